@@ -14,7 +14,7 @@ TAusgabeSettings TEinstellungen::AusgabeSettings() const {
   s.OptimizePageBreak = Bool(eixOptimizePageBreak);
   s.NoStammdaten = Bool(eixNoStammdaten);
   s.SaveOutput = Bool(eixSaveOutput);
-  s.TabColor3 = TabColors[3];
+  s.TabColors = TabColors;
   if (!StandardLayoutWP().isEmpty()) s.StandardLayoutWP = StandardLayoutWP();
   if (!StandardLayoutOO().isEmpty()) s.StandardLayoutOO = StandardLayoutOO();
   return s;

@@ -3,6 +3,7 @@
 // a document opens (a run does not change them). Tests fill the structure directly.
 
 #include <QString>
+#include <array>
 
 struct TAusgabeSettings {
   QString FontName = QStringLiteral("Arial");   // eixFontName
@@ -10,7 +11,9 @@ struct TAusgabeSettings {
   bool OptimizePageBreak = true;                 // eixOptimizePageBreak ("Seitenumbruch optimieren")
   bool NoStammdaten = true;                      // eixNoStammdaten
   bool SaveOutput = false;                       // eixSaveOutput
-  int TabColor3 = 0;                             // "TabFarbe3", a Windows colour value
+  // "TabFarbe0" .. "TabFarbe4" (Windows colour values): head, odd rows, even rows, lines (the
+  // border colour of report tables that ask for coloured borders), column headings.
+  std::array<int, 5> TabColors{16777215, 16777215, 16777215, 0, 16777215};
   QString StandardLayoutWP = QStringLiteral("Standard.rtf");
   QString StandardLayoutOO = QStringLiteral("Standard.ott");
 };

@@ -500,7 +500,7 @@ void TAusgabeWriter::MergeRow(int Row) {
 }
 
 QColor TAusgabeWriter::BorderColor(bool UseBorderColor) const {
-  return UseBorderColor ? WinColor(Settings.TabColor3) : QColor(Qt::black);
+  return UseBorderColor ? WinColor(Settings.TabColors[3]) : QColor(Qt::black);
 }
 
 double TAusgabeWriter::BorderWidthPt() const {

@@ -219,7 +219,7 @@ TEST_F(Einstellungen, LowerLayersReadTheCurrentRows) {
   const TAusgabeSettings a = s.AusgabeSettings();
   EXPECT_EQ(a.FontName, QStringLiteral("Liberation Sans"));
   EXPECT_FALSE(a.KeepTables);
-  EXPECT_EQ(a.TabColor3, 0x00FF00);
+  EXPECT_EQ(a.TabColors[3], 0x00FF00);
   EXPECT_EQ(a.StandardLayoutWP, s.StandardLayoutWP());
 }
 
