@@ -1,0 +1,12 @@
+{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}
+\trowd\trgaph28\trleft0{\*\ktblname EE4}\cellx9639
+\pard\plain\intbl\f0\fs18\b Nutzung von K\'e4lte aus erneuerbaren Energien (GEG \'a7 41)\cell
+\row
+\trowd\trgaph28\trleft0\cellx9639
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx9639
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\pard\plain\f0\fs18\par
+}

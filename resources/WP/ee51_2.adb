@@ -1,0 +1,12 @@
+{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}
+\trowd\trgaph28\trleft0{\*\ktblname EE51}\cellx9639
+\pard\plain\intbl\f0\fs18\b Nutzung von Abw\'e4rme durch W\'e4rmepumpen (GEG \'a7 42)\cell
+\row
+\trowd\trgaph28\trleft0\cellx9639
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx9639
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\pard\plain\f0\fs18\par
+}
