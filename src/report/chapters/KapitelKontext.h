@@ -21,8 +21,8 @@ class IBaustoffQuelle;
 class TMemTable;
 
 struct TKapitelKontext {
-  TKapitelKontext(TAusgabeWriter& w, TPrjTables& p, TProjektTabellenSlots& slots, const TProjektDaten& daten, TCalcStores& stores)
-      : W(w), P(p), Slots(slots), Daten(daten), Stores(stores) {}
+  TKapitelKontext(TAusgabeWriter& w, TPrjTables& p, TProjektTabellenSlots& tabellen, const TProjektDaten& daten, TCalcStores& stores)
+      : W(w), P(p), Slots(tabellen), Daten(daten), Stores(stores) {}
 
   TAusgabeWriter& W;
   TPrjTables& P;                  // ProjektTabelle, ProjektTabelle2, VariantenTabelle
