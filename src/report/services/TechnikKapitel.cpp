@@ -1,0 +1,186 @@
+#include "report/services/TechnikKapitel.h"
+
+#include <QRegularExpression>
+
+#include "report/services/HeizungKapitel.h"
+#include "report/services/StromKapitel.h"
+#include "report/services/WarmwasserKapitel.h"
+
+namespace technikbericht {
+
+namespace {
+
+using kernel::TKernelObjectPtr;
+
+const char* EmissionHeading(int kind, bool nwg) {
+  switch (kind) {
+    case 1: return "#FHeizung Übergabe freie Heizflächen: ";
+    case 2: return "#FHeizung Übergabe bauteilintegrierte Heizflächen: ";
+    case 3: return "#FHeizung Übergabe Elektroheizung: ";
+    case 10: return "#FHeizung Übergabe dezentral brennstoffgespeiste Systeme: ";
+    case 11: return "#FHeizung Übergabe Wärmepumpe Außenluft-Luft: ";
+    case 13: return "#FHeizung Übergabe Warmluftheizung: ";
+    case 14: return "#FHeizung Übergabe thermisch aktivierte Bauteilsysteme (TABS): ";
+    default: break;
+  }
+  if (!nwg) return nullptr;
+  switch (kind) {
+    case 4: return "#FHeizung Übergabe Fußbodenheizung Hallen (>4m): ";
+    case 5: return "#FHeizung Übergabe dezentrale Strahlungsheizung Hallen (>4m): ";
+    case 6: return "#FHeizung Übergabe dezentrale Warmluftheizung Hallen (>4m): ";
+    case 7: return "#FHeizung Übergabe zentrale Warmluftheizung Hallen (>4m): ";
+    case 12: return "#FHeizung Übergabe zentrale Strahlungsheizung Hallen (>4m): ";
+    default: return nullptr;
+  }
+}
+
+const char* BoilerHeading(int kind) {
+  switch (kind) {
+    case 1: return "#FHeizung Standardkessel: ";
+    case 27: return "#FHeizung Feststoffkessel: ";
+    case 3: return "#FHeizung Brennwertkessel: ";
+    case 4: return "#FHeizung Biomassekessel: ";
+    case 2: return "#FHeizung Niedertemperaturkessel: ";
+    case 17: return "#FHeizung Kombikessel Niedertemperatur: ";
+    case 18: return "#FHeizung Kombikessel Brennwert: ";
+    default: return nullptr;
+  }
+}
+
+// The services record of a component: its kernel name ends in the record's ID.
+void AufDatensatz(TTechnikKontext& k, const kernel::TKernelObject& o) {
+  if (!k.Tabellen) return;
+  static const QRegularExpression tail(QStringLiteral("(\\d+)$"));
+  const QRegularExpressionMatch m = tail.match(o.Name());
+  if (m.hasMatch()) k.Tabellen->EnergieTabelle.Locate(QStringLiteral("ID"), m.captured(1).toInt());
+}
+
+const kernel::TKernelObject* Typ(const kernel::TKernelObject& o) {
+  const TKernelObjectPtr t = o.LinkTarget(QStringLiteral("refType"));
+  return t.get();
+}
+
+}  // namespace
+
+int WriteTechnikKapitel(TTechnikKontext& k, const kernel::TDIN18599Building& building, bool referenz) {
+  const bool nwg = k.PrjMode == prjNWG;
+  int written = 0;
+  bool strom = false;
+  for (const TKernelObjectPtr& p : building.FindBelow({})) {
+    const kernel::TKernelObject& o = *p;
+    const QString kind = o.Kind().Prefix;
+    if (kind.isEmpty() || p.get() == &building) continue;
+    QString heading;
+    std::function<void()> write;
+    if (kind == QLatin1String("unitDHW_")) {
+      heading = QStringLiteral("#FWarmwasser Erzeugungseinheit: ");
+      write = [&] { WriteDHWUnit(k, o); };
+    } else if (kind == QLatin1String("circDHW_")) {
+      const TKernelObjectPtr dist = o.Find(QStringLiteral("distDHW_"), QStringLiteral("distDHW_") + o.Name().mid(8));
+      if (!dist) continue;
+      heading = dist->GetInteger(QStringLiteral("iCentral")) == 1 ? QStringLiteral("#FWarmwasser Kreis dezentral: ")
+                                                                   : QStringLiteral("#FWarmwasser Kreis zentral: ");
+      write = [&k, &o, dist] { WriteDHWCircuit(k, o, *dist); };
+    } else if (kind == QLatin1String("pipeDHWV_") || kind == QLatin1String("pipeDHWS_") || kind == QLatin1String("pipeDHWA_")) {
+      const TKernelObjectPtr dist = o.Owner();
+      if (!dist) continue;
+      heading = kind == QLatin1String("pipeDHWV_")   ? QStringLiteral("#FWarmwasser Verteilerleitungen: ")
+                : kind == QLatin1String("pipeDHWS_") ? QStringLiteral("#FWarmwasser Strangleitungen: ")
+                                                     : QStringLiteral("#FWarmwasser Stichleitungen: ");
+      write = [&k, &o, dist] { WriteDHWPipe(k, o, *dist); };
+    } else if (kind == QLatin1String("pumpDHW_")) {
+      heading = QStringLiteral("#FWarmwasser Zirkulationspumpe: ");
+      write = [&] { WriteDHWCirculationPump(k, o); };
+    } else if (kind == QLatin1String("emisDHW_")) {
+      heading = QStringLiteral("#FWarmwasser Übergabe: ");
+      write = [&] { WriteDHWEmission(k, o); };
+    } else if (kind == QLatin1String("wstor_")) {
+      const kernel::TKernelObject* type = Typ(o);
+      static const char* const h[] = {"#FWarmwasser indirekt beheizter TW-Speicher: ", "#FWarmwasser bivalenter TW-Speicher: ",
+                                      "#FWarmwasser elektrischer TW-Speicher: ", "#FWarmwasser direkt gasbeheizter Speicher: "};
+      const int code = type ? std::clamp(type->GetInteger(QStringLiteral("iKindCode")), 0, 3) : 0;
+      heading = QString::fromUtf8(h[code]);
+      write = [&k, &o, type] { WriteDHWStorage(k, o, type); };
+    } else if (kind == QLatin1String("wgen1_")) {
+      heading = QStringLiteral("#FWarmwasser Erzeugung über Heizungs-Erzeuger: ");
+      write = [&] { WriteDHWFromHeatGenerator(k, o); };
+    } else if (kind == QLatin1String("wgen2_")) {
+      heading = QStringLiteral("#FWarmwasser elektrische TW-Erzeugung: ");
+      write = [&] { WriteDHWElectric(k, o); };
+    } else if (kind == QLatin1String("wgen4_")) {
+      heading = QStringLiteral("#FWarmwasser solare TW-Bereitung: ");
+      const kernel::TKernelObject* type = referenz ? nullptr : Typ(o);
+      write = [&k, &o, type] { WriteDHWSolar(k, o, type); };
+    } else if (kind == QLatin1String("wgen18_")) {
+      heading = QStringLiteral("#FFrischwasserstation: ");
+      const kernel::TKernelObject* type = Typ(o);
+      write = [&k, &o, type] { WriteFreshWaterStation(k, o, type); };
+    } else if (kind == QLatin1String("wgen8_")) {
+      heading = QStringLiteral("#FWarmwasser über Kraft-Wärme-Kopplung: ");
+      write = [&] { WriteCHP(k, o); };
+    } else if (kind == QLatin1String("unitH_")) {
+      heading = QStringLiteral("#FHeizung Erzeugungseinheit: ");
+      write = [&] { WriteHeatingUnit(k, o); };
+    } else if (kind == QLatin1String("circH_")) {
+      heading = QStringLiteral("#FHeizung Heizkreis Raumheizung: ");
+      write = [&] { WriteHeatingCircuit(k, o); };
+    } else if (kind == QLatin1String("circHAC_") && nwg && o.KindKey() == QLatin1String("circHAC_")) {
+      heading = QStringLiteral("#FHeizung Heizkreis für RLT-Erzeugungseinheit: ");
+      write = [&] { WriteHeatingCircuitRLT(k, o); };
+    } else if (kind == QLatin1String("pipeHV_") || kind == QLatin1String("pipeHS_") || kind == QLatin1String("pipeHA_")) {
+      heading = kind == QLatin1String("pipeHV_")   ? QStringLiteral("#FHeizung Verteilerleitungen: ")
+                : kind == QLatin1String("pipeHS_") ? QStringLiteral("#FHeizung Strangleitungen: ")
+                                                   : QStringLiteral("#FHeizung Anbindeleitungen: ");
+      write = [&] { WriteHeatingPipe(k, o); };
+    } else if (kind == QLatin1String("pumpH_")) {
+      heading = QStringLiteral("#FHeizung Heizkreispumpe: ");
+      write = [&] { WriteHeatingPump(k, o); };
+    } else if (kind.startsWith(QLatin1String("emisH")) && !kind.contains(QLatin1String("Type"))) {
+      const char* h = EmissionHeading(kind.mid(5, kind.size() - 6).toInt(), nwg);
+      if (!h) continue;
+      heading = QString::fromUtf8(h);
+      write = [&] { WriteHeatingEmission(k, o); };
+    } else if (kind == QLatin1String("hstor_")) {
+      heading = QStringLiteral("#FHeizung Heizkreispufferspeicher: ");
+      write = [&] { WriteHeatingStorage(k, o); };
+    } else if (kind.startsWith(QLatin1String("hgen")) && !kind.contains(QLatin1String("Type"))) {
+      const int n = kind.mid(4, kind.size() - 5).toInt();
+      if (const char* h = BoilerHeading(n)) {
+        heading = QString::fromUtf8(h);
+        write = [&] { WriteBoiler(k, o); };
+      } else if (n == 6) {
+        heading = QStringLiteral("#FElektro-Heizung: ");
+        write = [&] { WriteDirectElectricHeating(k, o); };
+      } else if (n == 7) {
+        heading = o.GetInteger(QStringLiteral("iCHPKind")) == 4 ? QStringLiteral("#FHeizung über Brennstoffzelle: ")
+                                                                : QStringLiteral("#FHeizung über Kraft-Wärme-Kopplung: ");
+        write = [&] { WriteCHP(k, o); };
+      } else {
+        continue;
+      }
+    } else if (kind == QLatin1String("PV_")) {
+      heading = QStringLiteral("#FStrom aus regenerativer Energie - PV-Anlage: ");
+      write = [&] { WritePhotovoltaics(k, o); };
+    } else if (kind == QLatin1String("Wind_")) {
+      heading = QStringLiteral("#FStrom aus regenerativer Energie - Windkraft-Anlage: ");
+      write = [&] { WriteWindTurbine(k, o); };
+    } else if (kind == QLatin1String("Bat_")) {
+      heading = QStringLiteral("#FStrom aus regenerativer Energie - Stromspeicher: ");
+      write = [&] { WriteBattery(k, o); };
+    } else {
+      continue;
+    }
+    if (!strom && (kind == QLatin1String("PV_") || kind == QLatin1String("Wind_") || kind == QLatin1String("Bat_"))) {
+      k.A.TAdd(QStringLiteral("Strom aus regenerativer Energie\r"));
+      strom = true;
+    }
+    AufDatensatz(k, o);
+    k.A.TAdd(heading + o.Description() + QStringLiteral("\r"));
+    write();
+    k.A.TAddX();
+    ++written;
+  }
+  return written;
+}
+
+}  // namespace technikbericht

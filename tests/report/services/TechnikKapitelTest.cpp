@@ -1,0 +1,95 @@
+// The building-services chapters over the calculated house of the kernel's own tests: boiler,
+// radiator circuit, hot water from the boiler with storage and circulation.
+#include "../../calc/driver/DriverProject.h"
+#include "../../platform/kernel/core/ModelFixtures.h"
+
+#include "report/services/ErgebnisZeile.h"
+#include "report/services/HeizungKapitel.h"
+#include "report/services/MonatsTabelle.h"
+#include "report/services/StromKapitel.h"
+#include "report/services/TechnikKapitel.h"
+#include "report/services/WarmwasserKapitel.h"
+#include "shared/NumberFormat.h"
+
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+using namespace driverfixture;
+using namespace technikbericht;
+
+namespace {
+
+struct TBerichtHaus {
+  TProject p;
+  TAusgabeWriter A{outWP};
+  std::unique_ptr<TTechnikKontext> k;
+
+  TBerichtHaus() {
+    HouseTables(p);
+    p.host.carriers.insert(QStringLiteral("id_NaturalGas"), 2);
+    p.steps.CalcProjektTechnik = [this](int V) { corefixtures::AddServices(*p.stores.m_Building[V]); FullCoverage(p, V); };
+    p.Driver().CalcProjekt(0, calcAll);
+    k = std::make_unique<TTechnikKontext>(TTechnikKontext{A, p.stores, nullptr});
+    k->Tabellen = &p.Tables(0);
+    k->AktiveVariante = 3;
+    k->ETR.Name[2] = QStringLiteral("Erdgas");
+    k->ETR.fHsHi[2] = 1.11f;
+    k->GetIndexOfETR = [this](const QString& id, int) { return p.host.GetIndexOfETR(id); };
+  }
+  kernel::TDIN18599Building& B() { return *p.stores.m_Building[0]; }
+  const kernel::TKernelObject& Obj(const char* kind, const char* name) { return *B().FindBelow({kind}, name).value(0); }
+  QString Text() { return A.TextMemo().Body()->toPlainText(); }
+};
+
+QString Zahl(double v, int d) { return Format(QStringLiteral("%.") + QString::number(d) + QStringLiteral("n"), {v}); }
+
+// Services rows of the walk's components (monthly switch on for the units).
+void Rows(TProject& p) {
+  for (int id : {1, 3, 5, 8})
+    ServicesRow(p, 0, id, id < 5 ? 3 : 1, id == 1 || id == 5 ? 2 : 1, 1, QStringLiteral("r%1").arg(id),
+                {{QStringLiteral("bMonthlyValues"), id == 1 || id == 8}});
+}
+
+}  // namespace
+
+TEST(TechnikKapitel, HeatingUnitSumsItsStagesAndTheMonthlyTableShowsTheKernelsOutput) {
+  TBerichtHaus h;
+  const kernel::TKernelObject& unit = h.Obj("unitH_", "unitH_1");
+  const kernel::TKernelObject& y = Pfad(unit, QStringLiteral("EnergyHeat/Year/Heating"));
+  ASSERT_GT(S(y, "fb"), 0.0);
+  WriteHeatingUnit(*h.k, unit);
+  const QString t = h.Text();
+  double outg = S(y, "fb") + S(y, "fce");
+  outg += S(y, "fd");
+  outg += S(y, "fs");
+  EXPECT_TRUE(t.contains(QStringLiteral("Nutzenergiebedarf Heizung Qh,b:\t") + Zahl(S(y, "fb"), 0) + QStringLiteral(" kWh/a"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Erzeugernutzwärme Heizung Qh,outg:\t") + Zahl(outg, 0))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Erzeugernutzwärme Gesamt Qh,outg:\t") + Zahl(outg, 0))) << t.toStdString();
+  EXPECT_EQ(t.count(QStringLiteral("\n")), 9);  // nine lines, no table without the switch
+}
+
+TEST(TechnikKapitel, WalkWritesEveryComponentUnderItsHeadingWithMonthlyTables) {
+  TBerichtHaus h;
+  Rows(h.p);
+  EXPECT_EQ(WriteTechnikKapitel(*h.k, h.B(), false), 10);
+  const QString t = h.Text();
+  for (const char* heading : {"Heizung Erzeugungseinheit: Heizung", "Heizung Brennwertkessel: Gas-Brennwertkessel",
+                              "Heizung Heizkreis Raumheizung: Heizkreis", "Heizung Übergabe freie Heizflächen: Heizkörper",
+                              "Warmwasser Erzeugungseinheit: Trinkwarmwasser", "Warmwasser Erzeugung über Heizungs-Erzeuger: TW über Kessel",
+                              "Warmwasser indirekt beheizter TW-Speicher: Speicher", "Warmwasser Kreis zentral: TW-Kreis",
+                              "Warmwasser Zirkulationspumpe: Zirkulationspumpe", "Warmwasser Übergabe: Zapfstellen"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(heading))) << heading;
+  // Two monthly tables (heating unit, hot-water circuit), named after the active variant.
+  QStringList tables;
+  for (QTextFrame* f : h.A.TextMemo().Body()->rootFrame()->childFrames())
+    if (auto* tab = qobject_cast<QTextTable*>(f)) tables << richtext::TableName(tab);
+  ASSERT_EQ(tables.size(), 2) << t.toStdString();
+  EXPECT_TRUE(tables[0].startsWith(QStringLiteral("TBL_tab_unitH_1_3_"))) << tables[0].toStdString();
+  EXPECT_TRUE(tables[1].startsWith(QStringLiteral("TBL_tab_circDHW_8_3_"))) << tables[1].toStdString();
+  // Storage volume as entered, the pump's power, and the circuit's outg column as b+ce+d+s.
+  EXPECT_TRUE(t.contains(QStringLiteral("Speichervolumen VS:\t200 l")));
+  EXPECT_TRUE(t.contains(QStringLiteral("Pumpenleistung PPump:\t25 W")));
+  EXPECT_TRUE(t.contains(QStringLiteral("Differenzdruck Trinkwassererwärmer ")) && t.contains(QStringLiteral("\tnicht berechnet")));
+  EXPECT_TRUE(t.contains(QStringLiteral("Primärenergiefaktor Erdgas fp:\t")));
+  if (getenv("SHOW")) printf("%s\n", t.toUtf8().constData());
+}
