@@ -520,8 +520,34 @@ QByteArray TMemCsvFormat::Save(const TMemTable& table) const {
   return AnsiText ? EncodeAnsi(out) : out;
 }
 
+TMemCsvColumns TMemCsvColumns::Of(const TMemTable& table) {
+  TMemCsvColumns out;
+  out.TableName = table.Name;
+  // A table that was never opened has no store and no fields.
+  out.Width = table.Active() || table.FieldCount() > 0 ? table.Store().Columns().size() : 0;
+  out.Fields.reserve(static_cast<size_t>(table.FieldCount()));
+  for (int i = 0; i < table.FieldCount(); ++i) {
+    const TMemField& f = table.Fields(i);
+    out.Fields.push_back({f.FieldName(), f.FieldKind(), f.DataType(), table.ColumnOf(i)});
+  }
+  return out;
+}
+
+const TMemCsvColumns::TField* TMemCsvColumns::Find(const QString& name) const {
+  // As TMemTable::FindField: the first field of that name without regard to case.
+  for (const TField& f : Fields)
+    if (f.Name.compare(name, Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
+
 void TMemCsvFormat::Load(TMemTable& table, const QByteArray& data, const QString& sourceName) const {
-  const QString name = sourceName.isEmpty() ? table.Name : sourceName;
+  if (std::optional<TMemCsvRows> rows = Parse(TMemCsvColumns::Of(table), data, sourceName))
+    table.AppendLoadedRecords(std::move(*rows));
+}
+
+std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, const QByteArray& data,
+                                                const QString& sourceName) const {
+  const QString name = sourceName.isEmpty() ? columns.TableName : sourceName;
   auto fail = [&](int line, const QString& what) {
     return EMemTableError(QStringLiteral("Fehler beim Lesen der Tabelle \"%1\", Zeile %2: %3").arg(name).arg(line).arg(what));
   };
@@ -535,7 +561,7 @@ void TMemCsvFormat::Load(TMemTable& table, const QByteArray& data, const QString
   std::vector<TByteCell> cells;
   int count = 0;
   int line = 0;
-  if (!reader.ReadRecord(cells, count, line)) return;  // empty file: no records
+  if (!reader.ReadRecord(cells, count, line)) return std::nullopt;  // empty file: no records
   if (reader.m_unterminated) throw fail(line, QStringLiteral("Anführungszeichen ohne Ende."));
   // Every line of the dialect ends with ","; a header without it makes the records go without.
   const bool trailing = count > 1 && cells[count - 1].Empty() && !cells[count - 1].Quoted;
@@ -548,19 +574,19 @@ void TMemCsvFormat::Load(TMemTable& table, const QByteArray& data, const QString
   for (int i = 0; i < headerCount; ++i) {
     const QString col = text(cells[i]);
     nameOf[i] = col;
-    const TMemField* f = table.FindField(col);
+    const TMemCsvColumns::TField* f = columns.Find(col);
     if (!f) {
       if (RejectUnknownColumns) throw fail(line, QStringLiteral("unbekannte Spalte \"%1\".").arg(col));
       continue;
     }
-    if (f->FieldKind() == fkCalculated) continue;
+    if (f->Kind == fkCalculated) continue;
     for (int j = 0; j < i; ++j)
-      if (colOf[j] == table.ColumnOf(f->Index())) throw fail(line, QStringLiteral("Spalte \"%1\" doppelt.").arg(col));
-    colOf[i] = table.ColumnOf(f->Index());
-    typeOf[i] = f->DataType();
+      if (colOf[j] == f->Column) throw fail(line, QStringLiteral("Spalte \"%1\" doppelt.").arg(col));
+    colOf[i] = f->Column;
+    typeOf[i] = f->Type;
   }
-  const size_t width = table.Store().Columns().size();
-  std::vector<std::vector<QVariant>> rows;
+  const size_t width = columns.Width;
+  TMemCsvRows rows;
   while (reader.ReadRecord(cells, count, line)) {
     if (reader.m_unterminated) throw fail(line, QStringLiteral("Anführungszeichen ohne Ende."));
     const bool ends = !cells[count - 1].Quoted && cells[count - 1].Empty();
@@ -667,5 +693,5 @@ void TMemCsvFormat::Load(TMemTable& table, const QByteArray& data, const QString
     }
     rows.push_back(std::move(values));
   }
-  table.AppendLoadedRecords(std::move(rows));
+  return rows;
 }

@@ -20,6 +20,32 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+// Records read from a file, each with one value per store column, not yet in a table.
+using TMemCsvRows = std::vector<std::vector<QVariant>>;
+
+// What the reader needs of a table: its fields with their store columns. Taken on the table's
+// thread; a copy can then be used on any thread.
+struct TMemCsvColumns {
+  struct TField {
+    QString Name;
+    TFieldKind Kind = fkData;
+    TFieldType Type = ftUnknown;
+    int Column = -1;
+    bool operator==(const TField&) const = default;
+  };
+  QString TableName;
+  size_t Width = 0;  // columns of the store
+  std::vector<TField> Fields;
+
+  static TMemCsvColumns Of(const TMemTable& table);
+  const TField* Find(const QString& name) const;
+  // The same fields in the same columns (the table's name aside).
+  bool SameFields(const TMemCsvColumns& other) const { return Width == other.Width && Fields == other.Fields; }
+};
 
 class TMemCsvFormat {
 public:
@@ -35,6 +61,11 @@ public:
   // Appends the file's records to the table (through its store, without events). `sourceName`
   // names the file in error texts (default: the table's name).
   void Load(TMemTable& table, const QByteArray& data, const QString& sourceName = QString()) const;
+  // Load without the table: the file's records for a table of these columns, or nothing for an
+  // empty file, with the same errors as Load. Touches no table, so it may run on another thread;
+  // the records go in with TMemTable::AppendLoadedRecords.
+  std::optional<TMemCsvRows> Parse(const TMemCsvColumns& columns, const QByteArray& data,
+                                   const QString& sourceName = QString()) const;
 };
 
 // The 6-bit printable encoding of raw bytes used for blob values, and its inverse (false when

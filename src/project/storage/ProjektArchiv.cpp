@@ -8,6 +8,7 @@
 #include "memtable/MemTable.h"
 #include "memtable/MemValue.h"
 #include "project/storage/SideFiles.h"
+#include "project/storage/TabellenVorlauf.h"
 #include "shared/Exceptions.h"
 #include "shared/Paths.h"
 
@@ -17,6 +18,8 @@
 #include <QImage>
 #include <QSet>
 #include <QSysInfo>
+#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -29,6 +32,18 @@ void ForEachRecord(TMemTable& table, const std::function<void(TMemTable&)>& visi
   for (int row = 0; row < n; ++row) marks.push_back(table.RowBookmark(row));
   for (TBookmark mark : marks)
     if (table.GotoBookmark(mark)) visit(table);
+}
+
+// True when some record of the store may lack a value of the stored field (false only when every
+// record has one).
+bool MayHaveNull(const TMemTable& table, const TMemField& field) {
+  if (field.FieldKind() != fkData) return true;
+  const int column = table.ColumnOf(field.Index());
+  for (const auto& r : table.Store().Records()) {
+    const QVariant& v = r->Values[size_t(column)];
+    if (!v.isValid() || v.isNull()) return true;
+  }
+  return false;
 }
 
 void SetIfField(TMemTable& table, const QString& field, const QVariant& value) {
@@ -361,15 +376,20 @@ void TProjektArchiv::LoadTableFromZIP(TMemTable& C, TMemTable& T, const TZipRead
 }
 
 void TProjektArchiv::LoadTableBytes(TMemTable& C, TMemTable& T, const QByteArray* bytes, const QString& member,
-                                    bool assignMissingIDs, bool clearInvestments, std::uint64_t* parsedVersion) {
+                                    bool assignMissingIDs, bool clearInvestments, std::uint64_t* parsedVersion,
+                                    const std::function<std::optional<TMemCsvRows>()>& parsed) {
   // The zone table keeps the four built-in zones that OpenVarianteTables appended.
   if (T.Tag != 1) T.EmptyTable();
   if (bytes) {
-    TMemCsvFormat format;
-    format.Load(C, *bytes, member);
+    std::optional<TMemCsvRows> rows = parsed ? parsed() : TMemCsvFormat().Parse(TMemCsvColumns::Of(C), *bytes, member);
+    if (rows) C.AppendLoadedRecords(std::move(*rows));
   }
   if (parsedVersion) *parsedVersion = C.Store().Version;
-  if (assignMissingIDs && C.FindField(QStringLiteral("ID"))) {
+  const TMemField* idField = assignMissingIDs ? C.FindField(QStringLiteral("ID")) : nullptr;
+  if (idField && !MayHaveNull(C, *idField)) {
+    // Nothing to give: the cursor ends where the walk over the records would leave it.
+    if (!C.IsEmpty()) C.Last();
+  } else if (idField) {
     ForEachRecord(C, [this](TMemTable& t) {
       TMemField& id = t.FieldByName(QStringLiteral("ID"));
       if (!id.IsNull()) return;
@@ -436,7 +456,37 @@ void TProjektArchiv::CorrectServiceSubTypes(TMemTable& services) {
   });
 }
 
-void TProjektArchiv::ReadVariant(const TZipReader& archive, int n) {
+std::unique_ptr<TTabellenVorlauf> TProjektArchiv::StartVorlauf(const TZipReader& archive, int from) {
+  // The layout of each kind from a variant already open; the variant read later is checked
+  // against it before its records are taken.
+  QHash<int, std::shared_ptr<const TMemCsvColumns>> layouts;
+  for (const TVarMember& m : VarMembersToRead(daten_.PrjMode))
+    for (int slot = 0; slot < kVariantSlots; ++slot) {
+      const TMemTable* C = host_.VarTable(slot, m.Kind) ? host_.VarCalcTable(slot, m.Kind) : nullptr;
+      if (C && C->Active()) {
+        layouts.insert(m.Kind, std::make_shared<const TMemCsvColumns>(TMemCsvColumns::Of(*C)));
+        break;
+      }
+    }
+  if (layouts.isEmpty()) return nullptr;
+  std::vector<TTabellenVorlauf::TAuftrag> jobs;
+  try {
+    for (int i = from; i < daten_.VariantenListe.size(); ++i)
+      for (const TVarMember& m : VarMembersToRead(daten_.PrjMode)) {
+        const QString member = VarMemberName(m, daten_.VarNrAt(i));
+        const auto layout = layouts.value(m.Kind);
+        if (layout && archive.Contains(member)) jobs.push_back({layout, archive.Read(member), member});
+      }
+  } catch (const std::exception&) {
+    // A member that cannot be read stops the parsing ahead there; its variant meets the error
+    // again when it reads the member itself.
+  }
+  if (jobs.empty()) return nullptr;
+  const int threads = int(std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1));
+  return std::make_unique<TTabellenVorlauf>(std::move(jobs), threads);
+}
+
+void TProjektArchiv::ReadVariant(const TZipReader& archive, int n, TTabellenVorlauf* vorlauf) {
   host_.OpenVarianteTables(n);
   for (const TVarMember& m : VarMembersToRead(daten_.PrjMode)) {
     TMemTable* T = host_.VarTable(n, m.Kind);
@@ -449,10 +499,19 @@ void TProjektArchiv::ReadVariant(const TZipReader& archive, int n) {
     TScopeGuard restore([&] {
       if (name) name->SetRequired(wasRequired);
     });
-    const bool present = archive.Contains(member);
-    const QByteArray bytes = present ? archive.Read(member) : QByteArray();
+    const int job = vorlauf ? vorlauf->Find(member) : -1;
+    const bool present = job >= 0 || archive.Contains(member);
+    const QByteArray bytes = job >= 0 ? vorlauf->Auftrag(job).Bytes : present ? archive.Read(member) : QByteArray();
+    std::function<std::optional<TMemCsvRows>()> ahead;
+    if (job >= 0)
+      ahead = [&, job] {
+        const TMemCsvColumns columns = TMemCsvColumns::Of(*C);
+        // Parsed for another layout: parsed again for this one.
+        if (!columns.SameFields(*vorlauf->Auftrag(job).Columns)) return TMemCsvFormat().Parse(columns, bytes, member);
+        return vorlauf->Take(job);
+      };
     std::uint64_t parsed = 0;
-    LoadTableBytes(*C, *T, present ? &bytes : nullptr, member, true, n == 0 && HasInvestments(m.Kind), &parsed);
+    LoadTableBytes(*C, *T, present ? &bytes : nullptr, member, true, n == 0 && HasInvestments(m.Kind), &parsed, ahead);
     if (m.Kind == 4) {
       CorrectServiceSubTypes(*C);
       T->CheckPoint();
@@ -505,10 +564,12 @@ void TProjektArchiv::ReadProjektArchive(const TZipReader& archive) {
   const int count = int(daten_.VariantenListe.size());
   int position = count > 0 ? 100 / count : 100;
   host_.ProgressStep(position, 100);
+  std::unique_ptr<TTabellenVorlauf> vorlauf;
   for (int i = 0; i < count; ++i) {
     host_.ProgressLabel2(daten_.VariantenListe[i]);
     host_.ProcessMessages();
-    ReadVariant(archive, daten_.VarNrAt(i));
+    if (!vorlauf) vorlauf = StartVorlauf(archive, i);
+    ReadVariant(archive, daten_.VarNrAt(i), vorlauf.get());
     position += 100 / count;
     host_.ProgressStep(std::min(position, 100), 100);
   }

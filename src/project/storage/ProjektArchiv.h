@@ -12,13 +12,19 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "memtable/MemCsv.h"
 
 #include "project/storage/ProjektDaten.h"
 #include "project/storage/ProjektHost.h"
 #include "project/storage/UndoImage.h"
 
 class TMemTable;
+class TTabellenVorlauf;
 class TZipReader;
 class TZipWriter;
 
@@ -84,11 +90,17 @@ private:
   TMemTable& Table(TPrjTable t);
   void StampSideRecords();
   void WriteProjektTabellen(TZipWriter& archive, bool rebuildBST);
-  void ReadVariant(const TZipReader& archive, int n);
+  // `vorlauf`: members of this variant already parsed ahead (may be null).
+  void ReadVariant(const TZipReader& archive, int n, TTabellenVorlauf* vorlauf);
+  // Parses the members of the variants from list position `from` on ahead, for the table kinds
+  // of which an open variant shows the layout; null when there is nothing to parse ahead.
+  std::unique_ptr<TTabellenVorlauf> StartVorlauf(const TZipReader& archive, int from);
   // LoadTableFromZIP of the member's bytes (null: the member is missing).
   // `parsedVersion`: the store version right after the parse, before any correction.
+  // `parsed`: gives the member's records in place of parsing its bytes here.
   void LoadTableBytes(TMemTable& C, TMemTable& T, const QByteArray* bytes, const QString& member, bool assignMissingIDs,
-                      bool clearInvestments, std::uint64_t* parsedVersion = nullptr);
+                      bool clearInvestments, std::uint64_t* parsedVersion = nullptr,
+                      const std::function<std::optional<TMemCsvRows>()>& parsed = {});
   void CorrectServiceSubTypes(TMemTable& services);
   void ConvertOlderFile(int version);
 

@@ -5,6 +5,8 @@
 #include "archive/ZipReader.h"
 #include "archive/ZipWriter.h"
 #include "memtable/MemCsv.h"
+#include "memtable/MemFieldDef.h"
+#include "memtable/MemTable.h"
 #include "project/storage/ProjektArchiv.h"
 #include "project/storage/UndoImage.h"
 #include "project/storage/ProjektDatei.h"
@@ -133,6 +135,68 @@ TEST(ProjektArchiv, ProjectRepackedBySevenZipWithDeflate64Loads) {
   EXPECT_EQ(b.daten.VariantenListe, a.daten.VariantenListe);
   EXPECT_EQ(Dump(*b.VarTable(1, 3)), Dump(*a.VarTable(1, 3)));
   EXPECT_EQ(b.daten.Bilder[3].Jpeg, a.daten.Bilder[3].Jpeg);
+}
+
+// The variants' tables are parsed on worker threads ahead of the loading; what a reader sees must
+// be what a reading one member after the other gives.
+QByteArray Rebuilt(const QList<QPair<QString, QByteArray>>& members, const QMap<QString, QByteArray>& replaced) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  TZipWriter w(&buffer);
+  for (const auto& m : members) w.Add(m.first, replaced.value(m.first, m.second));
+  w.Close();
+  return bytes;
+}
+
+TEST(ProjektArchiv, TablesParsedAheadLoadAsReadInTurn) {
+  TTestHost a;
+  FillSampleProject(a);
+  const auto members = Members(TProjektArchiv(a, a.daten).BuildProjektStream());
+  QByteArray windows2, elements1;
+  for (const auto& m : members) {
+    if (m.first == QStringLiteral("Windows2.csv")) windows2 = m.second;
+    if (m.first == QStringLiteral("Elements1.csv")) elements1 = m.second;
+  }
+
+  // Two broken members: the first in the reading order (variant 2 comes before 1) is reported,
+  // with the text reading it alone gives, and nothing after it is touched.
+  const QByteArray badWindows = windows2 + "\"7\",\r\n";
+  QString expected;
+  try {
+    TTestHost c;
+    TMemCsvFormat().Load(*c.VarCalcTable(0, 3), badWindows, QStringLiteral("Windows2.csv"));
+  } catch (const EMemTableError& e) {
+    expected = QString::fromUtf8(e.what());
+  }
+  ASSERT_FALSE(expected.isEmpty());
+  {
+    TTestHost b;
+    try {
+      TProjektArchiv(b, b.daten).ReadProjektArchive(TZipReader(Rebuilt(
+          members, {{QStringLiteral("Windows2.csv"), badWindows}, {QStringLiteral("Elements1.csv"), elements1 + "\"x\",\r\n"}})));
+      ADD_FAILURE() << "broken members loaded";
+    } catch (const EMemTableError& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), expected);
+    }
+    EXPECT_EQ(Dump(*b.VarTable(2, 2)), Dump(*a.VarTable(2, 2)));  // read before the broken one
+    EXPECT_TRUE(b.VarTable(2, 3)->IsEmpty());
+    EXPECT_EQ(b.VarTable(1, 2), nullptr);  // its variant was never opened
+  }
+
+  // An open variant whose tables are laid out otherwise than those read: each is parsed for its own.
+  TTestHost b;
+  TMemTable& live = *b.VarTable(0, 2);
+  live.Close();
+  TMemFieldDefs defs = live.FieldDefs();
+  defs.insert(defs.begin(), TMemFieldDef(QStringLiteral("Zusatz"), ftInteger));
+  live.SetFieldDefs(defs);
+  live.CreateTable();
+  b.VarCalcTable(0, 2)->AttachTo(live);
+  TProjektArchiv(b, b.daten).ReadProjektArchive(TZipReader(Rebuilt(members, {})));
+  for (int nr : {1, 2})
+    for (int kind : {1, 2, 3, 5}) EXPECT_EQ(Dump(*b.VarTable(nr, kind)), Dump(*a.VarTable(nr, kind))) << nr << " " << kind;
+  EXPECT_EQ(b.VarTable(0, 2)->RecordCount(), a.VarTable(0, 2)->RecordCount());
 }
 
 TEST(ProjektArchiv, MasterDataOnlyHasTheMembersOfSlotZero) {
