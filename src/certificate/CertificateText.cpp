@@ -1,0 +1,56 @@
+#include "certificate/CertificateText.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include "base/Cp1252.h"
+#include "shared/Exceptions.h"
+#include "shared/SharedHelpers.h"
+
+namespace certificate {
+
+QStringList LoadTextLines(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    throw EOutputException(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, f.errorString()));
+  const QByteArray bytes = f.readAll();
+  QString text;
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    text = QString::fromUtf8(bytes.mid(3));
+  } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    QStringDecoder dec(QStringDecoder::Utf16);  // reads and drops the byte-order mark
+    text = dec(bytes);
+  } else {
+    text = cp1252::Decode(bytes);
+  }
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines = text.split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty() && text.endsWith(QLatin1Char('\n'))) lines.removeLast();
+  return lines;
+}
+
+QString TextDigest(const QStringList& lines) {
+  QString joined;
+  for (const QString& l : lines) joined += l + QStringLiteral("\r\n");
+  return MD5HashHex(joined);
+}
+
+QString ExpectedDigest(TEdition e) {
+  // The digests of the delivered files resources/eaw*.adb.
+  switch (e) {
+    case TEdition::WG2020: return QStringLiteral("2EDC6E573E21455C9A571363E6A0286A");
+    case TEdition::NWG2020: return QStringLiteral("31A958E2F8A45281FBA223D686A0C7FD");
+    case TEdition::WG2023: return QStringLiteral("A1A700C7BD478DF2A615BF90C3F9D8BB");
+    case TEdition::NWG2023: return QStringLiteral("9A6DC0F046C641FB195C0D7AFAB3D976");
+  }
+  return {};
+}
+
+QStringList LoadCertificateText(TEdition e, const QString& path) {
+  QStringList lines = LoadTextLines(path);
+  if (TextDigest(lines) != ExpectedDigest(e))
+    throw EInternException(QStringLiteral("Interner Fehler! Hash von \"%1\" ist nicht korrekt!").arg(TextFileName(e)));
+  return lines;
+}
+
+}  // namespace certificate

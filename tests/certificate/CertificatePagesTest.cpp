@@ -1,0 +1,193 @@
+// The certificate pages of a calculated house: what each page says, in which order and size the
+// pages come, the draft form and the check of the page text file.
+#include "../calc/driver/DriverProject.h"
+#include "../platform/kernel/core/ModelFixtures.h"
+
+#include "canvas/PageOutput.h"
+#include "certificate/CertificateRun.h"
+#include "certificate/CertificateText.h"
+#include "shared/Exceptions.h"
+#include "shared/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace certificate;
+using namespace driverfixture;
+
+namespace {
+
+QString Resource(const QString& relative) { return QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(relative); }
+
+struct TRecorder : ICertificateOutput {
+  QStringList captions;
+  std::vector<std::unique_ptr<canvas::TPageCanvas>> pages;
+  int gauge = 0;
+  void Caption(const QString& t) override { captions << t; }
+  void InsertPage(std::unique_ptr<canvas::TPageCanvas> p) override { pages.push_back(std::move(p)); }
+  void IncGauge(int s) override { gauge += s; }
+  QString Text(int page) const { return pages[size_t(page)]->Texts().join(QLatin1Char('|')); }
+};
+
+struct THouse {
+  TProject p;
+  TCertificateContext ctx;
+  THouse() {
+    HouseTables(p);
+    p.steps.CalcProjektTechnik = [this](int V) {
+      corefixtures::AddServices(*p.stores.m_Building[V]);
+      FullCoverage(p, V);
+    };
+    p.Driver().CalcProjekt(0, calcAll);
+    Set(p.ptab.ProjektTabelle, {{"Straße", QString::fromUtf8("Lindenweg 7")},
+                                {"PLZ", "12345"},
+                                {"Ort", "Musterstadt"},
+                                {"Gebaeudetyp", "Einfamilienhaus"},
+                                {"Baujahr", 1978},
+                                {"Lueftungskonzept", 9},
+                                {"Anlass", 3},
+                                {"RegNr", "BE-2024-000123"},
+                                {"EAW_Date", QDateTime(QDate(2024, 2, 29), QTime(10, 0))}});
+    ctx.Tables = &p.ptab;
+    ctx.Stores = &p.stores;
+    ctx.V = 0;
+    ctx.PrjMode = prjWG;
+    ctx.Modus = modeGEG;
+    ctx.Resource = Resource;
+    ctx.CarrierNames = QStringList(23, QString());
+    ctx.CarrierNames[1] = QStringLiteral("Erdgas");
+    ctx.CarrierNames[10] = QStringLiteral("Strom");
+    ctx.Issuer.Vorname = QStringLiteral("Erika");
+    ctx.Issuer.Name = QStringLiteral("Beispiel");
+  }
+  const TPCommonDaten& R() const { return p.stores.PCommonDaten[0]; }
+};
+
+QString PdfText(const QString& pdf) {
+  QProcess proc;
+  proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  proc.waitForFinished(30000);
+  return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(CertificatePages, ResidentialPagesOfACalculatedHouse) {
+  THouse h;
+  ASSERT_GT(h.R().Qe, 0.0f) << h.p.messages.lines.join(QStringLiteral("\n")).toStdString();
+  ASSERT_GT(h.R().An, 0.0f);
+  TRecorder out;
+  TCertificateRun run(h.ctx, out);
+  run.DrawCertificateWG2023(false);
+  ASSERT_EQ(out.pages.size(), 5u);  // no annex: nothing overflowed, no explanations
+  EXPECT_EQ(out.captions.first(), QStringLiteral("Energieausweis WG Seite 1"));
+  EXPECT_EQ(out.gauge, 5 * 1960);
+  for (const auto& pg : out.pages) EXPECT_EQ(QSizeF(pg->Width(), pg->Height()), QSizeF(175, 265));
+
+  // Page 1: the building, ten years' validity from 29 February (28 February), the issuer.
+  const QString p1 = out.Text(0);
+  for (const char* s : {"Lindenweg 7", "12345 Musterstadt", "Einfamilienhaus", "1978", "Gültig bis: 28.02.2034",
+                        "BE-2024-000123", "Erika Beispiel", "Ausstellungsdatum   29.02.2024"})
+    EXPECT_TRUE(p1.contains(QString::fromUtf8(s))) << s << "\n" << p1.toStdString();
+  EXPECT_TRUE(p1.contains(Format(QStringLiteral("%.0n m²"), {h.R().An})));
+
+  // Page 2: final energy with decimal comma in the band and beside the arrow, its class
+  // enlarged and in bold, the primary energy below the scale.
+  const double qe = h.R().Qe / h.R().An, qp = h.R().Qp / h.R().An;
+  const QString p2 = out.Text(1);
+  const QString qeText = Format(QStringLiteral("%.1n kWh/(m²a)"), {qe});
+  EXPECT_TRUE(qeText.contains(QLatin1Char(','))) << qeText.toStdString();
+  EXPECT_TRUE(p2.contains(qeText)) << p2.toStdString();
+  EXPECT_TRUE(p2.contains(Format(QStringLiteral("%.1n"), {qp})));
+  EXPECT_TRUE(p2.contains(QStringLiteral("Primärenergiebedarf dieses Gebäudes")));
+  const QString cls = TEfficiencyClasses::ClassOf(qe);
+  int bold = 0;
+  for (const canvas::TPrimitive& t : out.pages[1]->Primitives())
+    if (t.kind == canvas::TPrimitiveKind::Text && TEfficiencyClasses::Labels().contains(t.text) && t.font.bold) {
+      EXPECT_EQ(t.text, cls);
+      ++bold;
+    }
+  EXPECT_EQ(bold, 1);
+
+  // The whole certificate as PDF: the page text is there, numbers with decimal comma.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("ea.pdf"));
+  QList<const canvas::TPageCanvas*> pages;
+  for (const auto& pg : out.pages) pages << pg.get();
+  ASSERT_TRUE(canvas::WritePagesPdf(file, pages));
+  if (qEnvironmentVariableIsSet("CERT_DUMP")) for (int i = 0; i < int(pages.size()); ++i) canvas::PageToImage(*pages[i], 4).save(QStringLiteral("/tmp/cert13/p%1.png").arg(i + 1));
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+  const QString pdf = PdfText(file);
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Berechneter Energiebedarf des Gebäudes")));
+  EXPECT_TRUE(pdf.contains(qeText)) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Empfehlungen des Ausstellers")));
+}
+
+TEST(CertificatePages, DraftAndOlderEditionAndNoDemandCase) {
+  THouse h;
+  h.ctx.Modus = modeFree;  // no demand values on the pages
+  TRecorder out;
+  TCertificateRun(h.ctx, out).DrawCertificateWG2020(true);
+  ASSERT_EQ(out.pages.size(), 5u);
+  EXPECT_EQ(QSizeF(out.pages[0]->Width(), out.pages[0]->Height()), QSizeF(170, 260));
+  const QString p1 = out.Text(0);
+  EXPECT_FALSE(p1.contains(QStringLiteral("BE-2024-000123")));
+  EXPECT_TRUE(p1.contains(QStringLiteral("VORABZUG")));
+  EXPECT_TRUE(p1.contains(QStringLiteral("Registriernummer")));
+  const QString p2 = out.Text(1);
+  // Outside the demand case: no value, no arrow caption, no class letters on page 2.
+  for (const QString& t : out.pages[1]->Texts()) {
+    EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("^[0-9.]+,[0-9]")))) << t.toStdString();
+    EXPECT_FALSE(t.endsWith(QStringLiteral("dieses Gebäudes")) && !t.startsWith(QStringLiteral("End"))) << t.toStdString();
+    EXPECT_FALSE(TEfficiencyClasses::Labels().mid(0, 9).contains(t)) << t.toStdString();
+  }
+  // The 2020 law date follows the project's law edition.
+  EXPECT_TRUE(p1.contains(QStringLiteral("28.07.2022")));
+}
+
+TEST(CertificatePages, TextFileMustBeTheDeliveredOne) {
+  THouse h;
+  QTemporaryDir dir;
+  // Other line ends pass; a changed character does not, and no page is drawn.
+  QStringList lines = LoadTextLines(Resource(QStringLiteral("eawwg3.adb")));
+  QFile lf(dir.filePath(QStringLiteral("eawwg3.adb")));
+  ASSERT_TRUE(lf.open(QIODevice::WriteOnly));
+  lf.write(lines.join(QLatin1Char('\n')).toUtf8().prepend("\xEF\xBB\xBF"));
+  lf.close();
+  h.ctx.Resource = [&](const QString& rel) {
+    return rel.endsWith(QStringLiteral(".adb")) ? dir.filePath(rel) : Resource(rel);
+  };
+  TRecorder ok;
+  TCertificateRun(h.ctx, ok).DrawCertificateWG2023(false);
+  EXPECT_EQ(ok.pages.size(), 5u);
+
+  lines[3] += QLatin1Char('.');
+  ASSERT_TRUE(lf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  lf.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+  lf.close();
+  TRecorder bad;
+  try {
+    TCertificateRun(h.ctx, bad).DrawCertificateWG2023(false);
+    FAIL() << "no digest error";
+  } catch (const EInternException& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Interner Fehler! Hash von \"eawwg3.adb\" ist nicht korrekt!"));
+  }
+  EXPECT_TRUE(bad.pages.empty());
+  // Every delivered file is the one the program expects.
+  for (TEdition e : {TEdition::WG2020, TEdition::NWG2020, TEdition::WG2023, TEdition::NWG2023})
+    EXPECT_NO_THROW(LoadCertificateText(e, Resource(TextFileName(e)))) << TextFileName(e).toStdString();
+}
+
+TEST(CertificatePages, EfficiencyClassBounds) {
+  const std::pair<double, const char*> cases[] = {{0, "A+"},  {29.99, "A+"}, {30, "A"},  {49.9, "A"}, {75, "C"},
+                                                  {129.9, "D"}, {199.9, "F"}, {250, "H"}, {300, "H"}};
+  for (const auto& [v, c] : cases) EXPECT_EQ(TEfficiencyClasses::ClassOf(v), QString::fromUtf8(c)) << v;
+  EXPECT_EQ(TCertificateRun::ValidUntil(QDate(2024, 2, 29)), QDate(2034, 2, 28));
+  EXPECT_EQ(TCertificateRun::ValidUntil(QDate(2024, 3, 1)), QDate(2034, 3, 1));
+}
