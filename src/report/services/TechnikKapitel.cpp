@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "report/services/HeizungKapitel.h"
+#include "report/services/LueftungKaelteKapitel.h"
 #include "report/services/StromKapitel.h"
 #include "report/services/WarmwasserKapitel.h"
 
@@ -155,6 +156,56 @@ int WriteTechnikKapitel(TTechnikKontext& k, const kernel::TDIN18599Building& bui
         heading = o.GetInteger(QStringLiteral("iCHPKind")) == 4 ? QStringLiteral("#FHeizung über Brennstoffzelle: ")
                                                                 : QStringLiteral("#FHeizung über Kraft-Wärme-Kopplung: ");
         write = [&] { WriteCHP(k, o); };
+      } else {
+        continue;
+      }
+    } else if (o.KindKey() == QLatin1String("unitAC_") && nwg) {
+      heading = QStringLiteral("#FLüftung Systemeinheit: ");
+      write = [&] { WriteAirHandlingUnit(k, o); };
+    } else if (o.KindKey() == QLatin1String("circACH_") && nwg) {
+      heading = QStringLiteral("#FLüftung Warmluftkreis: ");
+      write = [&] { WriteWarmAirCircuit(k, o); };
+    } else if (o.KindKey() == QLatin1String("circC_")) {
+      heading = QStringLiteral("#FKühlung Kältekreis: ");
+      write = [&] { WriteCoolingCircuit(k, o); };
+    } else if (o.KindKey() == QLatin1String("_ResidentialCoolingCircuit")) {
+      heading = QStringLiteral("#FKühlung Kältekreis: ");
+      write = [&] { WriteResidentialCoolingCircuit(k, o); };
+    } else if (kind == QLatin1String("circCAC_") && nwg) {
+      heading = QStringLiteral("#FKühlung Kältekreis für RLT-Systemeinheit: ");
+      write = [&] { WriteCoolingCircuitRLT(k, o); };
+    } else if (kind == QLatin1String("cpumpAC_") || kind == QLatin1String("cpump_") ||
+               ((kind == QLatin1String("cpumpPRI_") || kind == QLatin1String("cpumpRKK_")) && nwg)) {
+      heading = kind == QLatin1String("cpumpAC_")    ? QStringLiteral("#FKühlung Pumpe für RLT-Systemeinheit: ")
+                : kind == QLatin1String("cpump_")    ? QStringLiteral("#FKühlung Pumpe (direkt): ")
+                : kind == QLatin1String("cpumpPRI_") ? QStringLiteral("#FKühlung Primärkreispumpe: ")
+                                                     : QStringLiteral("#FKühlung Rückkühlkreispumpe: ");
+      write = [&] { WriteCoolingPump(k, o); };
+    } else if (kind == QLatin1String("unitC_")) {
+      heading = QStringLiteral("#FKühlung Erzeugungseinheit: ");
+      write = [&] { WriteCoolingUnit(k, o); };
+    } else if (kind.startsWith(QLatin1String("cgen")) && !kind.contains(QLatin1String("Type"))) {
+      const int n = kind.mid(4, kind.size() - 5).toInt();
+      static const QHash<int, const char*> chillers = {
+          {1, "#FKühlung Kälteerzeuger Kompressionskältemaschine wassergekühlt: "},
+          {2, "#FKühlung Kälteerzeuger Kompressionskältemaschine luftgekühlt: "},
+          {3, "#FKühlung Kälteerzeuger Kompressionskältemaschine Raumklimagerät luftgekühlt: "},
+          {4, "#FKühlung Kälteerzeuger Absorptionskältemaschine wassergekühlt: "},
+          {10, "#FKühlung Kälteerzeuger Kältemaschine gasbetrieben: "}};
+      if (n == 7 && !nwg) {
+        static const char* const h[] = {"#FKühlung Kälteerzeuger Kompressionskältemaschine Wohnungskühlung: ",
+                                        "#FKühlung Kälteerzeuger Absorptionskältemaschine Wohnungskühlung: ", "#Fpassive Wohnungskühlung: "};
+        heading = QString::fromUtf8(h[std::clamp(o.GetInteger(QStringLiteral("iResidentialKind")), 0, 2)]);
+        write = [&] { WriteResidentialCoolingGenerator(k, o); };
+      } else if (nwg && chillers.contains(n)) {
+        heading = QString::fromUtf8(chillers.value(n));
+        write = [&] { WriteChiller(k, o); };
+      } else if (nwg && n == 5) {
+        heading = QStringLiteral("#FKühlung Kälteerzeuger geothermische Kühlung Grundwasser: ");
+        write = [&] { WriteGroundwaterCooling(k, o); };
+      } else if (nwg && n == 6) {
+        heading = QStringLiteral("#FKühlung Kälteerzeuger geothermische Kühlung Erdsondenfeld: ");
+        write = [&] { WriteBoreholeCooling(k, o); };
       } else {
         continue;
       }
