@@ -1,11 +1,17 @@
 #include "report/chapters/KapitelKontext.h"
 
+#include "memtable/MemTable.h"
 #include "project/options/ProjektOptionen.h"
 #include "shared/AppFolders.h"
 #include "shared/Exceptions.h"
 #include "shared/NumberFormat.h"
 
 QString TKapitelKontext::LawVersion() const { return LawVersionText(Daten.Optionen.GEGMode); }
+
+bool TKapitelKontext::LocateVariant(TMemTable& view, int V) const {
+  if (!view.Active()) view.AttachTo(P.VariantenTabelle);
+  return view.Locate(QStringLiteral("Nr"), V);
+}
 
 void InsertKapitelVorlage(TAusgabeWriter& w, const QString& name) {
   if (w.OutputMode != outWP && w.ResSubDir != QLatin1String("WP/") &&

@@ -49,6 +49,9 @@ struct TKapitelKontext {
 
   TPrjTables2* VariantTables(int V) const { return V >= 0 && V < TProjektTabellenSlots::kSlotCount ? Slots.Slot(V) : nullptr; }
   const TPCommonDaten& Results(int V) const { return Stores.PCommonDaten[static_cast<std::size_t>(V)]; }
+  // Gives `view` a cursor of its own on the variants table and puts it on variant V's record
+  // (false when there is none).
+  bool LocateVariant(TMemTable& view, int V) const;
   // The law edition's name ("GEG 2024").
   QString LawVersion() const;
 };
