@@ -4,6 +4,7 @@
 #include "app/chartlib/OpenGrafikDB.h"
 #include "app/editor/Editor.h"
 #include "app/project/Projekt.h"
+#include "app/project/dialogs/BerichtDialoge.h"
 #include "components/library/Datenmodul.h"
 #include "dataui/DataGrid.h"
 #include "dataui/DBControls.h"
@@ -116,10 +117,18 @@ TBerichtSeite::TBerichtSeite(TfrmProjekt& w, QWidget* gridPage) : w_(w) {
   Button(right, "btnAddFile", QStringLiteral("Datei einfügen"), buttons);
   connect(Button(right, "btnBerichtBearbeiten", QStringLiteral("Bearbeiten"), buttons), &QPushButton::clicked, this,
           [this] { EditItem(); });
-  // Formatting and previewing a module need the report engine, which this system does not have
-  // yet.
-  for (const auto& [name, caption] : {std::pair{"btnFormat", "Format"}, std::pair{"btnVorschau", "Vorschau"}}) {
-    QPushButton* b = Button(right, name, QString::fromUtf8(caption), buttons);
+  connect(Button(right, "btnFormat", QStringLiteral("Format"), buttons), &QPushButton::clicked, this, [this] {
+    TDataGrid* g = w_.Grid(kindBericht);
+    const int selected = g ? int(g->SelectedRows().size()) : 0;
+    try {
+      FormatBerichtItem(w_, Liste(), selected);
+    } catch (const std::exception& e) {
+      QMessageBox::critical(&w_, QStringLiteral("Fehler"), ExceptionText(e));
+    }
+  });
+  // Previewing a module needs the report engine, which this system does not have yet.
+  {
+    QPushButton* b = Button(right, "btnVorschau", QStringLiteral("Vorschau"), buttons);
     b->setEnabled(false);
     b->setToolTip(QStringLiteral("Auf diesem System nicht verfügbar"));
   }

@@ -1,5 +1,9 @@
 #include "project/state/ProjektZustand.h"
 
+#include "base/Cp1252.h"
+
+#include <QStringDecoder>
+
 #include "components/physics/FensterTabellen.h"
 #include "project/state/BerichtAuswahl.h"
 #include "memtable/MemField.h"
@@ -138,7 +142,13 @@ void TProjektZustand::InitNewProjekt(const QString& reportVariablesFile) {
   if (!reportVariablesFile.isEmpty()) {
     QFile f(reportVariablesFile);
     if (TMemField* v = p.FindField(QStringLiteral("Variablen")); v && f.open(QIODevice::ReadOnly))
-      v->SetAsString(QString::fromUtf8(f.read(1 << 20)));
+    {
+      // The default set is written in the ANSI code page; a UTF-8 copy is read as such.
+      const QByteArray bytes = f.read(1 << 20);
+      QStringDecoder utf8(QStringDecoder::Utf8);
+      const QString text = utf8(bytes);
+      v->SetAsString(utf8.hasError() ? cp1252::Decode(bytes) : text);
+    }
   }
   p.Post();
   if (PTabellen.ProjektTabelle2.IsEmpty()) {

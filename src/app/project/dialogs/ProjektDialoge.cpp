@@ -1,4 +1,5 @@
 #include "app/project/dialogs/ProjektDialoge.h"
+#include "app/project/dialogs/BerichtDialoge.h"
 
 #include "app/Main.h"
 #include "app/editor/Editor.h"
@@ -690,6 +691,7 @@ QWidget* DialogKnoepfe(TfrmProjekt& w, int kind) {
   beschr->setMenu(menu);
   l->addWidget(beschr);
   l->addWidget(button(bar, QStringLiteral("cxButton2"), QStringLiteral("Bilder"), [&w] { tbBildClick(w); }));
+  l->addWidget(button(bar, QStringLiteral("cxButton4"), QStringLiteral("Benutzervariablen"), [&w] { btnBVariablenClick(w); }));
   l->addWidget(button(bar, QStringLiteral("btnVerbrauch"), QStringLiteral("Verbrauchswerte"), [&w] {
     if (TOekonomieSeite* s = OekonomieSeiteOf(w)) s->btnVerbrauchClick();
   }));
