@@ -1,85 +1,31 @@
 #include "report/services/MonatsTabelle.h"
 
-#include <QRandomGenerator>
-
+#include "report/tables/ValueTable.h"
 #include "shared/Exceptions.h"
-#include "shared/NumberFormat.h"
 
 namespace technikbericht {
 
-namespace {
-
-const char* const kMonate[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-
-TParAlign Ausrichtung(int a) {
-  switch (a) {
-    case 1: return paralCenter;
-    case 2: return paralRight;
-    case 3: return paralBlock;
-    default: return paralLeft;
-  }
-}
-
-void Zelle(TAusgabeWriter& A, int col, int row, const QString& text, bool bold, int align) {
-  A.MoveToCell(col, row);
-  A.SetCellAlignment(Ausrichtung(align));
-  if (text.isEmpty()) return;
-  if (bold) A.TAddB(text);
-  else A.TAdd(text);
-}
-
-QString Zahl(double v, int decimals) { return Format(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("n"), {v}); }
-
-}  // namespace
-
 void SchreibeMonatsTabelle(TTechnikKontext& k, const TMonatsTabelle& t) {
-  TAusgabeWriter& A = k.A;
-  const int n = t.Spalten.size();
-  bool anySum = false;
+  QStringList labels, units;
   QList<double> widths;
-  double used = 0;
+  QList<int> aligns, decimals;
+  QList<TfMonthlyValues> values;
+  QList<bool> sums, greys;
   for (const TMonatsSpalte& s : t.Spalten) {
-    anySum = anySum || s.Sum;
-    used += s.Width;
+    labels << s.Label;
+    units << s.Unit;
+    widths << s.Width;
+    aligns << s.Align;
+    decimals << s.Decimals;
+    sums << s.Sum;
+    greys << s.Grey;
+    TfMonthlyValues v{};
+    for (int m = 0; m < 12; ++m) v[m] = static_cast<float>(s.Werte[m]);
+    values << v;
   }
-  widths << qMax(1.0, 17.0 - used);
-  for (const TMonatsSpalte& s : t.Spalten) widths << s.Width;
-  QString name = QStringLiteral("TBL_") + t.Name;
-  if (t.UniqueName) name += QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(1, 100001));
-  const bool title = !t.Title.isEmpty() || !t.Subtitle.isEmpty();
-  const int top = title ? 1 : 0;
-  const int rows = top + 2 + 12 + (anySum ? 1 : 0);
-  A.CreateTable(name, 1 + n, rows, widths, true);
-  if (title) {
-    for (int c = 0; c < n; ++c) A.MergeCell(0, 0);
-    A.MoveToCell(0, 0);
-    if (!t.Title.isEmpty()) A.TFastAddF(11, afsBold, QStringLiteral("%s\n"), {t.Title});
-    if (!t.Subtitle.isEmpty()) A.TFastAddF(11, 0, QStringLiteral("%s\n"), {t.Subtitle});
-  }
-  Zelle(A, 0, top, QStringLiteral("Monat"), true, 0);
-  for (int c = 0; c < n; ++c) {
-    const TMonatsSpalte& s = t.Spalten[c];
-    Zelle(A, c + 1, top, s.Label, true, s.Align);
-    Zelle(A, c + 1, top + 1, s.Unit.isEmpty() ? QString() : QStringLiteral("[") + s.Unit + QStringLiteral("]"), false, s.Align);
-  }
-  for (int m = 0; m < 12; ++m) {
-    Zelle(A, 0, top + 2 + m, QString::fromUtf8(kMonate[m]), false, 0);
-    for (int c = 0; c < n; ++c) Zelle(A, c + 1, top + 2 + m, Zahl(t.Spalten[c].Werte[m], t.Spalten[c].Decimals), false, t.Spalten[c].Align);
-  }
-  if (anySum) {
-    const int row = top + 14;
-    Zelle(A, 0, row, QStringLiteral("Summe"), true, 0);
-    for (int c = 0; c < n; ++c) {
-      const TMonatsSpalte& s = t.Spalten[c];
-      if (!s.Sum) continue;
-      double sum = 0;
-      for (double v : s.Werte) sum += v;
-      Zelle(A, c + 1, row, Zahl(sum, s.Decimals), true, s.Align);
-    }
-  }
-  A.GotoTableEnd(true);
-  A.SetTabStops({16.0}, {tkRight});
+  WriteMonthlyTable(k.A.OutputMode, k.A, t.Name, t.Title, t.Subtitle, labels, units, widths, aligns, values, decimals, sums, greys,
+                    t.UniqueName);
+  k.A.SetTabStops({16.0}, {tkRight});
 }
 
 namespace {

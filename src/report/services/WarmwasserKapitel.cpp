@@ -1,14 +1,11 @@
 #include "report/services/WarmwasserKapitel.h"
 
 #include "report/services/MonatsTabelle.h"
+#include "report/tables/ValueTable.h"
 
 namespace technikbericht {
 
 namespace {
-
-const char* const kMonate[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-
 const TKernelObject& JahrDHW(const TKernelObject& o) { return Pfad(o, QStringLiteral("EnergyDHW/Year")); }
 
 // The generation unit's results (storage, solar heat) of a component below it.
@@ -124,7 +121,7 @@ void WriteDHWSolar(TTechnikKontext& k, const TKernelObject& solar, const TKernel
     Zeile(k.A, QStringLiteral("Nennleistungsaufnahme der Solarpumpe P|DP|D,|Ds|Do|Dl:\t%.0n W\r"), S(solar, "fP_solarpump"));
     k.A.TAdd(QStringLiteral("monatliche Betriebsdauer Solarpumpe t|DP|D,|Ds|Do|Dl\r"));
     const TMonate t = Monate(solar.Sub(QStringLiteral("PumpRunningTime")));
-    for (int m = 0; m < 12; ++m) k.A.TAddF(QString::fromUtf8(kMonate[m]) + QStringLiteral("\t%.0f h\r"), {t[m]});
+    for (int m = 0; m < 12; ++m) k.A.TAddF(MonthNames()[m] + QStringLiteral("\t%.0f h\r"), {t[m]});
   }
   Zeile(k.A, QStringLiteral("Hilfsenergie der Solarpumpe W|Dw|D,|Ds|Do|Dl:\t%.1n kWh/a\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("Jahresenergieeintrag Solaranlage für Trinkwassererwärmung Q|Dw|D,|Ds|Do|Dl:\t%.0n kWh/a\r"),
