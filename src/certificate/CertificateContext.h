@@ -70,10 +70,8 @@ struct TCertificateContext {
   QStringList CarrierNames;                // entries 1..22, entry 0 unused
   TIssuer Issuer;
   QList<TRecommendation> Recommendations;
-  // Name of a non-residential building category by its ID ("" when unknown) and its comparison
-  // values (heat, electricity; kWh/(m²a)).
+  // Name ("Bezeichnung") of a non-residential building category by its ID; empty when unknown.
   std::function<QString(const QString& id)> CategoryName;
-  std::function<std::pair<double, double>(const QString& id)> CategoryValues;
   // The resource folder's file of a relative name ("BMP/skala1.png").
   std::function<QString(const QString& relative)> Resource;
   QDateTime Now = QDateTime::currentDateTime();

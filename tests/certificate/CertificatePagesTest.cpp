@@ -121,7 +121,6 @@ TEST(CertificatePages, ResidentialPagesOfACalculatedHouse) {
   QList<const canvas::TPageCanvas*> pages;
   for (const auto& pg : out.pages) pages << pg.get();
   ASSERT_TRUE(canvas::WritePagesPdf(file, pages));
-  if (qEnvironmentVariableIsSet("CERT_DUMP")) for (int i = 0; i < int(pages.size()); ++i) canvas::PageToImage(*pages[i], 4).save(QStringLiteral("/tmp/cert13/p%1.png").arg(i + 1));
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   const QString pdf = PdfText(file);
   EXPECT_TRUE(pdf.contains(QStringLiteral("Berechneter Energiebedarf des Gebäudes")));

@@ -1,6 +1,7 @@
 #include "app/options/OptionenSeite.h"
 
 #include "app/Main.h"
+#include "app/certificate/EnergieausweisFenster.h"
 #include "app/options/BauteilnachweisGruppe.h"
 #include "app/options/EESeite.h"
 #include "app/options/EnergieausweisSeite.h"
@@ -487,8 +488,6 @@ void TOptionenSeite::ApplyToMain() {
   if (QDockWidget* d = m->Dock(QStringLiteral("dxDockPanelNachweise")); d && wirkung_.StatusTexts)
     d->setWindowTitle(wirkung_.RequirementsCaption.isEmpty() ? QStringLiteral("Nachweise") : wirkung_.RequirementsCaption);
   for (const char* name : {"btnEnergieausweis", "mmEnergieausweis"})
-    m->BindCommand(QLatin1String(name), [m] {
-      QMessageBox::information(m, QStringLiteral("Hinweis"), QStringLiteral("Dieser Befehl ist auf diesem System nicht verfügbar."));
-    }, wirkung_.EAWCommand);
+    m->BindCommand(QLatin1String(name), [this] { ShowEnergieausweis(w_); }, wirkung_.EAWCommand);
   if (QAction* a = m->Action(QStringLiteral("mmProjekt14"))) a->setEnabled(wirkung_.LCA);
 }

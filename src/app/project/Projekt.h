@@ -47,6 +47,8 @@ public:
   TUndoStack& Undo() { return *undo_; }
   TfrmMain* MainForm() const { return main_; }
   TCalcStores& Stores() { return stores_; }
+  // Economics, consumption and life cycle of the variants (the consumption entries of the project).
+  TProjektAuswertungen& Auswertungen() { return *auswertungen_; }
   const QString& TempDir() const { return tempDir_; }
 
   // ---- saving and closing ----

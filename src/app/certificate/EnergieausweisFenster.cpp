@@ -1,0 +1,248 @@
+#include "app/certificate/EnergieausweisFenster.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/Main.h"
+#include "app/project/Projekt.h"
+#include "app/project/ProjektAuswertungen.h"
+#include "app/settings/Einstellungen.h"
+#include "app/threads/ETRArrays.h"
+#include "calc/economics/VerbrauchRechnung.h"
+#include "canvas/PageOutput.h"
+#include "certificate/CertificateRun.h"
+#include "components/library/Datenmodul.h"
+#include "memtable/MemTable.h"
+#include "shared/AppFolders.h"
+#include "shared/Exceptions.h"
+
+using namespace certificate;
+
+namespace {
+
+// A page drawn to the widget's width.
+class TPageView : public QWidget {
+public:
+  TPageView(const canvas::TPageCanvas& page, QWidget* parent) : QWidget(parent), page_(page) {
+    setMinimumWidth(400);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int w) const override { return int(w * page_.Height() / page_.Width()); }
+  QSize sizeHint() const override { return {700, heightForWidth(700)}; }
+
+protected:
+  void resizeEvent(QResizeEvent*) override { setFixedHeight(heightForWidth(width())); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    page_.Render(p, QRectF(rect()));
+  }
+
+private:
+  const canvas::TPageCanvas& page_;
+};
+
+struct TCollect : ICertificateOutput {
+  std::vector<std::unique_ptr<canvas::TPageCanvas>>& pages;
+  QLabel* status;
+  explicit TCollect(std::vector<std::unique_ptr<canvas::TPageCanvas>>& p, QLabel* s) : pages(p), status(s) {}
+  void Caption(const QString& text) override {
+    if (status) status->setText(text);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  void InsertPage(std::unique_ptr<canvas::TPageCanvas> page) override { pages.push_back(std::move(page)); }
+  void IncGauge(int) override {}
+};
+
+QString Field(TMemTable& t, const QString& name) {
+  const TMemField* f = t.FindField(name);
+  return f ? f->AsString() : QString();
+}
+
+}  // namespace
+
+TCertificateContext CertificateContextOf(TfrmProjekt& w, int varNr) {
+  TProjektZustand& z = w.Zustand();
+  TCertificateContext c;
+  c.Tables = &z.PTabellen;
+  c.Stores = &w.Stores();
+  c.V = varNr;
+  c.PrjMode = z.PrjMode();
+  c.Modus = z.Daten.Modus;
+  c.Optionen = z.Daten.Optionen;
+  TVerbrauchRechnung& v = w.Auswertungen().Verbrauch();
+  c.EVFaktor = v.EVFaktor;
+  c.EVerbrauch = &v.EVerbrauch;
+  c.ESVerbrauch = &v.ESVerbrauch;
+  const TProjektBild& bild = z.Daten.Bilder[0];
+  if (!bild.Bitmap.isNull()) c.Photo = bild.Bitmap;
+  else if (!bild.Jpeg.isEmpty()) c.Photo.loadFromData(bild.Jpeg, "JPG");
+  for (int k = 0; k < kETRCount; ++k) c.CarrierNames << ETRName[size_t(k)];
+  if (frmEinstellungen) {
+    const TEinstellungen& e = *frmEinstellungen;
+    c.Issuer = TIssuer{e.Str(eixEAWSign),          e.Str(eixEAWLogo),        e.Str(eixAusstellerVorname),
+                       e.Str(eixAusstellerName),   e.Str(eixAusstellerBeruf), e.Str(eixAusstellerFirma),
+                       e.Str(eixAusstellerStrasse), e.Str(eixAusstellerPLZ), e.Str(eixAusstellerOrt)};
+  }
+  // The recommendation lines of the sheet "Modernisierungstipps".
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  for (int i = 1; i <= 3; ++i) {
+    TRecommendation r;
+    r.Bauteil = Field(p, QStringLiteral("ModBau%1").arg(i));
+    r.Beschreibung = Field(p, QStringLiteral("ModBesch%1").arg(i));
+    const TMemField* k = p.FindField(QStringLiteral("ModKombi%1").arg(i));
+    r.Kombi = k && !k->IsNull() && k->AsBoolean();
+    if (!r.Bauteil.trimmed().isEmpty() || !r.Beschreibung.trimmed().isEmpty()) c.Recommendations << r;
+  }
+  if (Data) {
+    TMemTable* types = &Data->NWGTypTabelleGEG;
+    c.CategoryName = [types](const QString& id) {
+      if (!types->Active() || !types->FindField(QStringLiteral("ID"))) return QString();
+      const QVariant v = types->Lookup(QStringLiteral("ID"), {id}, QStringLiteral("Bezeichnung"));
+      return v.isValid() ? v.toString() : QString();
+    };
+  }
+  c.Resource = [](const QString& relative) { return ResourceFile(relative); };
+  return c;
+}
+
+TfrmEAW::TfrmEAW(TfrmProjekt& w) : QDialog(&w), w_(w) {
+  setObjectName(QStringLiteral("frmEAW"));
+  setWindowTitle(QStringLiteral("Energieausweis"));
+  resize(820, 900);
+  auto* l = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  draft_ = new QCheckBox(QStringLiteral("Vorabzug"), this);
+  draft_->setObjectName(QStringLiteral("cbVorabzug"));
+  auto* create = new QPushButton(QStringLiteral("Energieausweis erstellen"), this);
+  create->setObjectName(QStringLiteral("btnCreateEAW"));
+  auto* print = new QPushButton(QStringLiteral("Drucken..."), this);
+  print->setObjectName(QStringLiteral("btnPrintEAW"));
+  auto* pdf = new QPushButton(QStringLiteral("Als PDF speichern..."), this);
+  pdf->setObjectName(QStringLiteral("btnPDFEAW"));
+  top->addWidget(draft_);
+  top->addWidget(create);
+  top->addStretch();
+  top->addWidget(print);
+  top->addWidget(pdf);
+  l->addLayout(top);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("lblEAWStatus"));
+  l->addWidget(status_);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidgetResizable(true);
+  scroll_->setBackgroundRole(QPalette::Dark);
+  l->addWidget(scroll_, 1);
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  l->addWidget(box);
+  connect(create, &QPushButton::clicked, this, [this] { CreateEAWClick(); });
+  connect(print, &QPushButton::clicked, this, &TfrmEAW::PrintClick);
+  connect(pdf, &QPushButton::clicked, this, &TfrmEAW::SavePdfClick);
+  ShowError = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Fehler"), text); };
+}
+
+TfrmEAW::~TfrmEAW() = default;
+
+bool TfrmEAW::CreateEAWClick() {
+  pages_.clear();
+  ShowPages();
+  TProjektZustand& z = w_.Zustand();
+  const int v = z.AktiveVariante();
+  try {
+    w_.PostAllTables();
+    if (z.VarIsDirty[size_t(v)]) {
+      status_->setText(QStringLiteral("Variante wird berechnet..."));
+      z.OnCalcExceptionRaise = z.OnVerbrauchExceptionRaise = true;
+      struct TReset {
+        TProjektZustand& z;
+        ~TReset() { z.OnCalcExceptionRaise = z.OnVerbrauchExceptionRaise = false; }
+      } reset{z};
+      z.CalcProjekt(v, calcAll);
+    }
+    TCertificateContext ctx = CertificateContextOf(w_, v);
+    TCollect out(pages_, status_);
+    TCertificateRun run(ctx, out);
+    run.Run(ChooseEdition(ctx.Optionen.GEGMode, ctx.PrjMode), draft_->isChecked());
+  } catch (const std::exception& e) {
+    pages_.clear();
+    status_->clear();
+    ShowPages();
+    ShowError(ExceptionText(e));
+    return false;
+  }
+  status_->setText(QStringLiteral("%1 Seiten").arg(pages_.size()));
+  ShowPages();
+  return true;
+}
+
+void TfrmEAW::ShowPages() {
+  auto* host = new QWidget;
+  auto* l = new QVBoxLayout(host);
+  l->setSpacing(12);
+  for (const auto& p : pages_) l->addWidget(new TPageView(*p, host));
+  l->addStretch();
+  scroll_->setWidget(host);
+}
+
+bool TfrmEAW::SavePdf(const QString& file, QString* error) const {
+  QList<const canvas::TPageCanvas*> list;
+  for (const auto& p : pages_) list << p.get();
+  const QString author = frmEinstellungen ? frmEinstellungen->Str(eixPDFAuthor) : QString();
+  return canvas::WritePagesPdf(file, list, error, QStringLiteral("Energieausweis"), author);
+}
+
+void TfrmEAW::SavePdfClick() {
+  if (pages_.empty()) return;
+  const QString name = AskPdfFileName ? AskPdfFileName()
+                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Energieausweis speichern"),
+                                                                     w_.Zustand().Daten.MeinPath,
+                                                                     QStringLiteral("PDF-Datei (*.pdf)"));
+  if (name.isEmpty()) return;
+  QString error;
+  if (!SavePdf(name, &error)) ShowError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(name, error));
+}
+
+void TfrmEAW::PrintClick() {
+  if (pages_.empty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Energieausweis"));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter(&printer);
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    if (i > 0) printer.newPage();
+    // Each page keeps its size in millimetres, placed at the top left of the printable area.
+    const QRectF paper = printer.pageRect(QPrinter::DevicePixel);
+    const double dpmm = printer.resolution() / 25.4;
+    QRectF target(0, 0, pages_[i]->Width() * dpmm, pages_[i]->Height() * dpmm);
+    if (target.width() > paper.width() || target.height() > paper.height()) {
+      const double s = std::min(paper.width() / target.width(), paper.height() / target.height());
+      target.setSize(target.size() * s);
+    }
+    pages_[i]->Render(painter, target);
+  }
+}
+
+void ShowEnergieausweis(TfrmProjekt& w) {
+  auto* dlg = w.findChild<TfrmEAW*>(QStringLiteral("frmEAW"));
+  if (!dlg) {
+    dlg = new TfrmEAW(w);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  dlg->show();
+  dlg->raise();
+  dlg->CreateEAWClick();
+}

@@ -1,0 +1,79 @@
+// The energy certificate as a user gets it: the calculated house in a new residential project,
+// the certificate command of the frame, the pages in the certificate window, saved as PDF.
+#include "HouseProjectFixture.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "app/certificate/EnergieausweisFenster.h"
+#include "canvas/PageCanvas.h"
+#include "shared/NumberFormat.h"
+
+namespace {
+
+// The certificate's delivered files into the program's resource folder.
+void CopyCertificateResources(const QString& to) {
+  const QDir from(QStringLiteral(KALORAD_SOURCE_RESOURCES));
+  QDir().mkpath(to + QStringLiteral("/BMP"));
+  for (const QString& f : from.entryList({QStringLiteral("eaw*.adb")}, QDir::Files)) QFile::copy(from.filePath(f), to + '/' + f);
+  for (const QString& f : QDir(from.filePath(QStringLiteral("BMP"))).entryList(QDir::Files))
+    QFile::copy(from.filePath(QStringLiteral("BMP/") + f), to + QStringLiteral("/BMP/") + f);
+}
+
+}  // namespace
+
+TEST_F(ProjektErgebnisse, CertificateOfTheCalculatedHouse) {
+  CopyCertificateResources(roots.ResourceDir);
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  p.Edit();
+  p.FieldByName(QString::fromUtf8("Straße")).SetAsString(QStringLiteral("Am Hang 3"));
+  p.FieldByName("PLZ").SetAsString("54321");
+  p.FieldByName("Ort").SetAsString("Bergdorf");
+  p.FieldByName("Anlass").SetAsInteger(1);
+  p.Post();
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  const TPCommonDaten& r = w->Stores().PCommonDaten[0];
+  ASSERT_GT(r.Qe, 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
+
+  QAction* command = main->Action("mmEnergieausweis");
+  ASSERT_TRUE(command->isEnabled());
+  command->trigger();
+  QApplication::processEvents();
+  auto* eaw = w->findChild<TfrmEAW*>(QStringLiteral("frmEAW"));
+  ASSERT_NE(eaw, nullptr) << boxes.join("|").toStdString();
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+  // Five pages; the 2023 form (175 x 265 mm) for the law edition 2024, else the 2020 form.
+  ASSERT_EQ(eaw->Pages().size(), 5u);
+  EXPECT_DOUBLE_EQ(eaw->Pages()[0]->Height(), z.Daten.Optionen.GEGMode == 5 ? 265 : 260);
+  const QStringList p1 = eaw->Pages()[0]->Texts();
+  EXPECT_TRUE(p1.contains(QStringLiteral("Am Hang 3")));
+  EXPECT_TRUE(p1.contains(QStringLiteral("54321 Bergdorf")));
+  const QString qe = Format(QStringLiteral("%.1n kWh/(m²a)"), {r.Qe / r.An});
+  EXPECT_TRUE(eaw->Pages()[1]->Texts().contains(qe)) << qe.toStdString();
+  Screenshot(*eaw, QStringLiteral("Energieausweis.png"));
+
+  // The draft leaves the registration number out.
+  eaw->findChild<QCheckBox*>(QStringLiteral("cbVorabzug"))->setChecked(true);
+  ASSERT_TRUE(eaw->CreateEAWClick());
+  EXPECT_TRUE(eaw->Pages()[0]->Texts().contains(QStringLiteral("VORABZUG")));
+  EXPECT_FALSE(eaw->Pages()[0]->Texts().contains(QStringLiteral("noch nicht beantragt")));
+
+  const QString pdf = home.filePath(QStringLiteral("Energieausweis.pdf"));
+  eaw->AskPdfFileName = [&] { return pdf; };
+  eaw->SavePdfClick();
+  ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  text.waitForFinished(30000);
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(out.contains(QStringLiteral("Am Hang 3")));
+  EXPECT_TRUE(out.contains(qe)) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("Erläuterungen")));
+}
