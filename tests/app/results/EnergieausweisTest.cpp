@@ -21,9 +21,11 @@ void CopyCertificateResources(const QString& to) {
     QFile::copy(from.filePath(QStringLiteral("BMP/") + f), to + QStringLiteral("/BMP/") + f);
 }
 
+class Energieausweis : public ProjektErgebnisse {};
+
 }  // namespace
 
-TEST_F(ProjektErgebnisse, CertificateOfTheCalculatedHouse) {
+TEST_F(Energieausweis, CertificateOfTheCalculatedHouse) {
   CopyCertificateResources(roots.ResourceDir);
   TfrmProjekt* w = NewHouseProject();
   ASSERT_NE(w, nullptr);
