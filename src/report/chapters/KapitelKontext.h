@@ -42,8 +42,8 @@ struct TKapitelKontext {
   // The DIN 1946-6 check of the project record; the window keeps the result it returns. Without
   // the hook the chapter runs the calculation on the project record itself.
   std::function<TDIN1946Result()> CalcDIN1946;
-  // The calculation table of a formula memo (memo, title, format, table name, label).
-  std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&)> InsertCalcTable;
+  // The project's geometry parameters ("Name=Value"), for the calculation tables of formula memos.
+  QStringList ParameterListe;
   // Primary energy factor of grid electricity as the calculation used it.
   double PrimaryEnergyFactorElectricity = 1.8;
 

@@ -6,6 +6,7 @@
 #include "calc/driver/DriverText.h"
 #include "calc/summer/SommerNachweis.h"
 #include "memtable/MemTable.h"
+#include "report/textblocks/CalcTable.h"
 #include "shared/AppFolders.h"
 #include "shared/Exceptions.h"
 #include "shared/NumberFormat.h"
@@ -42,9 +43,9 @@ class TSommerKapitel {
       w_.TAdd(comment + QLatin1Char('\r'));
       w_.TAddX();
     }
-    if (Bo(raum_, "FMemoUsed") && k_.InsertCalcTable) {
-      k_.InsertCalcTable(St(raum_, "FMemo"), QStringLiteral("Berechnung der Grundfläche Ag:"), QStringLiteral("%.1n m²"),
-                         QStringLiteral("RAG_") + suffix_, QStringLiteral("Grundfläche"));
+    if (Bo(raum_, "FMemoUsed")) {
+      InsertCalcTable(w_, St(raum_, "FMemo"), QStringLiteral("Berechnung der Grundfläche Ag:"), QStringLiteral("Grundfläche"),
+                      QStringLiteral("RAG_") + suffix_, QStringLiteral("%.1n m²"), k_.ParameterListe);
       w_.TAddX();
     }
   }

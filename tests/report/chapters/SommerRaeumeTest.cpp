@@ -47,10 +47,11 @@ QStringList Summands(const TChapterProject& p) {
 TEST(SummerRoomsChapter, SimplifiedProofOfTheRoom) {
   for (TOutputMode mode : {outWP, outOO}) {
     TChapterProject p(mode);
-    Room(p);
+    Room(p, {{"FMemoUsed", true}, {"FMemo", QStringLiteral("5;5;1;1;25;Wohnen;X*Y;;;")}});
     TMemTable& raum = p.Tables(0).RaumTabelle;
     WriteSummerRooms(p.K(), 0, raum, 7, 0, 0);
     EXPECT_TRUE(p.Text().startsWith(QStringLiteral("Raum: Wohnen\n\nSüdseite\n"))) << p.Text().left(40).toStdString();
+    EXPECT_NE(p.Table(QStringLiteral("RAG_7_501")), nullptr);  // the floor area's calculation table
     EXPECT_EQ(p.Cell(QStringLiteral("RG_7_501"), 1, 1), QStringLiteral("25,0 m²"));
     EXPECT_EQ(p.Cell(QStringLiteral("RG_7_501"), 1, 2), QStringLiteral("mittlere Bauart"));
     EXPECT_EQ(p.Cell(QStringLiteral("RG_7_501"), 1, 3), QStringLiteral("Klimaregion B"));
