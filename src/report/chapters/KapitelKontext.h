@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "calc/driver/CalcDIN1946.h"
 #include "calc/driver/CalcStores.h"
@@ -30,8 +31,9 @@ struct TKapitelKontext {
   const TProjektDaten& Daten;     // project mode, kind of proof (Modus), options (Optionen)
   TCalcStores& Stores;            // result, economics and kernel records of the variants
 
-  // The project's climate record (KDat).
+  // The project's climate record (KDat); KDatHalter keeps a copy alive where the context owns it.
   const TKlimadaten* KDat = nullptr;
+  std::shared_ptr<const TKlimadaten> KDatHalter;
   // The materials the project's build-ups use (GUIDs, list order) and the library lookup.
   const QStringList* UsedBaustoffe = nullptr;
   const IBaustoffQuelle* Baustoffe = nullptr;
