@@ -5,6 +5,7 @@
 #include "app/results/ResultDetailsWindow.h"
 #include "app/results/ResultViewApply.h"
 #include "app/settings/Einstellungen.h"
+#include "app/tables/ProjektTabellenModul.h"
 #include "dataui/DBControls.h"
 #include "dataui/DataGrid.h"
 #include "librarydb/LibTable.h"
@@ -186,6 +187,7 @@ void ShowProjektLiveResults(TfrmProjekt& w, int V) {
     in.GrafikName = Str(p, "GrafikName");
     in.TabelleName = Str(p, "TabelleName");
     in.Stores = &w.Stores();
+    in.TableModule = [&w, V](const QString& name) { return ProjektTableModuleHtml(w, V, name); };
 
     TChartCatalogueContext cc;
     cc.Stores = &w.Stores();

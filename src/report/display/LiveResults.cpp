@@ -48,7 +48,10 @@ TLiveResultsOutput ShowLiveResults(const TLiveResultsInput& in) noexcept {
         out.ChartShown = true;
       }
     }
-    if (in.TableVisible && in.Stores && in.V >= 0 && in.V < TCalcStores::kSlots) {
+    if (in.TableVisible && in.TableModule && !in.TabelleName.trimmed().isEmpty()) {
+      out.TableHtml = in.TableModule(in.TabelleName.trimmed());
+      out.TableShown = true;
+    } else if (in.TableVisible && in.Stores && in.V >= 0 && in.V < TCalcStores::kSlots) {
       out.TableHtml = BuildingTotalsTable(*in.Stores, in.V);
       out.TableShown = true;
     }

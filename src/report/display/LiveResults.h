@@ -1,12 +1,13 @@
 #pragma once
 // The live results of the active variant: the chart of the live chart panel (a chart module as
-// PNG) and the live table. Until the table modules exist the live table shows the building's
-// totals from the result record.
+// PNG) and the live table: the table module the project chose, or the building's totals from
+// the result record while none is chosen.
 
 #include "report/chart/ChartModule.h"
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class TCalcStores;
 
@@ -18,6 +19,8 @@ struct TLiveResultsInput {
   QString GrafikName, TabelleName;                // project fields
   const TChartModuleContext* Charts = nullptr;  // its ChartWidth: the live panel's width
   const TCalcStores* Stores = nullptr;
+  // The table module of a name as HTML (the project window writes it); unset: the totals.
+  std::function<QString(const QString& name)> TableModule;
 };
 
 struct TLiveResultsOutput {

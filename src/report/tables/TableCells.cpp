@@ -1,8 +1,11 @@
 #include "report/tables/TableCells.h"
 
+#include <cmath>
+
 bool IsFloatValue(const QVariant& v) {
   const int id = v.metaType().id();
-  return id == QMetaType::Double || id == QMetaType::Float;
+  // A division by an empty area gives no number to show: the cell stays empty.
+  return (id == QMetaType::Double || id == QMetaType::Float) && std::isfinite(v.toDouble());
 }
 
 bool IsOrdinalValue(const QVariant& v) {

@@ -6,7 +6,7 @@
 
 #include "report/writer/AusgabeWriter.h"
 
-// A floating-point value (summed and formatted with decimals).
+// A finite floating-point value (summed and formatted with decimals).
 bool IsFloatValue(const QVariant& v);
 // An integer (or other ordinal) value.
 bool IsOrdinalValue(const QVariant& v);
