@@ -59,6 +59,12 @@ TTableValueEntries ReadTableValueEntries(TMemTable& t) {
     e.Einheit = s("Einheit");
     e.Precision = t.FieldByName(QStringLiteral("Precision")).AsInteger();
     for (int h = 1; h <= 3; ++h) e.Head[h] = s(QByteArray("Head" + QByteArray::number(h)).constData());
+    static const char* const kFlags[10] = {"Vari", "Vari", "ETR", "Monate", "Verbrauch",
+                                           "AlleBT", "AlleF", "ChangeBT", "ChangeF", "Zonen"};
+    for (int r = 0; r < 10; ++r) {
+      const TMemField* f = t.FindField(QString::fromLatin1(kFlags[r]));
+      e.RowTypes[r] = f && f->AsBoolean();
+    }
     if (!entries.contains(e.Wert)) entries.insert(e.Wert, e);
   }
   return entries;

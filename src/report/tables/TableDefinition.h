@@ -51,6 +51,8 @@ struct TTableValueEntry {
   QString Einheit;
   int Precision = 0;
   std::array<QString, 4> Head;  // 1..3
+  // Offered for row type 0..9 ("Vari" for 0 and 1, "ETR", "Monate", ... "Zonen").
+  std::array<bool, 10> RowTypes{};
 };
 using TTableValueEntries = QMap<int, TTableValueEntry>;
 
