@@ -20,6 +20,12 @@
 #include "app/ContextHints.h"
 #include "app/project/Projekt.h"
 #include "app/project/ProjektFensterZustand.h"
+#include "app/project/TextBausteinKontext.h"
+#include "app/project/dialogs/ProjektDialoge.h"
+#include "components/library/Datenmodul.h"
+#include "components/library/ReferenceTables.h"
+#include <QTableWidget>
+#include <QTextDocument>
 #include "project/state/BerichtAuswahl.h"
 #include "shared/AppFolders.h"
 #include <QCheckBox>
@@ -402,5 +408,44 @@ TEST_F(ProjektWindow, ReportPageRemovesExactlyTheSelectedRows) {
   for (liste.First(); !liste.Eof(); liste.Next()) left << liste.FieldByName("Bezeichnung").AsString();
   EXPECT_EQ(left, QStringList({"B", "D"}));
   EXPECT_TRUE(w->Modified());
+  w->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
+}
+
+TEST_F(ProjektWindow, UserVariablesReachTheTextBlockMerge) {
+  main->Action("NeuProjektWG")->trigger();
+  TfrmProjekt* w = Active();
+  ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
+  auto* knopf = w->findChild<QPushButton*>(QStringLiteral("cxButton4"));
+  ASSERT_NE(knopf, nullptr);
+  ProjektDialogAnswer = [](QDialog& d) {
+    auto* g = d.findChild<QTableWidget*>(QStringLiteral("StringGrid"));
+    if (!g) return int(QDialog::Rejected);
+    g->item(0, 1)->setText(QStringLiteral("Höhe"));
+    g->item(0, 2)->setText(QStringLiteral("2,5"));
+    g->item(0, 3)->setText(QStringLiteral("m"));
+    return int(QDialog::Accepted);
+  };
+  knopf->click();
+  ProjektDialogAnswer = nullptr;
+  TMemTable& p = w->Zustand().PTabellen.ProjektTabelle;
+  const QStringList lines = p.FieldByName(QStringLiteral("Variablen")).AsString().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 20);
+  EXPECT_EQ(lines[0], QStringLiteral("Höhe=2,5;m"));
+  EXPECT_EQ(lines[1], QStringLiteral("=;"));
+  EXPECT_TRUE(w->Modified());
+  p.FieldByName(QStringLiteral("Projektbezeichnung")).SetAsString(QStringLiteral("Haus Sonne"));
+  p.Post();
+
+  // The library data module is not loaded here: the variable table comes from the resource folder.
+  TMemTable vars(QStringLiteral("VarTabelle"));
+  LoadReferenceTable(vars, *FindReferenceTableDef(QStringLiteral("Var.adb")), FixturePath(QStringLiteral("../../resources/Var.adb")));
+  TAusgabeWriter writer(outWP);
+  TTextBlockMergeContext context = TextBlockMergeContext(*w);
+  context.Variables.VarTabelle = &vars;
+  TTextBlockMerge merge(writer, context);
+  merge.Install();
+  QTextCursor(writer.TextMemo().Body()).insertText(QStringLiteral("#V902: #V101 [[#V101*2;VARIANTE;%.1n]] #V969"));
+  writer.MergeFields(TMergePart::Body, QStringLiteral("Probe"), 0);
+  EXPECT_EQ(writer.TextMemo().Body()->toPlainText(), QStringLiteral("Haus Sonne: 2,5 m 5,0 Gebäudeenergiegesetz"));
   w->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
 }
