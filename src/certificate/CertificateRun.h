@@ -66,6 +66,7 @@ private:
   const TPCommonDaten& R() const { return ctx_.Stores->PCommonDaten[ctx_.V]; }
   bool DemandCase() const;
   bool ConsumptionCase() const;
+  bool NWGVereinfacht() const { return ctx_.Optionen.NWGVereinfacht; }
   bool Residential() const { return IsResidential(ed_); }
   bool E2023() const { return Is2023(ed_); }
   QString Str(const char* field) const;

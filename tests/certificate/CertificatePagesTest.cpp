@@ -190,3 +190,81 @@ TEST(CertificatePages, EfficiencyClassBounds) {
   EXPECT_EQ(TCertificateRun::ValidUntil(QDate(2024, 2, 29)), QDate(2034, 2, 28));
   EXPECT_EQ(TCertificateRun::ValidUntil(QDate(2024, 3, 1)), QDate(2034, 3, 1));
 }
+
+namespace {
+
+struct TOffice {
+  TProject p;
+  TCertificateContext ctx;
+  TOffice() {
+    OfficeTables(p);
+    p.steps.CalcProjektTechnik = [this](int V) {
+      BoilerForAllZones(*p.stores.m_Building[V]);
+      FullCoverage(p, V);
+    };
+    p.Driver().CalcProjekt(0, calcAll);
+    ctx.Tables = &p.ptab;
+    ctx.Stores = &p.stores;
+    ctx.PrjMode = prjNWG;
+    ctx.Modus = modeGEG;
+    ctx.Resource = Resource;
+    ctx.CategoryName = [](const QString& id) { return id == QStringLiteral("1.1") ? QStringLiteral("Bürogebäude") : QString(); };
+  }
+};
+
+}  // namespace
+
+TEST(CertificatePages, NonResidentialPagesAnnexAndNotices) {
+  TOffice o;
+  const TPCommonDaten& r = o.p.stores.PCommonDaten[0];
+  ASSERT_GT(r.An, 0.0f) << o.p.messages.lines.join(QStringLiteral("\n")).toStdString();
+  Set(o.p.ptab.ProjektTabelle, {{"AushangpflichtNWG", true}});
+  // A new building with the display obligation: five pages and the demand notice.
+  TRecorder out;
+  TCertificateRun(o.ctx, out).DrawCertificateNWG2023(false);
+  ASSERT_EQ(out.pages.size(), 6u) << out.captions.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(out.captions.last(), QStringLiteral("Energieausweis NWG Aushang 1"));
+  EXPECT_EQ(out.pages[1]->Height(), 270);
+  EXPECT_EQ(out.pages[2]->Height(), 265);
+  EXPECT_EQ(out.gauge, 6 * 1400);
+  const QStringList p2 = out.pages[1]->Texts();
+  EXPECT_TRUE(p2.contains(QString::fromUtf8("Büro")));  // the zone list
+  EXPECT_TRUE(out.Text(5).contains(QStringLiteral("Aufteilung Energiebedarf")));
+  EXPECT_TRUE(out.Text(5).contains(QStringLiteral("Aushang")));
+  EXPECT_TRUE(out.Text(0).contains(QStringLiteral("Hauptnutzung/Gebäudekategorie")));
+
+  // An existing building certified on demand and on consumption: both notices, demand first.
+  o.ctx.Modus = modeExistingBuilding;
+  o.ctx.Optionen.EAWBedarf = o.ctx.Optionen.EAWVerbrauch = true;
+  TRecorder both;
+  TCertificateRun(o.ctx, both).DrawCertificateNWG2020(false);
+  ASSERT_EQ(both.pages.size(), 7u) << both.captions.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(both.captions[5], QStringLiteral("Energieausweis NWG Aushang 1"));
+  EXPECT_EQ(both.captions[6], QStringLiteral("Energieausweis NWG Aushang 2"));
+  EXPECT_EQ(both.pages[1]->Height(), 260);
+
+  // Without the display obligation no notice, whatever the mode.
+  Set(o.p.ptab.ProjektTabelle, {{"AushangpflichtNWG", false}, {"Anlass", 3}});
+  TRecorder none;
+  TCertificateRun(o.ctx, none).DrawCertificateNWG2023(false);
+  EXPECT_EQ(none.pages.size(), 5u);
+}
+
+TEST(CertificatePages, ResidentialAnnexForTheRenewableExplanations) {
+  THouse h;
+  Set(h.p.ptab.ProjektTabelle2, {{"EAWEEText", QStringLiteral("   ")}});
+  TRecorder blank;
+  TCertificateRun(h.ctx, blank).DrawCertificateWG2023(false);
+  EXPECT_EQ(blank.pages.size(), 5u);  // blanks only count as empty
+  Set(h.p.ptab.ProjektTabelle2, {{"EAWEEText", QStringLiteral("Solarthermie auf dem Garagendach.")}});
+  TRecorder annex;
+  TCertificateRun(h.ctx, annex).DrawCertificateWG2023(false);
+  ASSERT_EQ(annex.pages.size(), 6u);
+  EXPECT_EQ(annex.captions.last(), QStringLiteral("Energieausweis WG Anlage"));
+  EXPECT_TRUE(annex.pages[5]->Texts().contains(QStringLiteral("Anlage")));
+  EXPECT_TRUE(annex.pages[5]->Texts().contains(QStringLiteral("Solarthermie auf dem Garagendach.")));
+  // The 2020 residential form never has an annex.
+  TRecorder old;
+  TCertificateRun(h.ctx, old).DrawCertificateWG2020(false);
+  EXPECT_EQ(old.pages.size(), 5u);
+}

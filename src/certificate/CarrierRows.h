@@ -1,0 +1,25 @@
+#pragma once
+// The final energy of a calculated variant by energy carrier and use, as the non-residential
+// page 2 and its annex list it: the kernel's per-carrier results in list order, those with a
+// total above 0.001 kWh/a, each with its printed name.
+
+#include <QList>
+#include <QString>
+
+namespace kernel {
+class TDIN18599Building;
+}
+
+namespace certificate {
+
+struct TCarrierRow {
+  QString Name;
+  double Heating = 0, HotWater = 0, Lighting = 0, Ventilation = 0, Cooling = 0, Total = 0;  // kWh/a
+};
+
+// Printed name of a kernel energy source: "elekt…" is "Strom", "Nah…"/"Fern…" is the project's
+// district-heating name (empty: "Fernwärme"); both tests are case-sensitive.
+QString CarrierDisplayName(const QString& sourceName, const QString& districtHeatingName);
+QList<TCarrierRow> CarrierRows(const kernel::TDIN18599Building* building, const QString& districtHeatingName);
+
+}  // namespace certificate
