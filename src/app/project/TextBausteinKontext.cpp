@@ -3,6 +3,7 @@
 #include "app/project/Projekt.h"
 #include "app/project/ProjektAuswertungen.h"
 #include "app/settings/Einstellungen.h"
+#include "app/tables/ProjektTabellenModul.h"
 #include "app/threads/ETRArrays.h"
 #include "calc/economics/VerbrauchRechnung.h"
 #include "components/library/Datenmodul.h"
@@ -76,6 +77,10 @@ TTextBlockMergeContext TextBlockMergeContext(TfrmProjekt& w) {
 std::unique_ptr<TTextBlockMerge> InstallTextBlockMerge(TfrmProjekt& w, TAusgabeWriter& writer, TMemTable* variantenView) {
   TTextBlockMergeContext c = TextBlockMergeContext(w);
   c.Variables.VariantenTabelle = variantenView;
+  TAusgabeWriter* target = &writer;
+  c.WriteTable = [&w, target](int varNr, int uniqueId, const QString& name) {
+    WriteProjektTableModule(w, *target, varNr, 0, uniqueId, name);
+  };
   auto merge = std::make_unique<TTextBlockMerge>(writer, std::move(c));
   merge->Install();
   return merge;

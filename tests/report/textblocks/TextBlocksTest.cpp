@@ -10,13 +10,17 @@
 #include "memtable/MemTable.h"
 #include "project/state/ProjektZustand.h"
 #include "report/display/ResultDisplay.h"
+#include "report/textblocks/BausteinFormat.h"
 #include "report/textblocks/CalcTable.h"
 #include "report/textblocks/TextBlockMerge.h"
 #include "report/textblocks/TextVariables.h"
+#include "shared/AppFolders.h"
 #include "shared/Exceptions.h"
 #include "shared/NumberFormat.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextTable>
@@ -297,4 +301,29 @@ TEST(CalcTable, RowsAndSum) {
   const TCalcTableLine l = ParseCalcTableLine(QStringLiteral("1;2;3;4;24;Quader;x*y*z*t"));
   EXPECT_EQ(l.Formula, QStringLiteral("X*Y*Z*T"));
   EXPECT_EQ(l.V, QStringLiteral("0"));
+}
+
+TEST(BausteinFormat, DefaultsStoredOnlyForTheMatchingRecord) {
+  QTemporaryDir dir;
+  const TAppFolders before = AppFolders();
+  TAppFolders folders = before;
+  folders.ResPath = FixturePath(QStringLiteral("../../resources")) + QLatin1Char('/');
+  folders.ResOverlayPath = dir.path() + QLatin1Char('/');
+  SetAppFolders(folders);
+  TMemTable forms(QStringLiteral("FormTabelle"));
+  LoadReferenceTable(forms, *FindReferenceTableDef(QStringLiteral("Form.adb")), FixturePath(QStringLiteral("../../resources/Form.adb")));
+  ASSERT_TRUE(forms.Locate(QStringLiteral("Name"), QStringLiteral("Deckblatt")));
+  const QString file = QStringLiteral("Formular: ") + forms.FieldByName(QStringLiteral("Inhalt")).AsString();
+  // Another module's file, or a text block without its library record: nothing is stored.
+  EXPECT_FALSE(StoreFormatDefault(fbNewbefore, icFormular, QStringLiteral("Formular: anderes"), nullptr, &forms));
+  EXPECT_FALSE(StoreFormatDefault(fbNewbefore, icText, file, nullptr, &forms));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Form.adb"))));
+  EXPECT_TRUE(StoreFormatDefault(fbNewbefore | fbHeadline, icFormular, file, nullptr, &forms));
+  TMemTable stored(QStringLiteral("FormTabelle"));
+  LoadReferenceTable(stored, *FindReferenceTableDef(QStringLiteral("Form.adb")), dir.filePath(QStringLiteral("Form.adb")));
+  ASSERT_TRUE(stored.Locate(QStringLiteral("Name"), QStringLiteral("Deckblatt")));
+  EXPECT_EQ(LibraryFormatBits([&stored](const QString& f) { return stored.FieldByName(f).Value(); }) & ~(fbPagenum | fbPagecount),
+            fbNewbefore | fbHeadline);
+  EXPECT_EQ(stored.RecordCount(), forms.RecordCount());
+  SetAppFolders(before);
 }
