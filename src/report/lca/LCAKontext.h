@@ -6,11 +6,14 @@
 #include <functional>
 
 #include "calc/driver/CalcStores.h"
+#include "components/physics/BauteilRechnung.h"
 #include "project/storage/ProjektDaten.h"
 #include "project/tables/PrjTables.h"
+#include "project/tables/PrjTables2.h"
 #include "report/writer/AusgabeWriter.h"
 
 struct TLCAKontext {
+  TLCAKontext(TAusgabeWriter& a, const TCalcStores& s, TPrjTables& p, const TProjektDaten& d) : A(a), Stores(s), PTabellen(p), Daten(d) {}
   TAusgabeWriter& A;
   const TCalcStores& Stores;
   TPrjTables& PTabellen;
@@ -18,4 +21,18 @@ struct TLCAKontext {
   // The quality-seal usage class of a usage code: its name and class (0 to 6); false when the
   // library's usage-class table does not hold the code.
   std::function<bool(int code, QString& nutzung, int& klasse)> QNGKlasse;
+
+  // Of the material chapter: the variant's tables, the build-up calculation's inputs (climate,
+  // material and data-set sources), the library's quality-seal tables, the name of a building
+  // material by its GUID, the cost group of a component type ("DIN276"; -1 unknown), whether the
+  // project is in the funding rules' new-building mode, and the report's progress step.
+  TPrjTables2* Tabellen = nullptr;
+  const TBauteilKontext* Bauteile = nullptr;
+  TMemTable* QNGMaterialTabelle = nullptr;
+  TMemTable* QNGTypesTabelle = nullptr;
+  TMemTable* QNGETRTabelle = nullptr;
+  std::function<QString(const QString& guid)> Baustoff;
+  std::function<int(int bauteiltyp)> KostengruppeTyp;
+  bool BEGNeubau = true;
+  std::function<void()> Schritt;
 };

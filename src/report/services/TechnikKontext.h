@@ -22,6 +22,7 @@ struct TETRListen {
 };
 
 struct TTechnikKontext {
+  TTechnikKontext(TAusgabeWriter& a, const TCalcStores& s, TPrjTables2* t = nullptr) : A(a), Stores(s), Tabellen(t) {}
   TAusgabeWriter& A;
   const TCalcStores& Stores;
   // The reported variant's tables; EnergieTabelle stands on the component's record while its

@@ -22,7 +22,7 @@ struct TLCAProjekt {
     SetAppFolders(f);
     A.ResSubDir = QStringLiteral("WP/");
     daten.PrjMode = mode;
-    k = std::make_unique<TLCAKontext>(TLCAKontext{A, stores, ptab, daten, {}});
+    k = std::make_unique<TLCAKontext>(A, stores, ptab, daten);
     TLCADaten& l = stores.PCommonDaten[1].LCADaten;
     l.fNRF = 1234.5f;
     l.fQpne_Construction_New = 10;

@@ -40,7 +40,7 @@ TEST(LueftungKaelteKapitel, OfficeUnitCircuitsAndChillerUnderTheirHeadings) {
   ASSERT_FALSE(p.messages.Has(QStringLiteral("FEHLER"))) << p.messages.lines.join(QStringLiteral("\n")).toStdString();
 
   TAusgabeWriter A(outWP);
-  TTechnikKontext k{A, p.stores, &p.Tables(0)};
+  TTechnikKontext k(A, p.stores, &p.Tables(0));
   k.PrjMode = prjNWG;
   WriteTechnikKapitel(k, *p.stores.m_Building[0], false);
   const QString t = A.TextMemo().Body()->toPlainText();

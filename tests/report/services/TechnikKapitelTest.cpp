@@ -29,7 +29,7 @@ struct TBerichtHaus {
     p.host.carriers.insert(QStringLiteral("id_NaturalGas"), 2);
     p.steps.CalcProjektTechnik = [this](int V) { corefixtures::AddServices(*p.stores.m_Building[V]); FullCoverage(p, V); };
     p.Driver().CalcProjekt(0, calcAll);
-    k = std::make_unique<TTechnikKontext>(TTechnikKontext{A, p.stores, nullptr});
+    k = std::make_unique<TTechnikKontext>(A, p.stores);
     k->Tabellen = &p.Tables(0);
     k->AktiveVariante = 3;
     k->ETR.Name[2] = QStringLiteral("Erdgas");
