@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 
+#include "report/services/ErzeugerKapitel.h"
 #include "report/services/HeizungKapitel.h"
 #include "report/services/LueftungKaelteKapitel.h"
 #include "report/services/StromKapitel.h"
+#include "report/services/WaermepumpenKapitel.h"
 #include "report/services/WarmwasserKapitel.h"
 
 namespace technikbericht {
@@ -54,6 +56,23 @@ void AufDatensatz(TTechnikKontext& k, const kernel::TKernelObject& o) {
   static const QRegularExpression tail(QStringLiteral("(\\d+)$"));
   const QRegularExpressionMatch m = tail.match(o.Name());
   if (m.hasMatch()) k.Tabellen->EnergieTabelle.Locate(QStringLiteral("ID"), m.captured(1).toInt());
+}
+
+// The source text of an electric heat pump by its services record ("SubTyp"), else by the
+// source kind of its type data.
+QString WaermepumpenQuelle(TTechnikKontext& k, const kernel::TKernelObject& o, int source) {
+  static const QHash<int, const char*> texts = {{8, "Außenluft-Wasser"},       {9, "Sole-Wasser"},
+                                                {10, "Wasser-Wasser"},         {19, "Kellerluft-Wasser"},
+                                                {20, "Abluft-Wasser mit WRG"}, {21, "Abluft-Wasser ohne WRG"},
+                                                {22, "Außenluft-Raumluft"}};
+  if (k.Tabellen) {
+    AufDatensatz(k, o);
+    const TMemTable& t = k.Tabellen->EnergieTabelle;
+    if (const TMemField* f = t.IsEmpty() ? nullptr : t.FindField(QStringLiteral("SubTyp")))
+      if (texts.contains(f->AsInteger())) return QString::fromUtf8(texts.value(f->AsInteger()));
+  }
+  static const char* const bySource[] = {"Außenluft-Wasser", "Außenluft-Raumluft", "Sole-Wasser", "Wasser-Wasser"};
+  return QString::fromUtf8(bySource[std::clamp(source, 0, 3)]);
 }
 
 const kernel::TKernelObject* Typ(const kernel::TKernelObject& o) {
@@ -116,6 +135,12 @@ int WriteTechnikKapitel(TTechnikKontext& k, const kernel::TDIN18599Building& bui
       heading = QStringLiteral("#FFrischwasserstation: ");
       const kernel::TKernelObject* type = Typ(o);
       write = [&k, &o, type] { WriteFreshWaterStation(k, o, type); };
+    } else if (kind == QLatin1String("wgen9_") && nwg) {
+      heading = QStringLiteral("#FWarmwasser Nah- und Fernwärme: ");
+      write = [&] { WriteFernwaerme(k, o); };
+    } else if (kind == QLatin1String("wgen17_") && !nwg) {
+      heading = QStringLiteral("#FAbluft-Wasser-Wärmepumpe: ");
+      write = [&] { WriteExhaustAirHeatPump(k, o); };
     } else if (kind == QLatin1String("wgen8_")) {
       heading = QStringLiteral("#FWarmwasser über Kraft-Wärme-Kopplung: ");
       write = [&] { WriteCHP(k, o); };
@@ -152,6 +177,37 @@ int WriteTechnikKapitel(TTechnikKontext& k, const kernel::TDIN18599Building& bui
       } else if (n == 6) {
         heading = QStringLiteral("#FElektro-Heizung: ");
         write = [&] { WriteDirectElectricHeating(k, o); };
+      } else if (n == 8) {
+        const kernel::TKernelObject* type = Typ(o);
+        const int source = type ? type->GetInteger(QStringLiteral("iHeatSourceKind")) : 0;
+        heading = QStringLiteral("#FElektrowärmepumpe Heizung (") + WaermepumpenQuelle(k, o, source) + QStringLiteral("): ");
+        if (source == 1) write = [&k, &o, type] { WriteHeatPumpHeating(k, o, type); };
+        else write = [&k, &o, type] { WriteHeatPumpHeatingDHW(k, o, type); };
+      } else if (n == 15) {
+        heading = QStringLiteral("#Fgasmotorische Wärmepumpe Heizung: ");
+        const kernel::TKernelObject* type = Typ(o);
+        write = [&k, &o, type] { WriteHeatPumpHeatingDHW(k, o, type); };
+      } else if (n == 5) {
+        heading = QStringLiteral("#FKombi-Solaranlage Heizung und Warmwasser: ");
+        const kernel::TKernelObject* type = referenz ? nullptr : Typ(o);
+        write = [&k, &o, type] { WriteSolarHeatingDHW(k, o, type); };
+      } else if (n == 11) {
+        heading = QStringLiteral("#FHeizung Nah- und Fernwärme: ");
+        write = [&] { WriteFernwaerme(k, o); };
+      } else if (n == 12 || n == 13) {
+        heading = n == 12 ? QStringLiteral("#Fhydraulisch eingebundene Biomasse-Einzelfeuerstätte Heizung: ")
+                          : QStringLiteral("#Fdezentral brennstoffgespeiste Heizung: ");
+        write = [&] { WriteFuelFiredHeater(k, o); };
+      } else if (n == 14 && (nwg || referenz)) {
+        heading = QStringLiteral("#Fdezentrale Hallenheizung: ");
+        const kernel::TKernelObject* type = referenz ? nullptr : Typ(o);
+        write = [&k, &o, type] { WriteHallHeating(k, o, type); };
+      } else if (n == 23) {
+        heading = QStringLiteral("#FSorptions-Gaswärmepumpe: ");
+        write = [&] { WriteSorptionGasHeatPump(k, o); };
+      } else if (n == 25 && !nwg) {
+        heading = QStringLiteral("#FAbluft-Wasser-Wärmepumpe: ");
+        write = [&] { WriteExhaustAirHeatPump(k, o); };
       } else if (n == 7) {
         heading = o.GetInteger(QStringLiteral("iCHPKind")) == 4 ? QStringLiteral("#FHeizung über Brennstoffzelle: ")
                                                                 : QStringLiteral("#FHeizung über Kraft-Wärme-Kopplung: ");
