@@ -26,6 +26,7 @@
 #include "app/widgets/ToolbarAnpassen.h"
 #include "app/StartHooks.h"
 #include "app/chartlib/OpenGrafikDB.h"
+#include "app/tablelib/OpenTabellenDB.h"
 #include "app/project/BauteilDB.h"
 #include "app/project/FensterDB.h"
 #include "app/editor/Editor.h"
@@ -170,6 +171,9 @@ void TfrmMain::CreateCommands() {
   QAction* grafikDB = AddAction(QStringLiteral("btnGrafikDB"), QStringLiteral("&Grafiken"), [this] { OpenGrafikDB(*this); });
   grafikDB->setData(8);
   datenbanken->addAction(grafikDB);
+  QAction* tabellenDB = AddAction(QStringLiteral("btnTabellenDB"), QStringLiteral("&Tabellen"), [this] { OpenTabellenDB(*this); });
+  tabellenDB->setData(9);
+  datenbanken->addAction(tabellenDB);
 
   extras->addAction(StartHooks().ShowSettingsDialog
                         ? AddAction(QStringLiteral("btnOptions"), QStringLiteral("Optionen"), [this] { btnOptionsOnClick(); })

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/chartlib/OpenGrafikDB.h"
+#include "app/tablelib/OpenTabellenDB.h"
 #include "app/editor/Editor.h"
 #include "app/project/Projekt.h"
 #include "app/project/dialogs/BerichtDialoge.h"
@@ -488,8 +489,12 @@ void TBerichtSeite::EditItem() {
     Data->GrafikTabelle.Locate(QStringLiteral("Bezeichnung"), {name});
     OpenGrafikDB(*frmMain);
     return;
+  } else if (kind == icTabelle && Data && Data->TabellenTabelle.Active() && frmMain) {
+    Data->TabellenTabelle.Locate(QStringLiteral("Bezeichnung"), {name});
+    OpenTabellenDB(*frmMain);
+    return;
   }
-  if (kind != icText && kind != icFile) return;  // forms and tables have nothing to edit here
+  if (kind != icText && kind != icFile) return;  // forms have nothing to edit here
   if (file.isEmpty() || !QFileInfo(file).isFile()) {
     QMessageBox::critical(&w_, QStringLiteral("Fehler"), QStringLiteral("Textbaustein: Datei \"") + file +
                                                              QStringLiteral("\" nicht gefunden."));
