@@ -6,6 +6,8 @@
 #include "canvas/PageOutput.h"
 #include "certificate/CertificateRun.h"
 #include "certificate/CertificateText.h"
+#include "certificate/ReportPages.h"
+#include "report/writer/AusgabeWriter.h"
 #include "shared/Exceptions.h"
 #include "shared/NumberFormat.h"
 
@@ -267,4 +269,16 @@ TEST(CertificatePages, ResidentialAnnexForTheRenewableExplanations) {
   TRecorder old;
   TCertificateRun(h.ctx, old).DrawCertificateWG2020(false);
   EXPECT_EQ(old.pages.size(), 5u);
+}
+
+TEST(CertificatePages, IntoTheReportDocument) {
+  THouse h;
+  h.ctx.Optionen.GEGMode = 5;
+  TAusgabeWriter writer(outWP, amEnergieausweis14);
+  QStringList captions;
+  int gauge = 0;
+  RunEnergyCertificate(writer, h.ctx, false, [&](const QString& c) { captions << c; }, [&](int s) { gauge += s; });
+  EXPECT_EQ(writer.TextMemo().Images().size(), 5);
+  EXPECT_EQ(captions.size(), 5);
+  EXPECT_EQ(gauge, 5 * 1960);
 }
