@@ -282,3 +282,63 @@ TEST(CertificatePages, IntoTheReportDocument) {
   EXPECT_EQ(captions.size(), 5);
   EXPECT_EQ(gauge, 5 * 1960);
 }
+
+TEST(CertificatePages, ConsumptionPageAndRecommendations) {
+  THouse h;
+  TPCommonDaten& r = h.p.stores.PCommonDaten[0];
+  r.EVK = 300;  // beyond the scale: the arrow stands in the end field, class H
+  r.EVKP = 330;
+  r.EVCO2 = 50 * r.An;
+  TEVerbrauchListe list;
+  list.E[1].Etr = QStringLiteral("Erdgas");
+  list.E[1].VonDate = QDate(2021, 1, 1);
+  list.E[1].BisDate = QDate(2021, 12, 31);
+  list.E[1].EVfp = 1.1f;
+  list.E[1].NoKEVerbrauchG = 10000;
+  list.E[1].EVerbrauchWW = 2000;
+  list.E[1].KlimaF = 1.12f;
+  list.E[3].Etr = QStringLiteral("Leerstandszuschlag Wärme");
+  list.E[3].KlimaF = 1.05f;
+  list.E[3].NoKEVerbrauchG = 500;
+  h.ctx.Modus = modeExistingBuilding;
+  h.ctx.Optionen.EAWVerbrauch = true;
+  h.ctx.EVerbrauch = &list;
+  // Six recommendation lines: the 2023 form has five rows.
+  for (int i = 0; i < 6; ++i) {
+    TRecommendation rec;
+    rec.Bauteil = QStringLiteral("Bauteil %1").arg(i + 1);
+    rec.Beschreibung = QStringLiteral("Maßnahme %1").arg(i + 1);
+    rec.Amortisation = i == 0 ? 0.1 : i == 1 ? 0.11 : 12;
+    rec.Kosten = i == 0 ? 0.12 : i == 1 ? -0.05 : 0.0005;
+    rec.Kombi = i == 0;
+    h.ctx.Recommendations << rec;
+  }
+  TRecorder out;
+  TCertificateRun(h.ctx, out).DrawCertificateWG2023(false);
+  ASSERT_EQ(out.pages.size(), 5u);
+
+  const canvas::TPageCanvas& p3 = *out.pages[2];
+  const QStringList t3 = p3.Texts();
+  EXPECT_TRUE(t3.contains(QStringLiteral("300,0 kWh/(m²a)")));
+  EXPECT_TRUE(t3.contains(QStringLiteral("01.01.2021")));
+  EXPECT_TRUE(t3.contains(QStringLiteral("8.000")));  // heating share with the thousands separator
+  EXPECT_TRUE(t3.contains(QStringLiteral("1,12")));
+  // The vacancy surcharge is shown climate-corrected, in its own row (entry 3), without factor.
+  EXPECT_EQ(p3.TextsNear(33, 129.1 + 8, 0.8), QStringList{QStringLiteral("Leerstandszuschlag (witterungsbereinigt)")});
+  EXPECT_TRUE(p3.TextsNear(33, 129.1 + 4, 0.8).isEmpty());  // entry 2 is empty: its row stays empty
+  EXPECT_EQ(list.E[3].Etr, QStringLiteral("Leerstandszuschlag (witterungsbereinigt)"));
+  EXPECT_EQ(list.E[3].KlimaF, 0.0f);
+  EXPECT_FALSE(t3.contains(QStringLiteral("1,05")));
+  int bold = 0;
+  for (const canvas::TPrimitive& t : p3.Primitives())
+    if (t.kind == canvas::TPrimitiveKind::Text && t.font.bold && t.text == QStringLiteral("H")) ++bold;
+  EXPECT_EQ(bold, 1);
+
+  const QStringList t4 = out.pages[3]->Texts();
+  EXPECT_TRUE(t4.contains(QStringLiteral("12 Ct/kWh")));
+  EXPECT_TRUE(t4.contains(QStringLiteral("-5 Ct/kWh")));
+  EXPECT_TRUE(t4.contains(QStringLiteral("0 Jahre")));
+  EXPECT_TRUE(t4.contains(QStringLiteral("Bauteil 5")));
+  EXPECT_FALSE(t4.contains(QStringLiteral("Bauteil 6")));
+  EXPECT_EQ(t4.count(QStringLiteral("12 Jahre")), 3);  // rows 3 to 5; the cost 0,0005 leaves its cell empty
+}
