@@ -71,8 +71,7 @@ void TfrmMain::CreateProjektCommands(QMenu* datei) {
   mmProjekt_->addAction(bindable(QStringLiteral("mmProjektArchiv"), QStringLiteral("Archiv Energieausweise...")));
   mmProjekt_->addAction(bindable(QStringLiteral("mmPDeleteEAW"), QStringLiteral("Energieausweise im Projekt löschen")));
 
-  // Results of the active variant. The report outputs are not part of this system: their
-  // entries and buttons are never bound and stay disabled.
+  // Results and reports of the active project; the project window binds them while it is active.
   QMenu* auswertung = menuBar()->addMenu(QStringLiteral("Auswertung"));
   auswertung->setObjectName(QStringLiteral("mmAuswertung"));
   auswertung->setEnabled(false);

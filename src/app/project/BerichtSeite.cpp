@@ -29,6 +29,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+
+#include "app/report/AusgabeBefehle.h"
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -64,6 +66,8 @@ public:
   // when it is valid in variants, else only the row's own.
   QList<QPair<QVariant, QString>> VariantChoices(int row);
   void ClearVorgabe() { vorgabe_->setChecked(false); }
+  // "Vorschau": the module chosen in the tree or the one row selected in the list.
+  void Vorschau(bool fromTree);
   bool VorgabeChecked() const { return vorgabe_->isChecked(); }
 
 protected:
@@ -127,12 +131,10 @@ TBerichtSeite::TBerichtSeite(TfrmProjekt& w, QWidget* gridPage) : w_(w) {
       QMessageBox::critical(&w_, QStringLiteral("Fehler"), ExceptionText(e));
     }
   });
-  // Previewing a module needs the report engine, which this system does not have yet.
-  {
-    QPushButton* b = Button(right, "btnVorschau", QStringLiteral("Vorschau"), buttons);
-    b->setEnabled(false);
-    b->setToolTip(QStringLiteral("Auf diesem System nicht verfügbar"));
-  }
+  // "Vorschau" previews from the tree or the list, whichever has the focus: the button takes none.
+  QPushButton* vorschau = Button(right, "btnVorschau", QStringLiteral("Vorschau"), buttons);
+  vorschau->setFocusPolicy(Qt::NoFocus);
+  connect(vorschau, &QPushButton::clicked, this, [this] { Guarded([this] { Vorschau(srcList_->hasFocus()); }); });
   buttons->addStretch();
   rl->addLayout(buttons);
   rl->addWidget(gridPage, 1);
@@ -423,6 +425,33 @@ void TBerichtSeite::Include() {
     QMessageBox::critical(&w_, QStringLiteral("Fehler"), ExceptionText(e));
   }
   UpdateButtons();
+}
+
+void TBerichtSeite::Vorschau(bool fromTree) {
+  QString name;
+  int variante = Active();
+  int rowID = -1;
+  if (fromTree) {
+    QTreeWidgetItem* node = srcList_->currentItem();
+    if (!node || node->data(0, kGroupRole).toBool() || node->data(0, kKindRole).toInt() == icVariante) return;
+    name = node->text(0);
+  } else {
+    TDataGrid* g = w_.Grid(kindBericht);
+    TMemTable& b = Liste();
+    const QList<int> rows = g && b.Active() ? g->SelectedRows() : QList<int>();
+    if (rows.size() != 1) {
+      QMessageBox::critical(&w_, QStringLiteral("Fehler"), QStringLiteral("Es muss genau ein Baustein\r\nfür die Vorschau selektiert sein!"));
+      return;
+    }
+    name = b.RowValue(rows[0], QStringLiteral("Bezeichnung")).toString();
+    variante = b.RowValue(rows[0], QStringLiteral("Variante")).toInt();
+    rowID = b.RowValue(rows[0], QStringLiteral("ID")).toInt();
+  }
+  if (name == kInhalt) {
+    QMessageBox::information(&w_, QStringLiteral("Hinweis"), QStringLiteral("Dieser Baustein kann nicht als Vorschau angezeigt werden."));
+    return;
+  }
+  CreateAusgabe(w_, QStringLiteral("Kalorad Vorschau von "), amVorschau, name, variante, false, rowID);
 }
 
 void TBerichtSeite::Exclude() {

@@ -37,6 +37,7 @@
 #include "project/legacy/LegacyOpen.h"
 #include "project/storage/ProjektBackup.h"
 #include "shared/AppFolders.h"
+#include "app/report/AusgabeBefehle.h"
 #include "shared/Exceptions.h"
 #include "shared/Globals.h"
 #include "shared/MessageOutput.h"
@@ -491,6 +492,7 @@ void TfrmProjekt::WMMDIActivate(bool gaining) {
   }
   if (QLabel* l = m.StatusPanel(1)) l->setText(Modified() ? QStringLiteral("M") : QString());
   BindResultCommands(*this);
+  BindAuswertungCommands(*this);
   BindVariantenCommands(*this);
   BindBaustoffCommands(*this);
   if (TOptionenSeite* o = OptionenSeiteOf(*this)) o->ApplyToMain();
@@ -526,6 +528,7 @@ void TfrmProjekt::DisableProjektCommands() {
   }
   if (QLabel* l = m.StatusPanel(5)) l->setText(QStringLiteral("GEG"));
   UnbindResultCommands(*this);
+  UnbindAuswertungCommands(m);
   UnbindVariantenCommands(m);
   UnbindBaustoffCommands(*this);
 }
@@ -579,6 +582,9 @@ void InstallProjektWindowHooks() {
     const TOpenDecision d = CheckOpenProjekt(file, host);
     if (!d.Open || (d.Mode != prjNWG && d.Mode != prjWG)) return;
     if (TfrmProjekt* w = CreateProjektWindow(d.File, d.Mode, false, d.ProjektFile)) frmMain->AddChild(w);
+  };
+  h.Sondernachweis = [](QWidget* w) {
+    if (auto* p = qobject_cast<TfrmProjekt*>(w)) AuswSondernachweisClick(*p);
   };
   h.ActivateProjectWindow = [](QWidget* w) {
     if (auto* p = qobject_cast<TfrmProjekt*>(w)) p->WMMDIActivate(true);

@@ -181,6 +181,52 @@ bool CalcSoWSSimulation(TfrmProjekt& w, const QString& folder, const QString& ra
   return ok;
 }
 
+bool RunRoomSimulation(TfrmProjekt& w, int V, const TMemTable& raum, double& vorh, double& max, bool createGraph) {
+  TProjektZustand& z = w.Zustand();
+  TPrjTables2* v = z.Slots.Slot(V);
+  if (!v) return false;
+  const QString name = raum.FieldByName(QStringLiteral("Bauteilname")).AsString();
+  bool ok = false;
+  QString folder;
+  QString base = w.TempDir();
+  try {
+    // The room's calculation copy stands on the same record as the page's room.
+    TMemTable& calcRaum = v->CalcRaumTabelle;
+    if (!calcRaum.Locate(QStringLiteral("ID"), raum.FieldByName(QStringLiteral("ID")).AsInteger()))
+      throw EGUIException(QStringLiteral("Raum ") + QLatin1Char('"') + name + QStringLiteral("\": nicht gefunden."));
+    folder = os::CreatePrivateTempFolder(base, QStringLiteral("SoWS-"));
+    if (folder.isEmpty()) throw EGUIException(QStringLiteral("Der Ordner für die Simulation kann nicht angelegt werden."));
+    const TBauteilTabellen tabellen = z.BauteilTabellen(V);
+    const TBauteilKontext& k = z.BauteilKontext;
+    TAufbauOptionen opt;
+    opt.DiffKlima = k.DiffKlima;
+    opt.DiffKlima2 = k.DiffKlima2;
+    opt.bBestand = k.Aenderung;
+    opt.LCAVersion = k.LCAVersion;
+    TSoWSEingabe in;
+    in.Raum = &calcRaum;
+    in.Flaechen = &v->CalcFlaechenTabelle;
+    in.Aufbauten = &v->CalcAufbauTabelle;
+    in.Fenster = &v->CalcFensterTabelle;
+    in.FAufbauten = &v->CalcFAufbauTabelle;
+    in.PrjMode = z.PrjMode();
+    const TMemTable& p = z.PTabellen.ProjektTabelle;
+    in.Klimaregion = p.IsEmpty() ? 0 : p.FieldByName(QStringLiteral("Klimaregion")).AsInteger();
+    in.Debug = DebugMode;
+    in.ElementAufbau = [&](TMemTable&, TBTDaten& bt) { CalcBTDaten(tabellen, bt, k, opt, false); };
+    in.Aufbau = [&](TMemTable& au, TBTDaten& bt) {
+      if (!k.Baustoffe) throw EGUIException(QStringLiteral("Die Baustoffdatenbank ist nicht geladen."));
+      CalcAufbau(AufbauZeileFromTable(au), bt, opt, *k.Baustoffe, k.QNG);
+    };
+    PrepareSoWSSimulation(in, folder);
+    ok = CalcSoWSSimulation(w, folder, name, vorh, max, false, createGraph, false);
+  } catch (const std::exception& e) {
+    QMessageBox::critical(&w, QStringLiteral("Fehler"), ExceptionText(e));
+  }
+  if (!folder.isEmpty()) os::RemovePrivateTempFolder(folder, base);
+  return ok;
+}
+
 namespace {
 
 // The command "thermische Simulation": the settings of the current room; "Simulation starten"
@@ -197,47 +243,8 @@ void SimulationBefehl(TfrmProjekt& w) {
   const bool start = SoWSSimulationClick(w);
   w.SetModified(true);
   if (!start) return;
-  const QString name = raum->FieldByName(QStringLiteral("Bauteilname")).AsString();
   double vorh = 0, max = 0;
-  bool ok = false;
-  QString folder;
-  QString base = w.TempDir();
-  try {
-    // The room's calculation copy stands on the same record as the page's room.
-    TMemTable& calcRaum = v->CalcRaumTabelle;
-    if (!calcRaum.Locate(QStringLiteral("ID"), raum->FieldByName(QStringLiteral("ID")).AsInteger()))
-      throw EGUIException(QStringLiteral("Raum ") + QLatin1Char('"') + name + QStringLiteral("\": nicht gefunden."));
-    folder = os::CreatePrivateTempFolder(base, QStringLiteral("SoWS-"));
-    if (folder.isEmpty()) throw EGUIException(QStringLiteral("Der Ordner für die Simulation kann nicht angelegt werden."));
-    const TBauteilTabellen tabellen = z.BauteilTabellen(V);
-    const TBauteilKontext& k = z.BauteilKontext;
-    TAufbauOptionen opt;
-    opt.DiffKlima = k.DiffKlima;
-    opt.DiffKlima2 = k.DiffKlima2;
-    opt.bBestand = k.Aenderung;
-    opt.LCAVersion = k.LCAVersion;
-    TSoWSEingabe in;
-    in.Raum = raum;
-    in.Flaechen = &v->CalcFlaechenTabelle;
-    in.Aufbauten = &v->CalcAufbauTabelle;
-    in.Fenster = &v->CalcFensterTabelle;
-    in.FAufbauten = &v->CalcFAufbauTabelle;
-    in.PrjMode = z.PrjMode();
-    const TMemTable& p = z.PTabellen.ProjektTabelle;
-    in.Klimaregion = p.IsEmpty() ? 0 : p.FieldByName(QStringLiteral("Klimaregion")).AsInteger();
-    in.Debug = DebugMode;
-    in.ElementAufbau = [&](TMemTable&, TBTDaten& bt) { CalcBTDaten(tabellen, bt, k, opt, false); };
-    in.Aufbau = [&](TMemTable& au, TBTDaten& bt) {
-      if (!k.Baustoffe) throw EGUIException(QStringLiteral("Die Baustoffdatenbank ist nicht geladen."));
-      CalcAufbau(AufbauZeileFromTable(au), bt, opt, *k.Baustoffe, k.QNG);
-    };
-    PrepareSoWSSimulation(in, folder);
-    // Posting the room runs the simulation without charts.
-    ok = CalcSoWSSimulation(w, folder, name, vorh, max, false, false, false);
-  } catch (const std::exception& e) {
-    QMessageBox::critical(&w, QStringLiteral("Fehler"), ExceptionText(e));
-  }
-  if (!folder.isEmpty()) os::RemovePrivateTempFolder(folder, base);
+  const bool ok = RunRoomSimulation(w, V, *raum, vorh, max, false);
   // A failed simulation leaves no result: the page then shows that none is there.
   if (raum->State() != dsEdit && raum->State() != dsInsert) raum->Edit();
   raum->FieldByName(QStringLiteral("OverTempExist")).SetValue(ok ? QVariant(vorh) : QVariant());

@@ -35,3 +35,8 @@ QWidget* SommerSeite(QWidget* gridPage, TMemDataSource* raumSource, TSommerSeite
 // shown. Failures are shown in a box; false then, and Svorh/Smax are no result.
 bool CalcSoWSSimulation(TfrmProjekt& w, const QString& folder, const QString& raumName, double& Svorh, double& Smax, bool bShowDK,
                         bool bCreateGraph, bool bShowGraph);
+
+// Prepares and runs the summer simulation of one room of variant V (`raum` positioned on it; its
+// calculation copy is the simulation's input) and returns its result; with createGraph the
+// charts of the report are made. Failures are shown in a box; false then.
+bool RunRoomSimulation(TfrmProjekt& w, int V, const TMemTable& raum, double& vorh, double& max, bool createGraph);

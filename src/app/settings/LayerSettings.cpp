@@ -17,5 +17,12 @@ TAusgabeSettings TEinstellungen::AusgabeSettings() const {
   s.TabColors = TabColors;
   if (!StandardLayoutWP().isEmpty()) s.StandardLayoutWP = StandardLayoutWP();
   if (!StandardLayoutOO().isEmpty()) s.StandardLayoutOO = StandardLayoutOO();
+  s.UseAusgabePath = Bool(eixUseAusgabePath);
+  s.AusgabePath = Str(eixAusgabePath);
+  s.BTNewPage = Bool(eixBTNewPage);
+  s.ZoneNewPage = Bool(eixZoneNewPage);
+  s.OutputGraphAsPNG = Bool(eixOutputGraphAsPNG);
+  s.OutputGraphicWithBorder = Bool(eixOutputGraphicWithBorder);
+  s.ChartBackground = Colors[10];
   return s;
 }

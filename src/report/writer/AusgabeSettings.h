@@ -16,4 +16,11 @@ struct TAusgabeSettings {
   std::array<int, 5> TabColors{16777215, 16777215, 16777215, 0, 16777215};
   QString StandardLayoutWP = QStringLiteral("Standard.rtf");
   QString StandardLayoutOO = QStringLiteral("Standard.ott");
+  bool UseAusgabePath = false;                   // eixUseAusgabePath ("immer Ausgabe-Verzeichnis verwenden")
+  QString AusgabePath;                           // eixAusgabePath ("Verzeichnis für Ausgabe")
+  bool BTNewPage = false;                        // eixBTNewPage ("neue Seite für jede Bauteilberechnung")
+  bool ZoneNewPage = false;                      // eixZoneNewPage ("neue Seite für jede Zone")
+  bool OutputGraphAsPNG = false;                 // eixOutputGraphAsPNG ("Grafiken als Bitmap erzeugen")
+  bool OutputGraphicWithBorder = false;          // eixOutputGraphicWithBorder
+  int ChartBackground = 16777215;                // "Farbe10", a Windows colour value
 };

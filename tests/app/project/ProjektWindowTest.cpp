@@ -291,12 +291,14 @@ TEST_F(ProjektWindow, DraggedRowsAndHeaderClicksKeepTheirOrder) {
 
 }  // namespace
 
-// The outputs the system does not write keep their commands disabled whatever project is active;
+// The outputs the system does not write keep their commands disabled whatever project is active,
+// the report commands follow the active project window;
 // the evaluation menu follows the active window; debug mode shows the record IDs.
 TEST_F(ProjektWindow, CommandsWithoutOutputStayDisabledAndDebugShowsIDs) {
-  const QStringList none = {"mmKfWExport", "mmeLCAExport", "mmExportiSFP", "btniSFP", "mmProjektArchiv", "mmPDeleteEAW",
-                            "mmAuswertungBericht", "mmAuswertungBauteil", "mmAuswertungKurz", "mmAuswertungSommer",
-                            "mmAuswertungSondernachweis", "btnBericht", "btnBauteil", "btnSondernachweis", "btnErgebnis"};
+  const QStringList none = {"mmKfWExport", "mmeLCAExport", "mmExportiSFP", "btniSFP", "mmProjektArchiv", "mmPDeleteEAW"};
+  const QStringList reports = {"mmAuswertungBericht", "mmAuswertungBauteil", "mmAuswertungKurz", "mmAuswertungSommer",
+                               "mmAuswertungSondernachweis", "btnBericht", "btnBauteil", "btnSondernachweis", "btnErgebnis"};
+  for (const QString& name : reports) EXPECT_FALSE(main->Action(name)->isEnabled()) << name.toStdString();
   auto* auswertung = main->findChild<QMenu*>(QStringLiteral("mmAuswertung"));
   ASSERT_NE(auswertung, nullptr);
   EXPECT_FALSE(auswertung->isEnabled());
@@ -309,6 +311,7 @@ TEST_F(ProjektWindow, CommandsWithoutOutputStayDisabledAndDebugShowsIDs) {
     ASSERT_NE(main->Action(name), nullptr) << name.toStdString();
     EXPECT_FALSE(main->Action(name)->isEnabled()) << name.toStdString();
   }
+  for (const QString& name : reports) EXPECT_TRUE(main->Action(name)->isEnabled()) << name.toStdString();
   EXPECT_TRUE(auswertung->isEnabled());
   EXPECT_TRUE(main->Action("mmAuswertungDetail")->isEnabled());
   EXPECT_FALSE(main->Action("mmKernelINI")->isVisible());

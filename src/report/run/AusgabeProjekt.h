@@ -1,0 +1,38 @@
+#pragma once
+// What a report run needs of the project window: the project's state and per-variant results, the
+// calculation of a variant, and the few window services the single-chapter runs use. The project
+// window implements it; tests implement it over a project of their own.
+
+#include <QString>
+
+#include "shared/Enums.h"
+
+class TProjektZustand;
+class TCalcStores;
+class TMemTable;
+
+class IAusgabeProjekt {
+ public:
+  virtual ~IAusgabeProjekt() = default;
+
+  // Tables, options, variant registry, dirty and guard flags (OnCalcExceptionRaise ...).
+  virtual TProjektZustand& Zustand() = 0;
+  // Result records (PCommonDaten, PDaten2, OekoDaten), kernel buildings, services protocols.
+  virtual TCalcStores& Stores() = 0;
+
+  // The component calculation of a variant's layer build-ups, and the variant's calculation.
+  // With OnCalcExceptionRaise set a failure raises.
+  virtual void CalcBauteile(int V) = 0;
+  virtual void CalcProjekt(int V, TCalcMode mode) = 0;
+
+  // The summer simulation of a room of variant V's summer-room table (the row with "ID" roomID):
+  // prepares and runs it and returns the present and the permitted overheating degree hours.
+  // False when no simulation can run here; the summer proof then passes 0 and 0.
+  virtual bool RunSummerSimulation(int /*V*/, int /*roomID*/, double& /*Svorh*/, double& /*Smax*/) { return false; }
+
+  // The ID of the summer room selected in the project window's grid ("RaumTabelleID"), -1 none.
+  virtual int SelectedSummerRoomID() const { return -1; }
+
+  // Set when the report window closes after a failed preparation (no output exists).
+  virtual void SetAusgabeTerminated(bool on) = 0;
+};

@@ -1,0 +1,163 @@
+// The report commands as a user runs them: a fixture project opened in the program, its report
+// list written through "Auswertung" → "Bericht" into an editor window that shows the chapters and
+// saves them as RTF, ODT and PDF; the component sheet of the current construction; the refusal of
+// an empty report list.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "../frame/FrameFixture.h"
+#include "app/Main.h"
+#include "app/editor/Editor.h"
+#include "app/project/Projekt.h"
+#include "app/report/AusgabeBefehle.h"
+#include "components/library/Datenmodul.h"
+#include "components/library/ReferenceTables.h"
+#include "project/state/ProjektZustand.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RtfReader.h"
+
+namespace {
+
+class AusgabeFenster : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    QFile::copy(QStringLiteral(KALORAD_SOURCE_RESOURCES "/template.adb"), roots.ResourceDir + "/template.adb");
+    // The form catalogue outlives the windows, which keep lists of its tables.
+    static TData& library = *[] {
+      auto* d = new TData;
+      d->LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")), QStringLiteral(KALORAD_SOURCE_RESOURCES "/Form.adb"));
+      return d;
+    }();
+    saved_ = Data;
+    Data = &library;
+    InstallProjektWindowHooks();
+    main = std::make_unique<TfrmMain>(roots, nullptr);
+    main->InitMain({});
+    bDatabaseLoaded = true;
+    bKernelLoaded = true;
+    main->show();
+    AusgabeTestHooks().ShowError = [this](const QString& t) { boxes << t; };
+    timer_ = new QTimer;
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes << box->text();
+        box->done(QMessageBox::Ok);
+      }
+    });
+    timer_->start(20);
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* w : main->MdiArea()->subWindowList()) {
+      if (auto* p = qobject_cast<TfrmProjekt*>(w->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
+      if (auto* e = qobject_cast<TfrmEditor*>(w->widget())) e->SetModified(false);
+    }
+    main.reset();
+    delete timer_;
+    AusgabeTestHooks() = TAusgabeTestHooks();
+    Data = saved_;
+    FrameTest::TearDown();
+  }
+  TfrmProjekt* Open() {
+    const QString file = home.filePath("Einfamilienhaus.prj");
+    QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/einfamilienhaus.prj"), file);
+    main->OpenFile(file);
+    QApplication::processEvents();
+    return qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  }
+  TfrmEditor* Editor() {
+    QApplication::processEvents();
+    for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
+      if (auto* e = qobject_cast<TfrmEditor*>(w->widget())) return e;
+    return nullptr;
+  }
+  static void Add(TfrmProjekt& w, const QString& name) {
+    TMemTable& b = w.Zustand().PTabellen.BerichtTabelle;
+    b.Append();
+    b.FieldByName("Typ").SetAsInteger(icFormular);
+    b.FieldByName("Bezeichnung").SetAsString(name);
+    b.FieldByName("Variante").SetAsInteger(0);
+    b.FieldByName("VarFilter").SetAsInteger(0);
+    b.Post();
+  }
+
+  std::unique_ptr<TfrmMain> main;
+  QStringList boxes;
+  QTimer* timer_ = nullptr;
+  TData* saved_ = nullptr;
+};
+
+TEST_F(AusgabeFenster, ReportOfTheListOpensInTheEditorAndSaves) {
+  TfrmProjekt* w = Open();
+  ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
+  // An empty list: the box, no report window, no document.
+  for (TMemTable& b = w->Zustand().PTabellen.BerichtTabelle; !b.IsEmpty();) {
+    b.First();
+    b.Delete();
+  }
+  ASSERT_TRUE(main->Action("mmAuswertungBericht")->isEnabled());
+  main->Action("mmAuswertungBericht")->trigger();
+  EXPECT_EQ(boxes, QStringList{"Es sind noch keine Berichtbausteine zum Erstellen des Berichtes ausgewählt."});
+  EXPECT_EQ(Editor(), nullptr);
+
+  boxes.clear();
+  Add(*w, "Inhaltsverzeichnis");
+  Add(*w, "Kurzergebnisse");
+  Add(*w, QString::fromUtf8("Übersicht opake Bauteile"));
+  main->Action("btnBericht")->trigger();
+  TfrmEditor* e = Editor();
+  ASSERT_NE(e, nullptr) << boxes.join("|").toStdString();
+  const QString text = e->Document().Body()->toPlainText();
+  for (const char* heading : {"Inhaltsverzeichnis", "Kurzergebnisse", "Übersicht der opaken Bauteile"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading << "\n" << text.toStdString();
+  EXPECT_FALSE(e->Modified());
+  // Output not to be saved: the editor holds no file name and the file is gone.
+  EXPECT_TRUE(e->OpenFilename().isEmpty());
+
+  for (const char* ext : {"rtf", "odt"}) {
+    const QString path = home.filePath(QStringLiteral("Bericht.") + QLatin1String(ext));
+    e->SaveAs(path);
+    ASSERT_GT(QFileInfo(path).size(), 0) << ext;
+  }
+  richtext::TRichDocument back;
+  richtext::LoadRtfFile(back, home.filePath("Bericht.rtf"));
+  EXPECT_TRUE(back.Body()->toPlainText().contains("Kurzergebnisse"));
+  TEditorPdfSettings pdf;
+  pdf.Autostart = false;
+  e->ExportPdf(home.filePath("Bericht.pdf"), pdf);
+  QFile f(home.filePath("Bericht.pdf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+TEST_F(AusgabeFenster, ComponentSheetOfTheCurrentConstruction) {
+  TfrmProjekt* w = Open();
+  ASSERT_NE(w, nullptr);
+  // Another page than "Bauteile": nothing happens.
+  w->PageSelectPMClick(0);
+  main->Action("mmAuswertungBauteil")->trigger();
+  EXPECT_EQ(Editor(), nullptr);
+
+  w->PageSelectPMClick(5);
+  TMemTable& aufbau = w->Zustand().Slots.Slot(0)->AufbauTabelle;
+  ASSERT_TRUE(aufbau.Locate("Bauteilname", QString::fromUtf8("Außenwand")));
+  main->Action("btnBauteil")->trigger();
+  TfrmEditor* e = Editor();
+  ASSERT_NE(e, nullptr) << boxes.join("|").toStdString();
+  const QString text = e->Document().Body()->toPlainText();
+  EXPECT_TRUE(text.contains("Bauphysikalische Berechnungen")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Bauteil: Außenwand")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  0,24 W/(m²K)")))
+      << text.toStdString();
+}
+
+}  // namespace

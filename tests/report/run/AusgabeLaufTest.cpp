@@ -1,0 +1,269 @@
+// The report run over a project file of the fixtures: the walk of the report list with its variant
+// groups, the skipped modules, the document with the chapter headings and contents entries, the
+// preview and the certificate run, and the module lookup of the form catalogue.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include "calc/driver/CalcStores.h"
+#include "components/library/Datenmodul.h"
+#include "components/library/ReferenceTables.h"
+#include "project/bericht/BerichtModul.h"
+#include "project/state/ProjektZustand.h"
+#include "project/storage/ProjektDatei.h"
+#include "report/body/ChapterWriters.h"
+#include "report/run/Ausgabe.h"
+#include "shared/MessageOutput.h"
+#include "shared/OutputFlag.h"
+
+namespace {
+
+struct TLines : IMessageTarget {
+  QStringList lines;
+  void ShowPanel() override {}
+  void AppendLine(const QString& line, const QColor&) override { lines << line; }
+  void Clear() override {}
+  void Terminate(const QString& text) override { lines << text; }
+};
+
+class TFakeProjekt : public IAusgabeProjekt {
+ public:
+  TProjektZustand z{prjWG};
+  TCalcStores stores;
+  QList<int> calculated;
+  bool terminated = false;
+  TProjektZustand& Zustand() override { return z; }
+  TCalcStores& Stores() override { return stores; }
+  void CalcBauteile(int) override {}
+  void CalcProjekt(int V, TCalcMode) override {
+    calculated << V;
+    z.VarIsDirty[size_t(V)] = false;
+  }
+  void SetAusgabeTerminated(bool on) override { terminated = on; }
+};
+
+class AusgabeLauf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    SetMessageTarget(&lines);
+    saved = Data;
+    data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
+                            QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
+    Data = &data;
+    QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
+    const QString file = dir.filePath("haus.prj");
+    QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/einfamilienhaus.prj"), file);
+    TProjektZustand& z = p.z;
+    z.Daten.SetFileName(file);
+    TProjektDatei(z, z.Daten).LoadProjekt();
+    z.VarIsDirty.fill(false);
+  }
+  void TearDown() override {
+    Data = saved;
+    SetMessageTarget(nullptr);
+  }
+  // A report-list entry: the module's name, the variant it is written for, the list it belongs to.
+  void Entry(const QString& name, int variante, int varFilter, int format = -1) {
+    TMemTable& b = p.z.PTabellen.BerichtTabelle;
+    b.Append();
+    b.FieldByName("ID").SetAsInteger(++id);
+    b.FieldByName("Typ").SetAsInteger(p.z.Daten.VariantenListe.contains(name) ? icVariante : icFormular);
+    b.FieldByName("Bezeichnung").SetAsString(name);
+    b.FieldByName("Variante").SetAsInteger(variante);
+    b.FieldByName("VarFilter").SetAsInteger(varFilter);
+    b.FieldByName("SortOrder").SetAsInteger(id);
+    if (format >= 0) b.FieldByName("Format").SetAsInteger(format);
+    b.Post();
+  }
+  std::unique_ptr<TAusgabe> Run(TAusgabeModus modus, const QString& baustein = {}, int variante = 0) {
+    auto a = std::make_unique<TAusgabe>(modus, p, baustein, QStringLiteral("Kalorad Ausgabe von "), outWP, variante);
+    a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
+    a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    a->ShowError = [this](const QString& t) { errors << t; };
+    a->Initial();
+    return a;
+  }
+  static QString Text(TAusgabe& a) { return a.TextMemo().Body()->toPlainText(); }
+
+  QTemporaryDir dir;
+  TLines lines;
+  TData data;
+  TData* saved = nullptr;
+  TFakeProjekt p;
+  QStringList errors;
+  int id = 100;
+};
+
+TEST_F(AusgabeLauf, ReportWalksTheListWithItsVariantGroup) {
+  ASSERT_TRUE(p.z.VIsValid(1));
+  p.z.VarIsDirty[1] = true;
+  Entry("Inhaltsverzeichnis", 0, 0);
+  Entry("Kurzergebnisse", 0, 0);
+  Entry("Sanierung", 1, 0);                       // group: the entries of variant 1's list
+  Entry(QString::fromUtf8("Übersicht opake Bauteile"), 1, 1);
+  Entry("Kurzergebnisse", 7, 1);                  // a variant that no longer exists
+  Entry("Gibt es nicht", 0, 0);
+  Entry("Zonenberechnungen", 0, 0);
+  Entry("Referenzgebäude", 0, 3);                 // another variant's report
+
+  auto a = Run(amBericht);
+  ASSERT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
+  const QString text = Text(*a);
+  const QStringList expected = {"Inhaltsverzeichnis", "Kurzergebnisse", QString::fromUtf8("Übersicht der opaken Bauteile"),
+                                "Variante: " + p.z.VUeberschrift(1), "Berechnungen der einzelnen Zonen"};
+  int at = 0;
+  for (const QString& e : expected) {
+    const int pos = text.indexOf(e, at);
+    EXPECT_GE(pos, 0) << e.toStdString() << "\n" << text.toStdString();
+    if (pos >= 0) at = pos;
+  }
+  EXPECT_FALSE(text.contains(QString::fromUtf8("Berechnung des Referenzgebäudes")));
+  // The dirty variant was calculated before its module; the contents list every headed form.
+  EXPECT_EQ(p.calculated, QList<int>{1});
+  QStringList entries;
+  for (const auto& e : a->Inhalt) entries << e.first;
+  EXPECT_EQ(entries, QStringList({"Kurzergebnisse", p.z.VUeberschrift(1) + QString::fromUtf8(": Übersicht der opaken Bauteile"),
+                                  "Berechnungen der einzelnen Zonen"}));
+  const QString all = lines.lines.join("\n");
+  EXPECT_TRUE(all.contains(QString::fromUtf8("Zu Berichtbaustein \"Kurzergebnisse\" wurde keine gültige Variante zugeordnet. "
+                                             "Der Baustein wird nicht ausgegeben.")))
+      << all.toStdString();
+  EXPECT_TRUE(all.contains(QString::fromUtf8("Berichtbaustein \"Gibt es nicht\": Der Baustein wurde nicht gefunden und wird daher nicht ausgegeben.")));
+  EXPECT_EQ(a->Progress(), 10000);
+  EXPECT_TRUE(QFile::exists(a->OutputFile));
+  EXPECT_EQ(a->BoundVariant(), 0);
+}
+
+TEST_F(AusgabeLauf, EmptyListPreviewOfSwitchedOffVariantAndOutputFolder) {
+  // Only entries of another variant's list: a document without modules.
+  Entry("Kurzergebnisse", 1, 1);
+  auto a = Run(amBericht);
+  EXPECT_FALSE(Text(*a).contains("Kurzergebnisse"));
+  EXPECT_EQ(a->Progress(), 10000);
+
+  // A preview on a switched-off variant shows the box and still saves a document.
+  TMemTable& v = p.z.PTabellen.VariantenTabelle;
+  ASSERT_TRUE(v.Locate("Nr", 1));
+  v.Edit();
+  v.FieldByName("Active").SetAsBoolean(false);
+  v.Post();
+  if (!p.z.VIsActive(1)) {
+    auto b = Run(amVorschau, "Kurzergebnisse", 1);
+    EXPECT_EQ(errors, QStringList{"Die zu diesem Baustein ausgewählte Variante ist deaktiviert."});
+    EXPECT_TRUE(QFile::exists(b->OutputFile));
+  }
+
+  // Saved output of a project never saved goes to the user folder.
+  TAusgabe c(amBericht, p, {}, "X ", outWP, 0);
+  c.UserPath = "/home/nutzer/";
+  c.TempDir = "/tmp/k/";
+  EXPECT_TRUE(c.OutputBaseName().startsWith("/tmp/k/X "));
+  c.Settings.SaveOutput = true;
+  p.z.Daten.MeinPath.clear();
+  EXPECT_TRUE(c.OutputBaseName().startsWith("/home/nutzer/X "));
+  c.Settings.UseAusgabePath = true;
+  c.Settings.AusgabePath = dir.path();
+  EXPECT_TRUE(c.OutputBaseName().startsWith(dir.path() + "/X "));
+}
+
+TEST_F(AusgabeLauf, FormsOfTheResidentialBody) {
+  TChapterWriters& w = ChapterWriters();
+  const TChapterWriters before = w;
+  QStringList calls;
+  w.FormWG[ofBauteil] = [&](TAusgabe&, int V, int uid) { calls << QStringLiteral("3:%1:%2").arg(V).arg(uid); };
+  w.DrawCertificateWG2020 = [&](TAusgabe&, int V, int nr, bool) { calls << QStringLiteral("WG2020:%1:%2").arg(V).arg(nr); };
+  struct TBack {
+    TChapterWriters& w;
+    TChapterWriters before;
+    ~TBack() { w = before; }
+  } back{w, before};
+
+  p.z.Daten.Optionen.GEGMode = 3;
+  p.z.Daten.Modus = modeKfW;
+  TMemTable& p2 = p.z.PTabellen.ProjektTabelle2;
+  p2.First();
+  p2.Edit();
+  p2.FieldByName("QNGModus").SetAsInteger(2);
+  p2.Post();
+  Entry("Bauteilberechnungen", 0, 0, 32 | 8);     // never a page break after form 3
+  Entry(QString::fromUtf8("Übersicht Räume"), 0, 0, 16 | 8);  // residential: nothing but its steps
+  Entry("Anforderung LCA", 0, 0, 8);              // GEG 2020: only the hint, no closing steps
+  auto a = Run(amBericht);
+  EXPECT_EQ(calls, QStringList{QStringLiteral("3:0:101")});
+  const QString text = Text(*a);
+  EXPECT_TRUE(text.contains("Bauphysikalische Berechnungen der Bauteilaufbauten"));
+  EXPECT_FALSE(text.contains(QString::fromUtf8("Übersicht der Räume")));
+  EXPECT_EQ(a->Inhalt.size(), 2);
+  EXPECT_TRUE(lines.lines.join("\n").contains(
+      QString::fromUtf8("Formular \"Anforderung LCA\" ist nur für eine BEG-Berechnung nach GEG 2023/24 möglich.")));
+  // One page break: before the rooms overview (16), none after form 3 although it asks for one.
+  int breaks = 0;
+  for (QTextBlock b = a->TextMemo().Body()->begin(); b.isValid(); b = b.next())
+    if (b.blockFormat().pageBreakPolicy() & (QTextFormat::PageBreak_AlwaysBefore | QTextFormat::PageBreak_AlwaysAfter)) ++breaks;
+  EXPECT_EQ(breaks, 1);
+
+  // Under GEG 2024 in a funding calculation the requirement level of QNG PREMIUM.
+  p.z.Daten.Optionen.GEGMode = 5;
+  p.z.Daten.Optionen.QNG_LCA = true;
+  TAusgabe b(amVorschau, p, "Anforderung LCA", "X ", outWP, 0);
+  b.LayoutPath = b.TempDir = dir.path() + "/";
+  b.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+  b.Initial();
+  const QString lca = Text(b);
+  EXPECT_TRUE(lca.contains("Anforderungsniveau LCA"));
+  EXPECT_TRUE(lca.contains(QString::fromUtf8("Anforderungen Wohngebäude QNG PREMIUM:\nGWP <= 20,0 kg/(m²a)\nQp,ne <= 64,0 kWh/(m²a)")))
+      << lca.toStdString();
+  EXPECT_FALSE(lca.contains("KfN"));
+
+  // A certificate under GEG 2023 draws the pages of the 2020 form edition.
+  p.z.Daten.Optionen.GEGMode = 4;
+  QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("EAWLayout.rtf"));
+  TAusgabe c(amEnergieausweis14, p, {}, "X ", outWP, 0);
+  c.LayoutPath = c.TempDir = c.ResPath = dir.path() + "/";
+  c.Initial();
+  EXPECT_EQ(calls.last(), QStringLiteral("WG2020:0:9999"));
+}
+
+TEST_F(AusgabeLauf, ModuleLookupRefusals) {
+  struct Case {
+    int modus;
+    const char* name;
+    int vari;
+    bool ok;
+    const char* message;
+  } const cases[] = {
+      {modeGEG, "Kurzergebnisse", 0, true, ""},
+      {modeKfW, "Bauteilnachweis", 0, false, "Formular \"Bauteilnachweis\": Das Formular ist im Berechnungsmodus \"BEG-Effizienzhaus\" nicht gültig und wird nicht ausgegeben."},
+      {modeGEGElements, "Bauteilnachweis", 0, true, ""},
+      {modeGEG, "Inhaltsverzeichnis", 1, false, "Formular \"Inhaltsverzeichnis\": Das Formular ist in Varianten nicht gültig und wird nicht ausgegeben."},
+      {modeGEG, "Inhaltsverzeichnis", -1, true, ""},
+      {modeGEG, "weg.rtf", 0, false, "Berichtbaustein \"weg.rtf\": Der Baustein wurde nicht gefunden und wird daher nicht ausgegeben."},
+  };
+  // An external file of the report list whose file was deleted is not found.
+  TMemTable& b = p.z.PTabellen.BerichtTabelle;
+  b.Append();
+  b.FieldByName("ID").SetAsInteger(1);
+  b.FieldByName("Typ").SetAsInteger(icFile);
+  b.FieldByName("Bezeichnung").SetAsString("weg.rtf");
+  b.FieldByName("Filename").SetAsString(dir.filePath("weg.rtf"));
+  b.FieldByName("VarFilter").SetAsInteger(0);
+  b.Post();
+  for (const Case& c : cases) {
+    lines.lines.clear();
+    p.z.Daten.Modus = c.modus;
+    TBerichtModul m;
+    EXPECT_EQ(GetData(&data, p.z, dir.path() + "/", QString::fromUtf8(c.name), m, c.vari, true), c.ok) << c.name;
+    EXPECT_EQ(lines.lines.join("|"), *c.message ? QString::fromUtf8("HINWEIS: ") + QString::fromUtf8(c.message) : QString()) << c.name;
+  }
+  TBerichtModul m;
+  ASSERT_TRUE(GetData(&data, p.z, {}, "Kurzergebnisse", m, 0, false));
+  EXPECT_EQ(m.Typ, icFormular);
+  EXPECT_EQ(m.OutputFlag, ofKurz);
+  EXPECT_EQ(m.Format & 8, 8);
+}
+
+}  // namespace
