@@ -16,7 +16,7 @@ namespace {
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
 QByteArray MemoOf(const TMemTable& t, const char* field) {
-  if (!t.Active() || t.Eof() && t.Bof()) return {};
+  if (!t.Active() || t.IsEmpty()) return {};
   const TMemField* f = t.FindField(QLatin1String(field));
   return f && !f->IsNull() ? f->Value().toByteArray() : QByteArray();
 }

@@ -312,7 +312,7 @@ TEST(BausteinFormat, DefaultsStoredOnlyForTheMatchingRecord) {
   SetAppFolders(folders);
   TMemTable forms(QStringLiteral("FormTabelle"));
   LoadReferenceTable(forms, *FindReferenceTableDef(QStringLiteral("Form.adb")), FixturePath(QStringLiteral("../../resources/Form.adb")));
-  ASSERT_TRUE(forms.Locate(QStringLiteral("Name"), QStringLiteral("Deckblatt")));
+  ASSERT_TRUE(forms.Locate(QStringLiteral("Name"), QStringLiteral("Kurzergebnisse")));
   const QString file = QStringLiteral("Formular: ") + forms.FieldByName(QStringLiteral("Inhalt")).AsString();
   // Another module's file, or a text block without its library record: nothing is stored.
   EXPECT_FALSE(StoreFormatDefault(fbNewbefore, icFormular, QStringLiteral("Formular: anderes"), nullptr, &forms));
@@ -321,7 +321,7 @@ TEST(BausteinFormat, DefaultsStoredOnlyForTheMatchingRecord) {
   EXPECT_TRUE(StoreFormatDefault(fbNewbefore | fbHeadline, icFormular, file, nullptr, &forms));
   TMemTable stored(QStringLiteral("FormTabelle"));
   LoadReferenceTable(stored, *FindReferenceTableDef(QStringLiteral("Form.adb")), dir.filePath(QStringLiteral("Form.adb")));
-  ASSERT_TRUE(stored.Locate(QStringLiteral("Name"), QStringLiteral("Deckblatt")));
+  ASSERT_TRUE(stored.Locate(QStringLiteral("Name"), QStringLiteral("Kurzergebnisse")));
   EXPECT_EQ(LibraryFormatBits([&stored](const QString& f) { return stored.FieldByName(f).Value(); }) & ~(fbPagenum | fbPagecount),
             fbNewbefore | fbHeadline);
   EXPECT_EQ(stored.RecordCount(), forms.RecordCount());
