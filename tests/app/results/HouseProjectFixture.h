@@ -68,9 +68,10 @@ struct TLibrary {
     D->AdsConnection.Connect();
     D->AdsConnectionStandard.Connect();
     D->OpenLibraryTables();
-    for (const char* name : {"Werte.adb", "Typ.adb"})
-      LoadReferenceTable(name == QLatin1String("Werte.adb") ? D->GrafikwerteTabelle : D->BauteilTypTabelle,
-                         *FindReferenceTableDef(QString::fromLatin1(name)), QDir(res).filePath(QString::fromLatin1(name)));
+    const std::pair<const char*, TMemTable*> references[] = {
+        {"Werte.adb", &D->GrafikwerteTabelle}, {"Werte2.adb", &D->TabellenWerteTabelle}, {"Typ.adb", &D->BauteilTypTabelle}};
+    for (const auto& [name, table] : references)
+      LoadReferenceTable(*table, *FindReferenceTableDef(QString::fromLatin1(name)), QDir(res).filePath(QString::fromLatin1(name)));
   }
 };
 

@@ -3,6 +3,10 @@
 // command show the variant; a changed insulation value changes what is shown.
 #include "HouseProjectFixture.h"
 
+#include <QTextEdit>
+
+#include "shared/NumberFormat.h"
+
 namespace {
 
 TEST_F(ProjektErgebnisse, CalculatedHouseShowsItsResultsLiveChartAndDetails) {
@@ -94,6 +98,13 @@ TEST_F(ProjektErgebnisse, ThickerWallInsulationUpdatesResultsIndicatorsAndLiveCh
   choice->setCurrentIndex(item);
   emit choice->activated(item);
   EXPECT_EQ(z.PTabellen.ProjektTabelle.FieldByName("GrafikName").AsString(), QStringLiteral("Wärmeverluste der Bauteile"));
+  // So is the table module of the live table.
+  main->Dock("dxDockPanelLiveTab")->show();
+  TDBLookupCombo* tableChoice = main->LiveTableChoice();
+  const int tableItem = tableChoice->findText(QStringLiteral("Variantenübersicht"));
+  ASSERT_GT(tableItem, 0);
+  tableChoice->setCurrentIndex(tableItem);
+  emit tableChoice->activated(tableItem);
   z.CalcBauteileVar(0);
   w->ModifiedTimerTimer();
   Settle(*w);
@@ -110,6 +121,9 @@ TEST_F(ProjektErgebnisse, ThickerWallInsulationUpdatesResultsIndicatorsAndLiveCh
   const QString htToneBefore = tone("lblZulHt");
   const QImage chartBefore = main->LiveChartPicture()->pixmap().toImage();
   ASSERT_FALSE(chartBefore.isNull());
+  const QString tableBefore = main->LiveTable()->toPlainText();
+  EXPECT_TRUE(tableBefore.contains(QStringLiteral("Variantenübersicht"))) << tableBefore.toStdString();
+  EXPECT_TRUE(tableBefore.contains(Format(QStringLiteral("%.0n"), {double(r.Qp)}))) << tableBefore.toStdString();
 
   // The user opens the build-up editor on the wall and types 200 mm for the insulation.
   w->ShowPage(w->ProjektNotebook->indexOf(w->findChild<QWidget*>(QStringLiteral("btnAufbauBearbeiten"))->parentWidget()->parentWidget()->parentWidget()));
@@ -144,6 +158,8 @@ TEST_F(ProjektErgebnisse, ThickerWallInsulationUpdatesResultsIndicatorsAndLiveCh
   EXPECT_LT(ind.Bar(QStringLiteral("pbVorhHt"))->Position(), htBarBefore);
   EXPECT_LT(ind.Bar(QStringLiteral("pbVorhQp"))->Position(), qpBarBefore);
   EXPECT_NE(main->LiveChartPicture()->pixmap().toImage(), chartBefore);
+  EXPECT_TRUE(main->LiveTable()->toPlainText().contains(Format(QStringLiteral("%.0n"), {double(r.Qp)})));
+  EXPECT_NE(main->LiveTable()->toPlainText(), tableBefore);
 
   // Closed without saving: the live panels show nothing and the choice is unbound.
   w->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };

@@ -71,4 +71,17 @@ TEST(LiveResults, PanelsModesAndUnknownCharts) {
     }
   }
   EXPECT_EQ(warnings, QStringList{QStringLiteral("Grafik \"Fehlt\" wurde in der Datenbank nicht gefunden.")});
+
+  // A chosen table module replaces the totals; the name arrives trimmed.
+  TLiveResultsInput in;
+  in.V = in.AktiveVariante = 2;
+  in.Modus = modeGEG;
+  in.Stores = stores.get();
+  in.TabelleName = QStringLiteral(" Variantenübersicht ");
+  in.TableModule = [](const QString& name) { return QStringLiteral("<p>") + name + QStringLiteral("</p>"); };
+  TLiveResultsOutput out = ShowLiveResults(in);
+  EXPECT_TRUE(out.TableShown);
+  EXPECT_EQ(out.TableHtml, QStringLiteral("<p>Variantenübersicht</p>"));
+  in.TableVisible = false;
+  EXPECT_FALSE(ShowLiveResults(in).TableShown);
 }
