@@ -59,7 +59,8 @@ NWG_P3 = ["Das Verfahren zur Ermittlung der Energieverbrauchskennwerte ist durch
           "durch die Beurteilung gleichartiger Gebäude; kleinere Verbrauchswerte als der Vergleichswert signalisieren eine gute "
           "energetische Qualität im Vergleich zum Gebäudebestand dieses Gebäudetyps."]
 
-W5 = 62
+W5 = 66   # page 5 columns, Roboto Condensed 2.5 (2023 forms)
+W5_2020 = 62  # the same at 2.65 (2020 forms)
 P5_LEFT_WG = [
  "@Energiebedarf \u2013 Seite 2",
  "Der Energiebedarf wird in diesem Energieausweis durch den Jahres-Primärenergiebedarf und den Endenergiebedarf dargestellt. "
@@ -158,7 +159,7 @@ P5_RIGHT_NWG = [
  "gemeinsam vom zuständigen Bundesministerium bekannt gemacht.",
 ]
 
-def wg(p5_left_n, p5_right_n):
+def wg(p5_left_n, p5_right_n, w5):
     lines = []
     lines += block(WG_P1_INTRO, W1, 4)            # 0-3
     lines += block(P1_DEMAND_WG, W1 - 3, 2)       # 4-5
@@ -166,26 +167,26 @@ def wg(p5_left_n, p5_right_n):
     lines += block(P2_METHOD, W2, 7)              # 8-14
     lines += block(P3_COMPARE, W3, 9)             # 15-23
     lines += block(P3_METHOD, W3B, 4)             # 24-27
-    lines += block(P5_LEFT_WG, W5, p5_left_n)
-    lines += block(P5_RIGHT_WG, W5, p5_right_n)
+    lines += block(P5_LEFT_WG, w5, p5_left_n)
+    lines += block(P5_RIGHT_WG, w5, p5_right_n)
     return lines
 
-def nwg(p5_left_n, p5_right_n):
+def nwg(p5_left_n, p5_right_n, w5):
     lines = []
     lines += block(NWG_P1_INTRO, W1, 3)           # 0-2
     lines += block(P1_DEMAND_NWG, W1 - 3, 4)      # 3-6
     lines += block(P1_CONS_NWG, W1 - 3, 2)        # 7-8
     lines += block(P2_METHOD, W2, 8)              # 9-16
     lines += block(NWG_P3, 110, 7)                # 17-23
-    lines += block(P5_LEFT_NWG, W5, p5_left_n)
-    lines += block(P5_RIGHT_NWG, W5, p5_right_n)
+    lines += block(P5_LEFT_NWG, w5, p5_left_n)
+    lines += block(P5_RIGHT_NWG, w5, p5_right_n)
     return lines
 
 files = {
- 'eawwg2.adb': wg(56, 60),     # 28-83, 84-143
- 'eawwg3.adb': wg(66, 57),     # 28-93, 94-150
- 'eawnwg2.adb': nwg(61, 58),   # 24-84, 85-142
- 'eawnwg3.adb': nwg(66, 61),   # 24-89, 90-150
+ 'eawwg2.adb': wg(56, 60, W5_2020),     # 28-83, 84-143
+ 'eawwg3.adb': wg(66, 57, W5),          # 28-93, 94-150
+ 'eawnwg2.adb': nwg(61, 58, W5_2020),   # 24-84, 85-142
+ 'eawnwg3.adb': nwg(66, 61, W5),        # 24-89, 90-150
 }
 for name, lines in files.items():
     # trailing empty lines carry nothing: drop them from the file

@@ -40,8 +40,8 @@ QString ExpectedDigest(TEdition e) {
   switch (e) {
     case TEdition::WG2020: return QStringLiteral("2EDC6E573E21455C9A571363E6A0286A");
     case TEdition::NWG2020: return QStringLiteral("31A958E2F8A45281FBA223D686A0C7FD");
-    case TEdition::WG2023: return QStringLiteral("A1A700C7BD478DF2A615BF90C3F9D8BB");
-    case TEdition::NWG2023: return QStringLiteral("9A6DC0F046C641FB195C0D7AFAB3D976");
+    case TEdition::WG2023: return QStringLiteral("E03290794E21177C8BF0A11A4C0EDCB6");
+    case TEdition::NWG2023: return QStringLiteral("01CF75E0AF1F5297CFDC1185A34974CD");
   }
   return {};
 }
