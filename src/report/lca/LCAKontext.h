@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "calc/driver/CalcStores.h"
 #include "components/physics/BauteilRechnung.h"
@@ -26,7 +27,15 @@ struct TLCAKontext {
   // material and data-set sources), the library's quality-seal tables, the name of a building
   // material by its GUID, the cost group of a component type ("DIN276"; -1 unknown), whether the
   // project is in the funding rules' new-building mode, and the report's progress step.
-  TPrjTables2* Tabellen = nullptr;
+  // The variant's tables (the report run's views, or a variant slot's own: Von).
+  struct TTabellen {
+    TMemTable *Aufbau = nullptr, *Flaechen = nullptr, *FAufbau = nullptr, *Fenster = nullptr;
+    TMemTable *QNGPositions = nullptr, *QNGMaterials = nullptr, *QNGFPositions = nullptr;
+    static TTabellen Von(TPrjTables2& t) {
+      return {&t.AufbauTabelle, &t.FlaechenTabelle, &t.FAufbauTabelle, &t.FensterTabelle, &t.QNGPositions, &t.QNGMaterials, &t.QNGFPositions};
+    }
+  };
+  std::optional<TTabellen> Tabellen;
   const TBauteilKontext* Bauteile = nullptr;
   TMemTable* QNGMaterialTabelle = nullptr;
   TMemTable* QNGTypesTabelle = nullptr;

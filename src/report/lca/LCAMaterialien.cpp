@@ -72,7 +72,7 @@ struct TTabelle {
 class TLCAKapitel {
  public:
   TLCAKapitel(TLCAKontext& k, int V, int item) : k_(k), A_(k.A), V_(V), item_(QString::number(item)) {
-    if (!k.Tabellen) throw EInternException(QStringLiteral("Interner Fehler: die Tabellen der Variante fehlen"));
+    if (!k.Tabellen || !k.Tabellen->Aufbau || !k.Tabellen->QNGMaterials) throw EInternException(QStringLiteral("Interner Fehler: die Tabellen der Variante fehlen"));
     if (!k.QNGMaterialTabelle) throw EInternException(QStringLiteral("Interner Fehler: die QNG-Materialtabelle fehlt"));
     l_ = &k.Stores.PCommonDaten[V].LCADaten;
   }
@@ -150,8 +150,8 @@ void TLCAKapitel::Einleitung() {
 }
 
 void TLCAKapitel::Aufbauten() {
-  TMemTable& au = k_.Tabellen->AufbauTabelle;
-  TMemTable& fl = k_.Tabellen->FlaechenTabelle;
+  TMemTable& au = *k_.Tabellen->Aufbau;
+  TMemTable& fl = *k_.Tabellen->Flaechen;
   if (au.IsEmpty()) return;
   for (au.First(); !au.Eof(); au.Next()) {
     const int id = Int(au, "ID");
@@ -252,8 +252,8 @@ void TLCAKapitel::Aufbauten() {
 void TLCAKapitel::Bauteile() {
   A_.TAddX();
   Ueberschrift(QStringLiteral("Zusammenstellung GWP und Q|Dp|D,|Dn|De der Bauteile\r"));
-  TMemTable& au = k_.Tabellen->AufbauTabelle;
-  TMemTable& fl = k_.Tabellen->FlaechenTabelle;
+  TMemTable& au = *k_.Tabellen->Aufbau;
+  TMemTable& fl = *k_.Tabellen->Flaechen;
   for (bool gwp : {true, false}) {
     TTabelle t;
     t.Name = (gwp ? QStringLiteral("bflcagwp") : QStringLiteral("bflcapenrt")) + item_;
@@ -285,9 +285,9 @@ void TLCAKapitel::Bauteile() {
 void TLCAKapitel::Fensteraufbauten() {
   A_.TAddX();
   Ueberschrift(QStringLiteral("Materialzuordnung der Fensteraufbauten\r"));
-  TMemTable& fa = k_.Tabellen->FAufbauTabelle;
-  TMemTable& fe = k_.Tabellen->FensterTabelle;
-  TMemTable& qf = k_.Tabellen->QNGFPositions;
+  TMemTable& fa = *k_.Tabellen->FAufbau;
+  TMemTable& fe = *k_.Tabellen->Fenster;
+  TMemTable& qf = *k_.Tabellen->QNGFPositions;
   qf.SortOn(QStringLiteral("Code"));
   if (!fa.IsEmpty())
     for (fa.First(); !fa.Eof(); fa.Next()) {
@@ -345,9 +345,9 @@ void TLCAKapitel::Fenster() {
   Schritt();
   A_.TAddX();
   Ueberschrift(QStringLiteral("Zusammenstellung GWP und Q|Dp|D,|Dn|De der Fenster\r"));
-  TMemTable& fa = k_.Tabellen->FAufbauTabelle;
-  TMemTable& fe = k_.Tabellen->FensterTabelle;
-  TMemTable& qf = k_.Tabellen->QNGFPositions;
+  TMemTable& fa = *k_.Tabellen->FAufbau;
+  TMemTable& fe = *k_.Tabellen->Fenster;
+  TMemTable& qf = *k_.Tabellen->QNGFPositions;
   for (bool gwp : {true, false}) {
     TTabelle t;
     t.Name = (gwp ? QStringLiteral("bflcagwp") : QStringLiteral("bflcapenrt")) + item_;
@@ -387,7 +387,7 @@ void TLCAKapitel::Fenster() {
 void TLCAKapitel::Projektsummen() {
   A_.InsertPageBreak();
   Ueberschrift(QStringLiteral("Zusammenstellung GWP und Q|Dp|D,|Dn|De Bauteile und Fenster Gesamtprojekt\r"));
-  TMemTable& m = k_.Tabellen->QNGMaterials;
+  TMemTable& m = *k_.Tabellen->QNGMaterials;
   m.SortOn(QStringLiteral("Code"));
   for (bool gwp : {true, false}) {
     TTabelle t = Paar(gwp, (gwp ? QStringLiteral("lcaqnggwp") : QStringLiteral("lcaqngpenrt")) + item_, QStringLiteral("Baustoff"),
@@ -426,7 +426,7 @@ void TLCAKapitel::Projektsummen() {
 void TLCAKapitel::Einzelprozesse() {
   A_.TAddX();
   Ueberschrift(QStringLiteral("Zusammenstellung GWP und Q|Dp|D,|Dn|De weiterer Komponenten und Positionen\r"));
-  TMemTable& pos = k_.Tabellen->QNGPositions;
+  TMemTable& pos = *k_.Tabellen->QNGPositions;
   TTabelle t;
   t.Name = QStringLiteral("lcaqngpos") + item_;
   t.Caption = QStringLiteral("Übersicht Einzelprozesse");
@@ -465,7 +465,7 @@ void TLCAKapitel::Einzelprozesse() {
 }
 
 void TLCAKapitel::Positionen() {
-  TMemTable& m = k_.Tabellen->QNGMaterials;
+  TMemTable& m = *k_.Tabellen->QNGMaterials;
   for (bool gwp : {true, false}) {
     TTabelle t = Paar(gwp, (gwp ? QStringLiteral("lcaqnggwppos") : QStringLiteral("lcaqngpenrtpos")) + item_, QStringLiteral("Position"),
                       gwp ? QStringLiteral("kg") : QStringLiteral("kWh"), 0);
@@ -517,7 +517,7 @@ void TLCAKapitel::Massen() {
 }
 
 void TLCAKapitel::Kaeltemittel() {
-  TMemTable& pos = k_.Tabellen->QNGPositions;
+  TMemTable& pos = *k_.Tabellen->QNGPositions;
   TTabelle t;
   t.Name = QStringLiteral("lcaqnggwppos") + item_;
   t.Caption = QStringLiteral("Zusammenstellung GWP F-Gase");
@@ -637,7 +637,7 @@ void TLCAKapitel::Fotovoltaik() {
 void TLCAKapitel::Energietraeger() {
   A_.TAddX();
   Ueberschrift(QStringLiteral("Zusammenstellung Energieträger Modul B6.1 - B6.3\r"));
-  TMemTable& m = k_.Tabellen->QNGMaterials;
+  TMemTable& m = *k_.Tabellen->QNGMaterials;
   TTabelle t;
   t.Name = QStringLiteral("lcaetr") + item_;
   t.Caption = QStringLiteral("Zusammenstellung Energieträger");

@@ -75,8 +75,9 @@ TETRDaten ETRVon(const TTechnikKontext& k, const TKernelObject& generator) {
 }
 
 bool MonatsWerte(const TTechnikKontext& k) {
-  if (!k.Tabellen) return false;
-  const TMemTable& t = k.Tabellen->EnergieTabelle;
+  const TMemTable* e = k.EnergieTabelle();
+  if (!e) return false;
+  const TMemTable& t = *e;
   if (t.IsEmpty()) return false;
   const TMemField* f = t.FindField(QStringLiteral("bMonthlyValues"));
   return f && f->AsBoolean();

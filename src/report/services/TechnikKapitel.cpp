@@ -52,10 +52,11 @@ const char* BoilerHeading(int kind) {
 
 // The services record of a component: its kernel name ends in the record's ID.
 void AufDatensatz(TTechnikKontext& k, const kernel::TKernelObject& o) {
-  if (!k.Tabellen) return;
+  TMemTable* e = k.EnergieTabelle();
+  if (!e) return;
   static const QRegularExpression tail(QStringLiteral("(\\d+)$"));
   const QRegularExpressionMatch m = tail.match(o.Name());
-  if (m.hasMatch()) k.Tabellen->EnergieTabelle.Locate(QStringLiteral("ID"), m.captured(1).toInt());
+  if (m.hasMatch()) e->Locate(QStringLiteral("ID"), m.captured(1).toInt());
 }
 
 // The source text of an electric heat pump by its services record ("SubTyp"), else by the
@@ -65,9 +66,9 @@ QString WaermepumpenQuelle(TTechnikKontext& k, const kernel::TKernelObject& o, i
                                                 {10, "Wasser-Wasser"},         {19, "Kellerluft-Wasser"},
                                                 {20, "Abluft-Wasser mit WRG"}, {21, "Abluft-Wasser ohne WRG"},
                                                 {22, "Außenluft-Raumluft"}};
-  if (k.Tabellen) {
+  if (k.EnergieTabelle()) {
     AufDatensatz(k, o);
-    const TMemTable& t = k.Tabellen->EnergieTabelle;
+    const TMemTable& t = *k.EnergieTabelle();
     if (const TMemField* f = t.IsEmpty() ? nullptr : t.FindField(QStringLiteral("SubTyp")))
       if (texts.contains(f->AsInteger())) return QString::fromUtf8(texts.value(f->AsInteger()));
   }

@@ -28,6 +28,9 @@ struct TTechnikKontext {
   // The reported variant's tables; EnergieTabelle stands on the component's record while its
   // writer runs (the walk of TechnikKapitel locates it).
   TPrjTables2* Tabellen = nullptr;
+  // The report run's own view of the services table, when it has one (else Tabellen's).
+  TMemTable* Energie = nullptr;
+  TMemTable* EnergieTabelle() const { return Energie ? Energie : Tabellen ? &Tabellen->EnergieTabelle : nullptr; }
   int BausteinVariante = 0;  // the variant of the report item
   int AktiveVariante = 0;    // the project window's active variant (names of the monthly tables)
   TPrjMode PrjMode = prjWG;

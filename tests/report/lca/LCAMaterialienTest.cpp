@@ -148,7 +148,7 @@ TEST(LCAMaterialien, AssignmentModulesWindowsPositionsAndCarriers) {
 
   TAusgabeWriter A(outWP);
   TLCAKontext k(A, p.stores, p.ptab, p.daten);
-  k.Tabellen = &t;
+  k.Tabellen = TLCAKontext::TTabellen::Von(t);
   k.Bauteile = &bk;
   k.QNGMaterialTabelle = &qng;
   k.QNGETRTabelle = &etr;
