@@ -49,7 +49,7 @@ void TCertificateRun::Annex() {
         g.Text(QString::number(n + 1), f, 3, y);
         g.Text(z.Name, f, 11, y);
         g.Text(Fmt("%.1f", z.Z_AN), f, 139, y);
-        g.Text(Fmt("%.1f", z.Z_AN / an * 100), f, 156, y);
+        g.Text(Fmt("%.1f", PerUnit(z.Z_AN, an) * 100), f, 156, y);
       }
       ++n;
     }
@@ -83,7 +83,7 @@ void TCertificateRun::Annex() {
       g.Text(c.Name, f, 3, y);
       const std::pair<double, double> cells[] = {{c.Heating, 53.0},     {c.HotWater, 75.0}, {c.Lighting, 100.0},
                                                  {c.Ventilation, 119.0}, {c.Cooling, 144.0}, {c.Total, 166.0}};
-      for (const auto& [v, x] : cells) g.Text(Fmt("%.1n", v / an), f, x, y, toRight);
+      for (const auto& [v, x] : cells) g.Text(Fmt("%.1n", PerUnit(v, an)), f, x, y, toRight);
     }
   };
   // The two renewable tables with every Y shifted by dy (0: the non-residential position).
@@ -231,7 +231,7 @@ void TCertificateRun::Notice1() {
   g.Canvas().Line(1.0, 161.0, 169.0, 161.0);
   g.SectionBox(5, 1100, 1695, 2210, QStringLiteral("Primärenergiebedarf"));
   g.Text(QStringLiteral("Aufteilung Energiebedarf"), Arial(4.5, true), 3, 163);
-  g.EmissionsBar(119, r.EmCO / an / ctx_.EVFaktor);
+  g.EmissionsBar(119, PerUnit(PerUnit(r.EmCO, an), ctx_.EVFaktor));
   g.Picture(QStringLiteral("BMP/skala1.png"), 1330, 150, 200, 1350);
   const std::pair<QColor, const char*> legend[] = {{QColor(0, 204, 255), "Kühlung einschließlich Befeuchtung"},
                                                    {kGrey, "Lüftung"},

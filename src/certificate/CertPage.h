@@ -105,6 +105,10 @@ private:
 // or the end; empty words are dropped.
 QStringList SplitWords(const QString& separators, const QString& whiteSpace, const QString& text);
 
+// A per-area or per-factor value; 0 when the divisor is 0 (a variant without reference area
+// draws no value instead of an infinite one).
+inline double PerUnit(double value, double divisor) { return divisor != 0 ? value / divisor : 0.0; }
+
 // "%.1n" and siblings with the program's decimal comma.
 QString Fmt(const char* format, double value);
 

@@ -62,9 +62,9 @@ void TCertificateRun::Page2WG() {
   const canvas::TFont f = Arial(2.5), b = Arial(2.5, true), h36 = Arial(3.6, true), m = Arial(1.5);
   const bool e20 = !E2023();
   const TPCommonDaten& r = R();
-  const double qe = r.Qe / r.An, qp = r.Qp / r.An;
-  const double em = r.EmCO / r.An / ctx_.EVFaktor;
-  const double ht = r.Ht / r.AHuelle;
+  const double qe = PerUnit(r.Qe, r.An), qp = PerUnit(r.Qp, r.An);
+  const double em = PerUnit(PerUnit(r.EmCO, r.An), ctx_.EVFaktor);
+  const double ht = PerUnit(r.Ht, r.AHuelle);
   const bool demand = DemandCase(), law = ctx_.Modus == modeGEG;
   const bool simpl = ctx_.Modus == modeExistingBuilding || (ctx_.Modus == modeGEG && ctx_.Optionen.Aenderung);
 

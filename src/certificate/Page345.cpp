@@ -72,7 +72,7 @@ void TCertificateRun::Page3WG() {
   g.Text(QStringLiteral("3"), f, 63, e20 ? 163 : 164.5);
   if (!e20) g.Text(QStringLiteral("N"), m, 48.4, 230.6);
   g.Picture(QStringLiteral("BMP/skala1.png"), 1330, 150, 200, 610);
-  g.EmissionsBar(44, cons ? r.EVCO2 / r.An : 0);
+  g.EmissionsBar(44, cons ? PerUnit(r.EVCO2, r.An) : 0);
   if (!cons) return;
 
   const int pe = ScalePositionWG(r.EVK), pp = ScalePositionWG(r.EVKP);

@@ -24,8 +24,8 @@ void TCertificateRun::Page2NWG() {
   const bool demand = DemandCase(), law = ctx_.Modus == modeGEG;
   const double an = r.An;
   const double credit = r.bRegEnergyMonthly ? SumMonthlyValues(r.Qpv_GEG) : 0.0;
-  const double heat = std::max(0.0, (r.Qe - r.Qbstrom + credit) / an);
-  const double power = std::max(0.0, (r.Qbstrom - credit) / an);
+  const double heat = std::max(0.0, PerUnit(r.Qe - r.Qbstrom + credit, an));
+  const double power = std::max(0.0, PerUnit(r.Qbstrom - credit, an));
   const double S = double(Round(3 * r.zulQAAltbau / 10)) * 10;
   const double d = e20 ? 4 : 0;  // the 2020 form's final-energy band stands 4 mm lower
 
@@ -61,7 +61,7 @@ void TCertificateRun::Page2NWG() {
   g.Text(QStringLiteral("Endenergiebedarf Strom"), h36, 3.0, 148.6 + d);
   g.Text(QStringLiteral("[Pflichtangabe in Immobilienanzeigen]"), f3, 50.0, 142.6 + d);
   g.Text(QStringLiteral("[Pflichtangabe in Immobilienanzeigen]"), f3, 50.0, e20 ? 153.0 : 148.0);
-  g.EmissionsBar(44.0, r.EmCO / an / ctx_.EVFaktor);
+  g.EmissionsBar(44.0, PerUnit(PerUnit(r.EmCO, an), ctx_.EVFaktor));
 
   // N1: fixed texts.
   g.Text(QStringLiteral("Anforderungen gemäß GEG"), b, 3.0, 90.0, toUnderline);
@@ -480,7 +480,7 @@ void TCertificateRun::Page3NWG() {
     }
     used = std::min(n, 6);
     g.Text(Fmt("%.1n kWh/(m²a)", r.EVKP), h36, 166, 192.1, toRight);
-    g.Text(Fmt("%.1n kg/(m²a)", r.EVCO2 / r.An), h36, 166, 198.5, toRight);
+    g.Text(Fmt("%.1n kg/(m²a)", PerUnit(r.EVCO2, r.An)), h36, 166, 198.5, toRight);
     if (warmwasserEnthalten_) g.CheckCross(6.2, 75.5, 3.2);
     if (kuehlungEnthalten_) g.CheckCross(6.2, 79.5, 3.2);
   }

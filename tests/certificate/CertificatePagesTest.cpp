@@ -342,3 +342,13 @@ TEST(CertificatePages, ConsumptionPageAndRecommendations) {
   EXPECT_FALSE(t4.contains(QStringLiteral("Bauteil 6")));
   EXPECT_EQ(t4.count(QStringLiteral("12 Jahre")), 3);  // rows 3 to 5; the cost 0,0005 leaves its cell empty
 }
+
+TEST(CertificatePages, VariantWithoutReferenceAreaDrawsNoValues) {
+  THouse h;
+  h.p.stores.PCommonDaten[0].An = 0;  // not calculated as far as the area
+  TRecorder out;
+  TCertificateRun(h.ctx, out).DrawCertificateWG2023(false);
+  ASSERT_EQ(out.pages.size(), 5u);
+  EXPECT_TRUE(out.pages[1]->Texts().contains(QStringLiteral("0,0 kWh/(m²a)")));
+  for (const QString& t : out.pages[1]->Texts()) EXPECT_FALSE(t.contains(QStringLiteral("INF")) || t.contains(QStringLiteral("NAN"))) << t.toStdString();
+}
