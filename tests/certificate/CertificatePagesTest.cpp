@@ -352,3 +352,41 @@ TEST(CertificatePages, VariantWithoutReferenceAreaDrawsNoValues) {
   EXPECT_TRUE(out.pages[1]->Texts().contains(QStringLiteral("0,0 kWh/(m²a)")));
   for (const QString& t : out.pages[1]->Texts()) EXPECT_FALSE(t.contains(QStringLiteral("INF")) || t.contains(QStringLiteral("NAN"))) << t.toStdString();
 }
+
+TEST(CertificatePages, PageOneCarriersAndPhoto) {
+  THouse h;
+  TOekoDaten& oeko = h.p.stores.OekoDaten[0];
+  oeko = TOekoDaten{};
+  oeko.ETRUsedH[6] = oeko.ETRUsedH[8] = oeko.ETRUsedH[14] = true;
+  oeko.ETRUsedTW[1] = true;
+  h.p.stores.PCommonDaten[0].strSonderETR = QStringLiteral("Holz");
+  h.ctx.CarrierNames[14] = QStringLiteral("Sonderträger");
+  auto pageOne = [&] {
+    TRecorder out;
+    TCertificateRun(h.ctx, out).DrawCertificateWG2023(false);
+    return std::move(out.pages[0]);
+  };
+  // District heating by its project name, twice; carrier 14 never; the extra carrier first and
+  // only for heating.
+  auto p1 = pageOne();
+  EXPECT_EQ(p1->TextsNear(57, 87), QStringList{QString::fromUtf8("Holz, Fernwärme, Fernwärme")});
+  EXPECT_EQ(p1->TextsNear(57, 91.5), QStringList{QStringLiteral("Erdgas")});
+  Set(h.p.ptab.ProjektTabelle, {{"EAW_Fernwaerme", QString()}});
+  EXPECT_EQ(pageOne()->TextsNear(57, 87),
+            QStringList{QString::fromUtf8("Holz, Nah-/Fernwärme aus KWK, Nah-/Fernwärme aus Heizwerk")});
+
+  auto photoRect = [](const canvas::TPageCanvas& p) {
+    for (const canvas::TPrimitive& t : p.Primitives())
+      if (t.kind == canvas::TPrimitiveKind::Image && t.rect.left() >= 133 - 1e-6) return t;
+    return canvas::TPrimitive{};
+  };
+  h.ctx.Photo = QImage(4000, 3000, QImage::Format_RGB32);
+  h.ctx.Photo.fill(Qt::blue);
+  const canvas::TPrimitive big = photoRect(*pageOne());
+  ASSERT_EQ(big.kind, canvas::TPrimitiveKind::Image);
+  EXPECT_EQ(big.image.width(), 1000);  // reduced to 1000 pixels wide
+  EXPECT_NEAR(big.rect.width(), 36, 1e-6);  // the full width of the box, centred vertically
+  EXPECT_NEAR(big.rect.center().y(), (42 + 85.5) / 2, 1e-6);
+  h.ctx.Photo = QImage(50, 50, QImage::Format_RGB32);
+  EXPECT_NE(photoRect(*pageOne()).kind, canvas::TPrimitiveKind::Image);  // too small: not drawn
+}
