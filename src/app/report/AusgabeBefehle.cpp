@@ -14,6 +14,7 @@
 #include "app/editor/Editor.h"
 #include "app/project/Projekt.h"
 #include "app/project/SommerSeite.h"
+#include "app/project/TextBausteinKontext.h"
 #include "app/report/Ausgabe.h"
 #include "app/settings/Einstellungen.h"
 #include "os/ProcessStart.h"
@@ -89,6 +90,12 @@ QString CreateAusgabe(TfrmProjekt& w, const QString& FName, TAusgabeModus Ausgab
   TAusgabe& run = window.Run();
   run.bVA = bVA;
   run.CurrentReportRowID = reportRowID;
+  // Text blocks, layouts and memos are merged with the project as they are inserted.
+  const std::unique_ptr<TTextBlockMerge> merge = InstallTextBlockMerge(w, run, &run.VariantenTabelle);
+  merge->Context().WriteForm = [&run](const QString& name, int v, int refV, int uniqueId) {
+    run.WriteReportItem(name, v, refV, uniqueId);
+  };
+  merge->Context().CurrentEntryID = [&run] { return std::max(0, run.CurrentReportRowID); };
 
   // A document of the same name open in an editor window is replaced only when the user agrees.
   if (mode == outWP && AusgabeModus != amEnergieausweis14) {

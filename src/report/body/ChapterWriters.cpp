@@ -1,5 +1,7 @@
 #include "report/body/ChapterWriters.h"
 
+#include "report/run/Ausgabe.h"
+
 TChapterWriters& ChapterWriters() {
   static TChapterWriters writers = [] {
     TChapterWriters w;
@@ -11,5 +13,11 @@ TChapterWriters& ChapterWriters() {
 
 // The chapter writers of the report layer. Each writer's owner adds its line here.
 void InstallChapterWriters(TChapterWriters& w) {
-  (void)w;
+  // Text blocks: the merge the program installs behind the run's writer hooks.
+  w.MergePlaceholders = [](TAusgabe& A, int V, int UniqueID) {
+    if (A.ReplacePlaceholders) A.ReplacePlaceholders(V, UniqueID);
+  };
+  w.MergeFormulas = [](TAusgabe& A, int V, const QString& Baustein) {
+    if (A.MergeFields) A.MergeFields(TMergePart::Body, Baustein, V);
+  };
 }

@@ -161,3 +161,41 @@ TEST_F(AusgabeFenster, ComponentSheetOfTheCurrentConstruction) {
 }
 
 }  // namespace
+
+TEST_F(AusgabeFenster, TextFileOfTheListIsMergedWithTheProject) {
+  if (!Data->VarTabelle.Active())
+    Data->LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Var.adb")), QStringLiteral(KALORAD_SOURCE_RESOURCES "/Var.adb"));
+  TfrmProjekt* w = Open();
+  ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
+  TMemTable& b = w->Zustand().PTabellen.BerichtTabelle;
+  while (!b.IsEmpty()) {
+    b.First();
+    b.Delete();
+  }
+  const QString file = home.filePath("Baustein.txt");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Projekt: #V902 nach dem #V969, Summe [[2*(1,5+#V101)]], falsch [[#V101;;]] Ende\r\n{{#F\"Kurzergebnisse\"}}\r\n");
+  f.close();
+  TMemTable& p = w->Zustand().PTabellen.ProjektTabelle;
+  p.Edit();
+  p.FieldByName("Projektbezeichnung").SetAsString("Haus Test");
+  p.FieldByName("Variablen").SetAsString("Zuschlag=2;\r\n");
+  p.Post();
+  b.Append();
+  b.FieldByName("Typ").SetAsInteger(icFile);
+  b.FieldByName("Bezeichnung").SetAsString("Baustein.txt");
+  b.FieldByName("Filename").SetAsString(file);
+  b.FieldByName("Variante").SetAsInteger(0);
+  b.FieldByName("VarFilter").SetAsInteger(0);
+  b.Post();
+  main->Action("btnBericht")->trigger();
+  TfrmEditor* e = Editor();
+  ASSERT_NE(e, nullptr) << boxes.join("|").toStdString();
+  const QString text = e->Document().Body()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Projekt: Haus Test nach dem Gebäudeenergiegesetz, Summe 7,00, falsch [Fehler Formel] Ende")))
+      << text.toStdString();
+  // The form placeholder wrote the form and is gone.
+  EXPECT_TRUE(text.contains(QStringLiteral("Kurzergebnisse"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("{{#F")));
+}
