@@ -1,6 +1,10 @@
 // CalcBauteile of a variant with 500 elements, each with its own construction of 8 layers (one of
 // them an inhomogeneous batten layer) and one window inside it, against the build-up arithmetic
 // alone (CalcAufbau of the same 500 constructions with their layers already parsed).
+// BM_CalcBauteile500 recalculates the unchanged variant (the run before left its records);
+// BM_CalcBauteile500NachEdit recalculates after the area of one element changed, as on every
+// keystroke in the element grid; BM_CalcBauteile500Erstlauf is the first calculation after loading
+// (or after an edit of a material every construction uses).
 //   build/relwithdebinfo/bench/bench_CalcBauteileBench
 #include <benchmark/benchmark.h>
 
@@ -99,63 +103,118 @@ void BM_Arithmetik500(benchmark::State& state) {
 }
 BENCHMARK(BM_Arithmetik500)->Unit(benchmark::kMillisecond);
 
-void BM_CalcBauteile500(benchmark::State& state) {
-  TMemTable elemente("CalcFlaechenTabelle"), lookup("FlaechenLookup"), aufbauten("CalcAufbauTabelle"),
-      fenster("CalcFensterTabelle"), faufbauten("CalcFAufbauTabelle");
-  Define(elemente, {{"ID", ftInteger}, {"AufbauID", ftInteger}, {"Bauteilname", ftWideString}, {"Flaeche", ftFloat},
-                    {"MemoUsed", ftBoolean}, {"FMemo", ftWideMemo}, {"Anetto", ftFloat}, {"Bauteiltyp", ftInteger},
-                    {"BauteilNr", ftInteger}});
-  lookup.AttachTo(elemente);
-  Define(aufbauten, {{"ID", ftInteger}, {"Bauteilname", ftWideString}, {"Bauteiltyp", ftInteger}, {"UWert", ftFloat},
-                     {"UMemoUsed", ftBoolean}, {"Ai", ftFloat}, {"Aa", ftFloat}, {"BSTMemo", ftWideMemo}});
-  Define(fenster, {{"ID", ftInteger}, {"BauteilNr", ftInteger}, {"Bauteilname", ftWideString}, {"Flaeche", ftFloat},
-                   {"Faktor", ftInteger}, {"NoSubA", ftBoolean}, {"AufbauID", ftInteger}, {"UseStandardUw", ftBoolean}});
-  Define(faufbauten, {{"ID", ftInteger}, {"Flaeche", ftFloat}, {"CalcFlaechenType", ftInteger}});
-  for (int i = 1; i <= kElements; ++i) {
-    const TLayerList layers = BenchLayers(i);
-    aufbauten.Append();
-    aufbauten.FieldByName("ID").SetAsInteger(10000 + i);
-    aufbauten.FieldByName("Bauteilname").SetAsString(QStringLiteral("Aufbau %1").arg(i));
-    aufbauten.FieldByName("UMemoUsed").SetAsBoolean(true);
-    aufbauten.FieldByName("Ai").SetAsFloat(0.13);
-    aufbauten.FieldByName("Aa").SetAsFloat(0.04);
-    aufbauten.FieldByName("BSTMemo").SetAsString(LayersToJSON(layers));
-    aufbauten.Post();
-    elemente.Append();
-    elemente.FieldByName("ID").SetAsInteger(i);
-    elemente.FieldByName("AufbauID").SetAsInteger(10000 + i);
-    elemente.FieldByName("Bauteilname").SetAsString(QStringLiteral("Wand %1").arg(i, 3, 10, QLatin1Char('0')));
-    elemente.FieldByName("Flaeche").SetAsFloat(20);
-    elemente.Post();
-    fenster.Append();
-    fenster.FieldByName("ID").SetAsInteger(20000 + i);
-    fenster.FieldByName("BauteilNr").SetAsInteger(i);
-    fenster.FieldByName("Bauteilname").SetAsString(QStringLiteral("Fenster %1").arg(i));
-    fenster.FieldByName("Flaeche").SetAsFloat(1.5);
-    fenster.FieldByName("Faktor").SetAsInteger(2);
-    fenster.Post();
-  }
+// The variant's tables with their 500 elements, constructions and windows.
+struct TVariante {
+  TMemTable elemente{"CalcFlaechenTabelle"}, lookup{"FlaechenLookup"}, aufbauten{"CalcAufbauTabelle"},
+      fenster{"CalcFensterTabelle"}, faufbauten{"CalcFAufbauTabelle"};
   TBauteilTabellen tab;
-  tab.CalcFlaechenTabelle = &elemente;
-  tab.CalcAufbauTabelle = &aufbauten;
-  tab.FlaechenLookup = &lookup;
-  tab.CalcFensterTabelle = &fenster;
-  tab.CalcFAufbauTabelle = &faufbauten;
   TBenchBaustoffe lib;
   QStringList used;
   TBauteilKontext kontext;
-  kontext.Baustoffe = &lib;
-  kontext.UsedBaustoffe = &used;
+
+  TVariante() {
+    Define(elemente, {{"ID", ftInteger}, {"AufbauID", ftInteger}, {"Bauteilname", ftWideString}, {"Flaeche", ftFloat},
+                      {"MemoUsed", ftBoolean}, {"FMemo", ftWideMemo}, {"Anetto", ftFloat}, {"Bauteiltyp", ftInteger},
+                      {"BauteilNr", ftInteger}});
+    lookup.AttachTo(elemente);
+    Define(aufbauten, {{"ID", ftInteger}, {"Bauteilname", ftWideString}, {"Bauteiltyp", ftInteger}, {"UWert", ftFloat},
+                       {"UMemoUsed", ftBoolean}, {"Ai", ftFloat}, {"Aa", ftFloat}, {"BSTMemo", ftWideMemo}});
+    Define(fenster, {{"ID", ftInteger}, {"BauteilNr", ftInteger}, {"Bauteilname", ftWideString}, {"Flaeche", ftFloat},
+                     {"Faktor", ftInteger}, {"NoSubA", ftBoolean}, {"AufbauID", ftInteger}, {"UseStandardUw", ftBoolean}});
+    Define(faufbauten, {{"ID", ftInteger}, {"Flaeche", ftFloat}, {"CalcFlaechenType", ftInteger}});
+    for (int i = 1; i <= kElements; ++i) {
+      const TLayerList layers = BenchLayers(i);
+      aufbauten.Append();
+      aufbauten.FieldByName("ID").SetAsInteger(10000 + i);
+      aufbauten.FieldByName("Bauteilname").SetAsString(QStringLiteral("Aufbau %1").arg(i));
+      aufbauten.FieldByName("UMemoUsed").SetAsBoolean(true);
+      aufbauten.FieldByName("Ai").SetAsFloat(0.13);
+      aufbauten.FieldByName("Aa").SetAsFloat(0.04);
+      aufbauten.FieldByName("BSTMemo").SetAsString(LayersToJSON(layers));
+      aufbauten.Post();
+      elemente.Append();
+      elemente.FieldByName("ID").SetAsInteger(i);
+      elemente.FieldByName("AufbauID").SetAsInteger(10000 + i);
+      elemente.FieldByName("Bauteilname").SetAsString(QStringLiteral("Wand %1").arg(i, 3, 10, QLatin1Char('0')));
+      elemente.FieldByName("Flaeche").SetAsFloat(20);
+      elemente.Post();
+      fenster.Append();
+      fenster.FieldByName("ID").SetAsInteger(20000 + i);
+      fenster.FieldByName("BauteilNr").SetAsInteger(i);
+      fenster.FieldByName("Bauteilname").SetAsString(QStringLiteral("Fenster %1").arg(i));
+      fenster.FieldByName("Flaeche").SetAsFloat(1.5);
+      fenster.FieldByName("Faktor").SetAsInteger(2);
+      fenster.Post();
+    }
+    tab.CalcFlaechenTabelle = &elemente;
+    tab.CalcAufbauTabelle = &aufbauten;
+    tab.FlaechenLookup = &lookup;
+    tab.CalcFensterTabelle = &fenster;
+    tab.CalcFAufbauTabelle = &faufbauten;
+    kontext.Baustoffe = &lib;
+    kontext.UsedBaustoffe = &used;
+  }
+};
+
+void Check(benchmark::State& state, const TBTRechnung& rechnung) {
+  if (rechnung.BT.size() != kElements) state.SkipWithError("not every element calculated");
+  for (const auto& bt : rechnung.BT)
+    if (bt.bUngueltig) state.SkipWithError("an element failed");
+}
+
+void BM_CalcBauteile500(benchmark::State& state) {
+  TVariante v;
   TBTRechnung rechnung;
   for (auto _ : state) {
-    CalcBauteile(rechnung, tab, kontext);
+    CalcBauteile(rechnung, v.tab, v.kontext);
     benchmark::DoNotOptimize(rechnung.BT.data());
   }
-  if (rechnung.BT.size() != kElements) state.SkipWithError("not every element calculated");
+  Check(state, rechnung);
   CountElements(state);
 }
 BENCHMARK(BM_CalcBauteile500)->Unit(benchmark::kMillisecond);
 
+void BM_CalcBauteile500NachEdit(benchmark::State& state) {
+  TVariante v;
+  TBTRechnung rechnung;
+  CalcBauteile(rechnung, v.tab, v.kontext);
+  int edit = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.elemente.Locate(QStringLiteral("ID"), 1 + edit % kElements);
+    v.elemente.Edit();
+    v.elemente.FieldByName("Flaeche").SetAsFloat(20 + (edit / kElements) % 2 + 1);
+    v.elemente.Post();
+    ++edit;
+    state.ResumeTiming();
+    CalcBauteile(rechnung, v.tab, v.kontext);
+    benchmark::DoNotOptimize(rechnung.BT.data());
+  }
+  Check(state, rechnung);
+  CountElements(state);
+}
+BENCHMARK(BM_CalcBauteile500NachEdit)->Unit(benchmark::kMillisecond);
+
+void BM_CalcBauteile500Erstlauf(benchmark::State& state) {
+  TVariante v;
+  for (auto _ : state) {
+    TBTRechnung rechnung;
+    CalcBauteile(rechnung, v.tab, v.kontext);
+    benchmark::DoNotOptimize(rechnung.BT.data());
+    state.PauseTiming();
+    Check(state, rechnung);
+    rechnung = TBTRechnung{};  // not the dropping of the records
+    state.ResumeTiming();
+  }
+  CountElements(state);
+}
+BENCHMARK(BM_CalcBauteile500Erstlauf)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"BM_CalcBauteile500", "BM_Arithmetik500"}}); }
+int main(int argc, char** argv) {
+  return RunWithRatios(argc, argv,
+                       {{"BM_CalcBauteile500", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500NachEdit", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500Erstlauf", "BM_Arithmetik500"}});
+}

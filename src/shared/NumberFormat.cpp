@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -31,12 +32,17 @@ TDecimal ToDecimal(double value, int precision = kPrecision) {
   TDecimal d;
   if (value == 0 || !std::isfinite(value)) return d;
   d.negative = value < 0;
+  // Correctly rounded like printf's "%.*e": d.ddd…e±xx
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
-  std::string s(buf);
-  const auto e = s.find('e');
-  d.digits = s.substr(0, 1) + (precision > 1 ? s.substr(2, e - 2) : std::string());
-  d.exponent = std::stoi(s.substr(e + 1)) + 1;
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision - 1);
+  const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(r.ptr), 'e');
+  d.digits.assign(1, buf[0]);
+  if (precision > 1 && e - buf > 2) d.digits.append(buf + 2, static_cast<std::size_t>(e - buf - 2));
+  const char* x = e + 1;
+  if (x < r.ptr && *x == '+') ++x;
+  int exponent = 0;
+  std::from_chars(x, r.ptr, exponent);
+  d.exponent = exponent + 1;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   if (d.digits.empty()) d.negative = false;
   return d;
@@ -84,11 +90,14 @@ QString GroupThousands(const QString& intPart, QChar sep) {
 
 // Fixed notation of an already rounded decimal, with at least minInt integer digits.
 QString FixedText(const TDecimal& d, int decimals, QChar decSep, QChar thouSep, int minInt = 1) {
+  const int intDigits = std::max(d.exponent, 0);
   QString intPart;
-  for (int i = 0; i < d.exponent; ++i) intPart += QLatin1Char(DigitAt(d, i));
-  while (intPart.size() < minInt) intPart.prepend(QLatin1Char('0'));
+  intPart.reserve(std::max(intDigits, minInt));
+  for (int i = intDigits; i < minInt; ++i) intPart += QLatin1Char('0');
+  for (int i = 0; i < intDigits; ++i) intPart += QLatin1Char(DigitAt(d, i));
   QString out = GroupThousands(intPart, thouSep);
   if (decimals > 0) {
+    out.reserve(out.size() + 1 + decimals);
     out += decSep;
     for (int i = 0; i < decimals; ++i) out += QLatin1Char(DigitAt(d, d.exponent + i));
   }

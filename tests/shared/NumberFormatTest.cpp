@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+
 #include "shared/Exceptions.h"
 #include "shared/NumberFormat.h"
 
@@ -90,6 +94,30 @@ TEST(NumberFormat, FloatToStrGeneral) {
   EXPECT_EQ(FloatToStrDot(0.25), QStringLiteral("0.25"));
   EXPECT_DOUBLE_EQ(RoundTo(2.675, 2), 2.68);
   EXPECT_DOUBLE_EQ(RoundTo(-2.5, 0), -3);
+}
+
+// The significant digits of every format come from one decimal conversion; it must give exactly
+// what printf gives, ties and the ends of the double range included.
+TEST(NumberFormat, DecimalDigitsAreThoseOfPrintf) {
+  std::mt19937_64 zufall(18599);
+  std::vector<double> werte = {0.125, 2.675, 1e-300, 4.9e-324, 1.7976931348623157e308, 0.5, 9.999999999999995,
+                               123456789012345.5, 1e15, 0.015};
+  for (int i = 0; i < 20000; ++i) {
+    const double mantisse = std::uniform_real_distribution<double>(1, 10)(zufall);
+    const int exponent = std::uniform_int_distribution<int>(-30, 30)(zufall);
+    werte.push_back((i % 2 ? -1 : 1) * mantisse * std::pow(10.0, exponent));
+  }
+  for (double v : werte) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    // d.dddddddddddddde±xx as Delphi writes it: decimal comma, three exponent digits.
+    QString erwartet = QString::fromLatin1(buf);
+    const int e = erwartet.indexOf(QLatin1Char('e'));
+    const int exp = erwartet.mid(e + 1).toInt();
+    erwartet = erwartet.left(e).replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('E') +
+               (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QStringLiteral("%1").arg(std::abs(exp), 3, 10, QLatin1Char('0'));
+    ASSERT_EQ(Format(QStringLiteral("%.15e"), {v}), erwartet) << buf;
+  }
 }
 
 TEST(NumberFormat, ParsingKeepsConventions) {

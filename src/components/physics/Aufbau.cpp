@@ -93,8 +93,10 @@ int EntryFor(const TThermLayer& t, int row) {
   return 0;
 }
 
-// Adds a material to the list of used ones unless it is there already (letter case ignored).
-void NoteUsed(const TAufbauOptionen& opt, const QString& guid) {
+}  // namespace
+
+void NoteUsedBaustoff(const TAufbauOptionen& opt, const QString& guid) {
+  if (opt.NotedBaustoffe) opt.NotedBaustoffe->push_back(guid);
   if (!opt.UsedBaustoffe) return;
   if (!opt.UsedBaustoffeIndex) {
     if (!opt.UsedBaustoffe->contains(guid, Qt::CaseInsensitive)) opt.UsedBaustoffe->append(guid);
@@ -110,6 +112,8 @@ void NoteUsed(const TAufbauOptionen& opt, const QString& guid) {
   }
   index.insert(guid);
 }
+
+namespace {
 
 struct TKeilInfo {
   bool vorhanden = false;
@@ -158,7 +162,7 @@ void CalcRow(int row, const TThermLayers& thermal, const TAufbauZeile& zeile, co
     const int entry = EntryFor(t, row);
     const QString& guid = l.BSTData[entry].GUID;
     const TBSTWerte m = GetBSTDaten(baustoffe, guid, name);
-    NoteUsed(opt, guid);
+    NoteUsedBaustoff(opt, guid);
     if (m.bNichtThermRelevant && IsInhomogen(l.Typ))
       throw ECalcException(QStringLiteral("Im Bauteil ") + Quoted(name) +
                            QStringLiteral(" ist ein thermisch nicht relevanter Baustoff in einer inhomogenen Schicht eingetragen. Das ist nicht zulässig."));
@@ -366,10 +370,7 @@ bool KeilFlaechenVollstaendig(const std::vector<TKeilStueck>& stuecke) {
   return true;
 }
 
-TLayerList MemoLayersOf(const QString& bstMemo) {
-  const QString memo = bstMemo.trimmed();
-  return GetLayerCountJSON(memo) > 0 ? GetLayersFromJSON(memo) : TLayerList{};
-}
+TLayerList MemoLayersOf(const QString& bstMemo) { return GetLayersFromJSON(bstMemo.trimmed()); }
 
 namespace {
 

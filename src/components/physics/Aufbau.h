@@ -79,6 +79,9 @@ struct TAufbauOptionen {
   // Optional, kept by a caller that runs many build-ups into one list: the case-folded GUIDs of
   // UsedBaustoffe and the spellings already checked, so that the check needs no scan of the list.
   QSet<QString>* UsedBaustoffeIndex = nullptr;
+  // Optional: receives every GUID handed to the used-material list, in order, so that a caller
+  // can hand the same ones again when it reuses the results (NoteUsedBaustoff).
+  std::vector<QString>* NotedBaustoffe = nullptr;
   IAufbauZeichner* Zeichner = nullptr;
   int Width = 0, Height = 0;
   bool bDuenn = false;          // thin-component rule of the effective heat capacity
@@ -92,6 +95,9 @@ struct TAufbauLayers {
   TLayerList Thermisch;
   size_t ErsteThermisch = 0;  // index in Alle of the first thermal layer
 };
+
+// Adds a material to opt.UsedBaustoffe unless it is there already (letter case ignored).
+void NoteUsedBaustoff(const TAufbauOptionen& opt, const QString& guid);
 
 // The layers of a construction's "BSTMemo" as the calculation reads them (empty without layers).
 TLayerList MemoLayersOf(const QString& bstMemo);

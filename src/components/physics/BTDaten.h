@@ -209,6 +209,10 @@ struct TBTDaten {
   TRowArr<bool> MonatNichtBerechnet{};
   bool bUngueltig = false;
   QString Fehler;
+  // Set by the variant run that made the record, so that the next run knows it as its own and
+  // may keep it while the element's inputs stay the same; 0 in records made elsewhere. A record
+  // changed outside the run must get 0 (or be replaced).
+  std::uint64_t Rechenstand = 0;
   float SumQNGPENRTA1_A3 = 0, SumQNGPENRTB4 = 0, SumQNGPENRTC3 = 0, SumQNGPENRTC4 = 0, SumQNGPENRTD = 0;
 
   double MonthWaterAt(int row, int month, int bound) const {
@@ -223,13 +227,14 @@ struct TBTDaten {
   }
 };
 
-class TLayerCache;
+class TBauteilCache;
 
 struct TBTRechnung {
   std::vector<TBTDaten> BT;
-  // Parsed layers of the variant's constructions, kept from one calculation to the next while
-  // their "BSTMemo" stays the same (CalcBauteile fills it).
-  std::shared_ptr<TLayerCache> Layers;
+  // What CalcBauteile keeps from one calculation to the next: the parsed layers of the variant's
+  // constructions while their "BSTMemo" stays the same, the materials it read, and the inputs
+  // each record of BT was made from.
+  std::shared_ptr<TBauteilCache> Cache;
 };
 
 enum TBTTyp : std::uint8_t { btTransparent, btOpak };

@@ -1,5 +1,7 @@
 #include "components/physics/BauteilRechnung.h"
 
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <unordered_map>
@@ -39,12 +41,15 @@ int Column(const TMemTable& t, const char* name) {
   const TMemField* f = t.FindField(QString::fromUtf8(name));
   return f ? f->Index() : -1;
 }
-QVariant RowAt(const TMemTable& t, int row, int col) { return col >= 0 ? t.RowValue(row, col) : QVariant(); }
+const QVariant& RowAt(const TMemTable& t, int row, int col) {
+  static const QVariant kNull;
+  return col >= 0 ? t.RowValueRef(row, col) : kNull;
+}
 
 // Writes a value into the current row of a view when it differs, with edit and post.
 void SetIfDifferent(TMemTable& t, TMemField* f, const QVariant& value) {
   if (!f) return;
-  const QVariant old = f->Value();
+  const QVariant& old = t.CurrentValueRef(*f);
   const bool same = !old.isNull() && (value.typeId() == QMetaType::Double
                                           ? std::fabs(old.toDouble() - value.toDouble()) < 1e-12
                                           : old == value);
@@ -110,8 +115,138 @@ TAufbauZeile AufbauZeileFromTable(const TMemTable& t, bool bibliothek) {
   return z;
 }
 
-// The parsed layers of each construction, by its ID, with the memo they were parsed from.
-class TLayerCache {
+namespace {
+
+// One area taken off an element: a sub-element or a window.
+struct TAbzug {
+  QString Name;
+  double Flaeche = 0;
+};
+
+// Values compared by their bits: a kept result is reused only for inputs that give it exactly.
+bool Gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool Gleich(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+template <typename T, std::size_t N>
+bool Gleich(const std::array<T, N>& a, const std::array<T, N>& b) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (!Gleich(a[i], b[i])) return false;
+  return true;
+}
+
+bool Gleich(const std::vector<TAbzug>* a, const std::vector<TAbzug>& b) {
+  const std::size_t n = a ? a->size() : 0;
+  if (n != b.size()) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if ((*a)[i].Name != b[i].Name || !Gleich((*a)[i].Flaeche, b[i].Flaeche)) return false;
+  return true;
+}
+
+// The stored U-value counts only where it is entered directly; from the layers it is what the run
+// writes back.
+bool Gleich(const TAufbauZeile& a, const TAufbauZeile& b) {
+  const bool direkt = !a.bBibliothek && !a.UMemoUsed;
+  return a.bBibliothek == b.bBibliothek && a.UMemoUsed == b.UMemoUsed && (!direkt || Gleich(a.UWert, b.UWert)) &&
+         a.Bauteiltyp == b.Bauteiltyp && a.Kategorie == b.Kategorie && Gleich(a.Ai, b.Ai) && Gleich(a.Aa, b.Aa) &&
+         Gleich(a.kkorr, b.kkorr) && Gleich(a.RDIN, b.RDIN) && Gleich(a.RWertPauschal, b.RWertPauschal) &&
+         a.hasDeltaU == b.hasDeltaU && a.UseDeltaUg == b.UseDeltaUg && a.UseDeltaUf == b.UseDeltaUf &&
+         a.UseDeltaUr == b.UseDeltaUr && a.DeltaUss == b.DeltaUss && Gleich(a.D1, b.D1) &&
+         Gleich(a.lamdaf, b.lamdaf) && Gleich(a.Af, b.Af) && Gleich(a.nf, b.nf) && a.Bauteilname == b.Bauteilname &&
+         a.Name == b.Name && a.BSTMemo == b.BSTMemo;
+}
+
+bool Gleich(const TBSTWerte& a, const TBSTWerte& b) {
+  return Gleich(a.rho, b.rho) && Gleich(a.c, b.c) && Gleich(a.lamda, b.lamda) && Gleich(a.muMax, b.muMax) &&
+         Gleich(a.muMin, b.muMin) && Gleich(a.sd, b.sd) && a.bSd == b.bSd && Gleich(a.R, b.R) && a.bLamR == b.bLamR &&
+         Gleich(a.gTWD, b.gTWD) && a.bKapillar == b.bKapillar && a.bNichtThermRelevant == b.bNichtThermRelevant &&
+         a.Color == b.Color && a.Schraffur == b.Schraffur && a.Name == b.Name;
+}
+
+bool Gleich(const TQNGMaterialZeile& a, const TQNGMaterialZeile& b) {
+  return Gleich(a.Dichte, b.Dichte) && Gleich(a.Masse, b.Masse) && Gleich(a.Flaechengewicht, b.Flaechengewicht) &&
+         Gleich(a.GWP_A1A3, b.GWP_A1A3) && Gleich(a.GWP_C3, b.GWP_C3) && Gleich(a.GWP_C4, b.GWP_C4) &&
+         Gleich(a.GWP_D1, b.GWP_D1) && Gleich(a.PENRT_A1A3, b.PENRT_A1A3) && Gleich(a.PENRT_C3, b.PENRT_C3) &&
+         Gleich(a.PENRT_C4, b.PENRT_C4) && Gleich(a.PENRT_D1, b.PENRT_D1) && a.bRenewable == b.bRenewable &&
+         a.GUID == b.GUID && a.Einheit == b.Einheit;
+}
+
+// What the calculation of one element reads of its row, its construction's row and the project.
+struct TEingaben {
+  int ID = 0, AufbauID = 0;
+  QString Name;
+  double Flaeche = 0, Neigung = 0;
+  int Ausrichtung = 0, ZoneVon = 0, ZoneZu = 0;
+  bool MitFMemo = false;  // the area lines come from the element's memo
+  QString FMemo;
+  QStringList Parameter;  // with the memo only
+  bool AufbauDa = false;  // the construction was found; the values below are its row's
+  bool Drucken = false, Feuchte = false, Feuchte2 = false, DruckRmin = false, DruckTAV = false;
+  double Absorption = 0, Abstrahlung = 0;
+  TAufbauZeile Zeile;
+};
+
+bool Gleich(const TEingaben& a, const TEingaben& b) {
+  return a.ID == b.ID && a.AufbauID == b.AufbauID && Gleich(a.Flaeche, b.Flaeche) && Gleich(a.Neigung, b.Neigung) &&
+         a.Ausrichtung == b.Ausrichtung && a.ZoneVon == b.ZoneVon && a.ZoneZu == b.ZoneZu &&
+         a.MitFMemo == b.MitFMemo && a.AufbauDa == b.AufbauDa && a.Drucken == b.Drucken && a.Feuchte == b.Feuchte &&
+         a.Feuchte2 == b.Feuchte2 && a.DruckRmin == b.DruckRmin && a.DruckTAV == b.DruckTAV &&
+         Gleich(a.Absorption, b.Absorption) && Gleich(a.Abstrahlung, b.Abstrahlung) && a.Name == b.Name &&
+         a.FMemo == b.FMemo && a.Parameter == b.Parameter && Gleich(a.Zeile, b.Zeile);
+}
+
+// The project inputs every element of a run shares.
+struct TLaufOptionen {
+  TDiffKlima DiffKlima;
+  TDiffKlima2 DiffKlima2;
+  bool Bestand = false;
+  int LCAVersion = 0;
+  bool MitQNG = false;
+};
+
+bool Gleich(const TLaufOptionen& a, const TLaufOptionen& b) {
+  const TDiffKlima &x = a.DiffKlima, &y = b.DiffKlima;
+  return Gleich(x.WATemp, y.WATemp) && Gleich(x.WITemp, y.WITemp) && x.WARelF == y.WARelF && x.WIRelF == y.WIRelF &&
+         x.WDauer == y.WDauer && Gleich(x.Paussen, y.Paussen) && Gleich(x.Pinnen, y.Pinnen) && x.SDauer == y.SDauer &&
+         x.VerdunstungDach == y.VerdunstungDach && Gleich(a.DiffKlima2.thetai, b.DiffKlima2.thetai) &&
+         Gleich(a.DiffKlima2.thetae, b.DiffKlima2.thetae) && Gleich(a.DiffKlima2.RelFi, b.DiffKlima2.RelFi) &&
+         Gleich(a.DiffKlima2.RelFe, b.DiffKlima2.RelFe) && a.Bestand == b.Bestand && a.LCAVersion == b.LCAVersion &&
+         a.MitQNG == b.MitQNG;
+}
+
+// A material or life-cycle data set as its source answered in the newest run that asked for it;
+// Stand changes whenever the answer changes.
+template <typename TWert>
+struct TQuellenWert {
+  QString GUID;
+  bool Gefunden = false;
+  TWert Wert{};
+  std::uint64_t Stand = 0;
+  unsigned Lauf = 0;  // 0: never asked
+};
+using TMaterialWert = TQuellenWert<TBSTWerte>;
+using TQNGWert = TQuellenWert<TQNGMaterialZeile>;
+
+// The answers a record was made from.
+template <typename TWert>
+using TQuellenProtokoll = std::vector<std::pair<TQuellenWert<TWert>*, std::uint64_t>>;
+
+// How one record of the last run was made.
+struct TStand {
+  std::uint64_t Rechenstand = 0;  // the record's; 0: not kept
+  TEingaben Eingaben;
+  std::vector<TAbzug> Teilflaechen, Fenster;
+  TQuellenProtokoll<TBSTWerte> Materialien;
+  TQuellenProtokoll<TQNGMaterialZeile> QNG;
+  std::vector<QString> Benutzt;  // handed to the used-material list, in order
+};
+
+std::uint64_t NeuerRechenstand() {
+  static std::atomic<std::uint64_t> zaehler{0};
+  return ++zaehler;
+}
+
+}  // namespace
+
+class TBauteilCache {
 public:
   // The layers of `memo`, parsed only when the construction's memo differs from the last one.
   const TLayerList& Layers(int aufbauID, const QString& memo) {
@@ -127,12 +262,43 @@ public:
     }
     return e.Layers;
   }
-  void BeginLauf() { ++m_lauf; }
+  // Keeps the construction's layers for the next run without reading them.
+  void BehalteLayers(int aufbauID) {
+    const auto it = m_eintraege.find(aufbauID);
+    if (it != m_eintraege.end()) it->second.Lauf = m_lauf;
+  }
+
+  // A new run; the kept records are dropped when the project inputs changed.
+  void BeginLauf(const TLaufOptionen& optionen) {
+    ++m_lauf;
+    if (!Gleich(optionen, m_optionen)) Staende.clear();
+    m_optionen = optionen;
+  }
   // Drops the constructions no element of the last run used.
   void EndLauf() {
-    for (auto it = m_eintraege.begin(); it != m_eintraege.end();)
+    for (auto it = m_eintraege.begin(); it != m_eintraege.end(); )
       it = it->second.Lauf == m_lauf ? std::next(it) : m_eintraege.erase(it);
   }
+
+  // The entry of a material (life-cycle data set) by its GUID as written; entries stay for the
+  // cache's life, so records may point to them.
+  TMaterialWert& Material(const QString& guid) { return Eintrag(m_materialien, guid); }
+  TQNGWert& QNG(const QString& guid) { return Eintrag(m_qng, guid); }
+
+  // Asks the source once per run and notes a changed answer.
+  void Frage(TMaterialWert& m, const IBaustoffQuelle& quelle) {
+    if (m.Lauf == m_lauf) return;
+    TBSTWerte w;
+    Uebernimm(m, quelle.LocateBSTWerte(m.GUID, w), w);
+  }
+  void Frage(TQNGWert& m, const IQNGMaterialQuelle& quelle) {
+    if (m.Lauf == m_lauf) return;
+    TQNGMaterialZeile z;
+    Uebernimm(m, quelle.LocateQNGGUID(m.GUID, z), z);
+  }
+
+  // The records of TBTRechnung::BT, index by index.
+  std::vector<TStand> Staende;
 
 private:
   struct TEintrag {
@@ -141,19 +307,62 @@ private:
     bool Gueltig = false;
     unsigned Lauf = 0;
   };
+  template <typename TWert>
+  static TQuellenWert<TWert>& Eintrag(std::unordered_map<QString, TQuellenWert<TWert>>& map, const QString& guid) {
+    auto it = map.find(guid);
+    if (it == map.end()) {
+      it = map.emplace(guid, TQuellenWert<TWert>{}).first;
+      it->second.GUID = guid;
+    }
+    return it->second;
+  }
+  template <typename TWert>
+  void Uebernimm(TQuellenWert<TWert>& m, bool gefunden, const TWert& wert) {
+    if (m.Lauf == 0 || gefunden != m.Gefunden || (gefunden && !Gleich(wert, m.Wert))) {
+      m.Gefunden = gefunden;
+      m.Wert = gefunden ? wert : TWert{};
+      m.Stand = ++m_stand;
+    }
+    m.Lauf = m_lauf;
+  }
+
   std::unordered_map<int, TEintrag> m_eintraege;
+  std::unordered_map<QString, TMaterialWert> m_materialien;
+  std::unordered_map<QString, TQNGWert> m_qng;
+  TLaufOptionen m_optionen;
+  std::uint64_t m_stand = 0;
   unsigned m_lauf = 0;
 };
 
 namespace {
 
-// Each material found once per calculation run; unknown ones go to the source every time so that
-// every element reports them.
+template <typename TWert>
+void Protokolliere(TQuellenProtokoll<TWert>* protokoll, TQuellenWert<TWert>& m) {
+  if (!protokoll) return;
+  for (const auto& p : *protokoll)
+    if (p.first == &m) return;
+  protokoll->emplace_back(&m, m.Stand);
+}
+
+// Every answer in `protokoll` is still the one the source gives.
+template <typename TQuelle, typename TWert>
+bool NochAktuell(TBauteilCache& cache, const TQuelle* quelle, const TQuellenProtokoll<TWert>& protokoll) {
+  for (const auto& [m, stand] : protokoll) {
+    if (!quelle) return false;
+    cache.Frage(*m, *quelle);
+    if (m->Stand != stand) return false;
+  }
+  return true;
+}
+
+// The materials of a run through the cache: the source is asked once per run and GUID, and the
+// answers each record used are noted for the next run.
 class TBaustoffeEinmal : public IBaustoffQuelle {
 public:
-  explicit TBaustoffeEinmal(const IBaustoffQuelle* quelle) : m_quelle(quelle) {}
+  TBaustoffeEinmal(const IBaustoffQuelle* quelle, TBauteilCache& cache) : m_quelle(quelle), m_cache(cache) {}
   const IBaustoffQuelle* Quelle() const { return m_quelle ? this : nullptr; }
   bool LocateBSTGUID(const QString& guid, TBaustoffZeile& row) const override {
+    m_fremd = true;  // an answer the protocol does not cover
     const QString key = guid.toLower();
     auto it = m_gefunden.find(key);
     if (it != m_gefunden.end()) {
@@ -164,36 +373,62 @@ public:
     m_gefunden.emplace(key, row);
     return true;
   }
-  // Working records by the GUID as written in the layer (the source ignores letter case).
   bool LocateBSTWerte(const QString& guid, TBSTWerte& werte) const override {
-    auto it = m_werte.find(guid);
-    if (it != m_werte.end()) {
-      werte = it->second;
-      return true;
-    }
-    if (!m_quelle->LocateBSTWerte(guid, werte)) return false;
-    m_werte.emplace(guid, werte);
+    TMaterialWert& m = m_cache.Material(guid);
+    m_cache.Frage(m, *m_quelle);
+    Protokolliere(m_protokoll, m);
+    if (!m.Gefunden) return false;
+    werte = m.Wert;
     return true;
   }
+  // The answers a kept record was made from are still the source's.
+  bool Aktuell(const TQuellenProtokoll<TBSTWerte>& protokoll) const { return NochAktuell(m_cache, m_quelle, protokoll); }
+  // Notes the answers of the next element into `protokoll` (null: none).
+  void Protokoll(TQuellenProtokoll<TBSTWerte>* protokoll) {
+    m_protokoll = protokoll;
+    m_fremd = false;
+  }
+  bool Fremd() const { return m_fremd; }
 
 private:
   const IBaustoffQuelle* m_quelle;
+  TBauteilCache& m_cache;
+  TQuellenProtokoll<TBSTWerte>* m_protokoll = nullptr;
+  mutable bool m_fremd = false;
   mutable std::unordered_map<QString, TBaustoffZeile> m_gefunden;
-  mutable std::unordered_map<QString, TBSTWerte> m_werte;
 };
 
-// One area taken off an element: a sub-element or a window.
-struct TAbzug {
-  QString Name;
-  double Flaeche = 0;
+// The life-cycle data sets of a run through the cache, as the materials.
+class TQNGEinmal : public IQNGMaterialQuelle {
+public:
+  TQNGEinmal(const IQNGMaterialQuelle* quelle, TBauteilCache& cache) : m_quelle(quelle), m_cache(cache) {}
+  const IQNGMaterialQuelle* Quelle() const { return m_quelle ? this : nullptr; }
+  bool LocateQNGGUID(const QString& guid, TQNGMaterialZeile& row) const override {
+    TQNGWert& m = m_cache.QNG(guid);
+    m_cache.Frage(m, *m_quelle);
+    Protokolliere(m_protokoll, m);
+    if (!m.Gefunden) return false;
+    row = m.Wert;
+    return true;
+  }
+  bool Aktuell(const TQuellenProtokoll<TQNGMaterialZeile>& protokoll) const {
+    return NochAktuell(m_cache, m_quelle, protokoll);
+  }
+  void Protokoll(TQuellenProtokoll<TQNGMaterialZeile>* protokoll) { m_protokoll = protokoll; }
+
+private:
+  const IQNGMaterialQuelle* m_quelle;
+  TBauteilCache& m_cache;
+  TQuellenProtokoll<TQNGMaterialZeile>* m_protokoll = nullptr;
 };
 
 // What one calculation run reads of the tables, looked up once: the fields, the construction row
 // of each ID, and the sub-elements and windows of each element in the order of their tables.
 class TRechenLauf {
 public:
-  TRechenLauf(const TBauteilTabellen& tab, const IBaustoffQuelle* baustoffe, TLayerCache* layers)
-      : Tab(tab), Baustoffe(baustoffe), Layers(layers) {
+  TRechenLauf(const TBauteilTabellen& tab, const IBaustoffQuelle* baustoffe, const IQNGMaterialQuelle* qng,
+              TBauteilCache* cache)
+      : Tab(tab), Baustoffe(baustoffe), QNG(qng), Cache(cache) {
     const TMemTable& fl = *tab.CalcFlaechenTabelle;
     const TMemTable& au = *tab.CalcAufbauTabelle;
     fID = FindAny(fl, {"ID"});
@@ -260,7 +495,8 @@ public:
 
   const TBauteilTabellen& Tab;
   const IBaustoffQuelle* Baustoffe;  // null: every element fails
-  TLayerCache* Layers;
+  const IQNGMaterialQuelle* QNG;
+  TBauteilCache* Cache;  // null: the layers are parsed for each element
   TMemField *fID, *fAufbauID, *fName, *fFlaeche, *fAusrichtung, *fZoneVon, *fZoneZu, *fNeigung, *fMemoUsed,
       *fFMemo, *fAnetto, *fBauteiltyp;
   TMemField *aID, *aBauteiltyp, *aUWert, *aDrucken, *aFeuchte, *aFeuchte2, *aDruckRmin, *aDruckTAV,
@@ -282,7 +518,7 @@ private:
     m_aufbauRow.clear();
     const int c = aID->Index();
     for (int r = 0, n = au.RecordCount(); r < n; ++r) {
-      const QVariant v = au.RowValue(r, c);
+      const QVariant& v = au.RowValueRef(r, c);
       if (!v.isNull()) m_aufbauRow.emplace(v.toInt(), r);  // keeps the first row of an ID
     }
     m_aufbauVersion = au.Store().Version;
@@ -293,7 +529,7 @@ private:
     if (const TMemTable* lk = Tab.FlaechenLookup) {
       const int cNr = Column(*lk, "BauteilNr"), cName = Column(*lk, "Bauteilname"), cA = Column(*lk, "Flaeche");
       for (int r = 0, n = lk->RecordCount(); r < n; ++r) {
-        const QVariant nr = RowAt(*lk, r, cNr);
+        const QVariant& nr = RowAt(*lk, r, cNr);
         if (nr.isNull()) continue;
         m_teilflaechen[nr.toInt()].push_back({RowAt(*lk, r, cName).toString(), RowAt(*lk, r, cA).toDouble()});
       }
@@ -308,11 +544,11 @@ private:
                 cFaA = fa ? Column(*fa, "Flaeche") : -1;
       bool faIndexed = false;
       for (int r = 0, n = fe->RecordCount(); r < n; ++r) {
-        const QVariant nr = RowAt(*fe, r, cNr);
+        const QVariant& nr = RowAt(*fe, r, cNr);
         if (nr.isNull() || RowAt(*fe, r, cNo).toBool()) continue;
         double a = RowAt(*fe, r, cA).toDouble();
         if (RowAt(*fe, r, cStd).toBool() && fa) {
-          const QVariant auf = RowAt(*fe, r, cAuf);
+          const QVariant& auf = RowAt(*fe, r, cAuf);
           if (cFaID < 0 || auf.isNull()) {
             const QVariantList key{auf};
             const QVariant typ = fa->Lookup(QStringLiteral("ID"), key, QStringLiteral("CalcFlaechenType"));
@@ -320,19 +556,19 @@ private:
           } else {
             if (!faIndexed) {
               for (int q = 0, m = fa->RecordCount(); q < m; ++q) {
-                const QVariant id = RowAt(*fa, q, cFaID);
+                const QVariant& id = RowAt(*fa, q, cFaID);
                 if (!id.isNull()) faRow.emplace(id.toInt(), q);
               }
               faIndexed = true;
             }
             const auto it = faRow.find(auf.toInt());
             if (it != faRow.end()) {
-              const QVariant typ = RowAt(*fa, it->second, cFaTyp);
+              const QVariant& typ = RowAt(*fa, it->second, cFaTyp);
               if (!typ.isNull() && typ.toInt() == 2) a = RowAt(*fa, it->second, cFaA).toDouble();
             }
           }
         }
-        const QVariant faktor = RowAt(*fe, r, cF);
+        const QVariant& faktor = RowAt(*fe, r, cF);
         a *= faktor.isNull() ? 1 : faktor.toInt();
         m_fenster[nr.toInt()].push_back({RowAt(*fe, r, cName).toString(), a});
       }
@@ -373,47 +609,74 @@ TAufbauZeile TRechenLauf::AufbauZeile() const {
   return z;
 }
 
+// What the element the element table stands on and its construction give the calculation; moves
+// the construction table to the construction.
+TEingaben LeseEingaben(TRechenLauf& lauf, const TBauteilKontext& k, bool useFMemo) {
+  TEingaben in;
+  in.Name = Text(lauf.fName);
+  in.ID = Int(lauf.fID);
+  in.AufbauID = Int(lauf.fAufbauID);
+  in.Flaeche = Float(lauf.fFlaeche);
+  in.Ausrichtung = Int(lauf.fAusrichtung);
+  in.ZoneVon = Int(lauf.fZoneVon);
+  in.ZoneZu = Int(lauf.fZoneZu);
+  in.Neigung = Float(lauf.fNeigung);
+  in.MitFMemo = useFMemo && Bool(lauf.fMemoUsed);
+  if (in.MitFMemo) {
+    in.FMemo = Text(lauf.fFMemo);
+    in.Parameter = k.ParameterListe;
+  }
+  in.AufbauDa = lauf.LocateAufbau(in.AufbauID);
+  if (!in.AufbauDa) return in;
+  in.Drucken = Bool(lauf.aDrucken);
+  in.Feuchte = Bool(lauf.aFeuchte);
+  in.Feuchte2 = Bool(lauf.aFeuchte2);
+  in.DruckRmin = Bool(lauf.aDruckRmin);
+  in.DruckTAV = Bool(lauf.aDruckTAV);
+  in.Absorption = Float(lauf.aAbsorption);
+  in.Abstrahlung = Float(lauf.aAbstrahlung);
+  in.Zeile = lauf.AufbauZeile();
+  return in;
+}
+
 // `bt` is a fresh record when `frisch` (the record is large: clearing it twice costs).
-double CalcBTDatenIn(TRechenLauf& lauf, TBTDaten& bt, const TBauteilKontext& k, const TAufbauOptionen& optionen,
-                     bool useFMemo, bool* flaechenHerleitung, bool frisch) {
+double CalcBTDatenAus(TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, const TAufbauOptionen& optionen,
+                      bool* flaechenHerleitung, bool frisch) {
   if (flaechenHerleitung) *flaechenHerleitung = false;
   if (!lauf.Baustoffe) throw EInternException("Interner Fehler: Tabellen oder Baustoffe fehlen in CalcBTDaten");
   if (!frisch) bt = TBTDaten{};
-  const QString name = Text(lauf.fName);
-  const int id = Int(lauf.fID);
-  const int aufbauID = Int(lauf.fAufbauID);
-  if (!lauf.LocateAufbau(aufbauID))
-    throw ECalcException(QStringLiteral("Bauteil ") + Quoted(name) +
+  if (!in.AufbauDa)
+    throw ECalcException(QStringLiteral("Bauteil ") + Quoted(in.Name) +
                          QStringLiteral(": Es wurde kein gültiger Bauteilaufbau zugeordnet!"));
-  bt.ID = id;
-  bt.AufbauID = aufbauID;
-  bt.Name = CutText(name, 80);
-  bt.Flaeche = static_cast<float>(Float(lauf.fFlaeche));
-  bt.Ori = static_cast<std::uint16_t>(Int(lauf.fAusrichtung));
-  bt.ZoneVon = Int(lauf.fZoneVon);
-  bt.ZoneZu = Int(lauf.fZoneZu);
-  bt.Neig = static_cast<float>(Float(lauf.fNeigung));
-  bt.Drucken = Bool(lauf.aDrucken);
-  bt.Feuchte = Bool(lauf.aFeuchte);
-  bt.Feuchte2 = Bool(lauf.aFeuchte2);
-  bt.DruckRmin = Bool(lauf.aDruckRmin);
-  bt.DruckTAV = Bool(lauf.aDruckTAV);
-  bt.Absorp = static_cast<float>(Float(lauf.aAbsorption));
-  bt.Abstrahl = static_cast<float>(Float(lauf.aAbstrahlung));
-  bt.Ai = static_cast<float>(Float(lauf.aAi));
-  bt.Aa = static_cast<float>(Float(lauf.aAa));
+  bt.ID = in.ID;
+  bt.AufbauID = in.AufbauID;
+  bt.Name = CutText(in.Name, 80);
+  bt.Flaeche = static_cast<float>(in.Flaeche);
+  bt.Ori = static_cast<std::uint16_t>(in.Ausrichtung);
+  bt.ZoneVon = in.ZoneVon;
+  bt.ZoneZu = in.ZoneZu;
+  bt.Neig = static_cast<float>(in.Neigung);
+  bt.Drucken = in.Drucken;
+  bt.Feuchte = in.Feuchte;
+  bt.Feuchte2 = in.Feuchte2;
+  bt.DruckRmin = in.DruckRmin;
+  bt.DruckTAV = in.DruckTAV;
+  bt.Absorp = static_cast<float>(in.Absorption);
+  bt.Abstrahl = static_cast<float>(in.Abstrahlung);
+  bt.Ai = static_cast<float>(in.Zeile.Ai);
+  bt.Aa = static_cast<float>(in.Zeile.Aa);
 
   // Area derivation: memo lines, then the sub-elements and windows.
   bt.TAnz = 0;
-  if (useFMemo && Bool(lauf.fMemoUsed)) ReadFlaechenMemo(Text(lauf.fFMemo), &k.ParameterListe, bt);
+  if (in.MitFMemo) ReadFlaechenMemo(in.FMemo, &in.Parameter, bt);
   double flaeche = bt.Flaeche;
-  if (const auto* teile = lauf.Teilflaechen(id))
+  if (const auto* teile = lauf.Teilflaechen(in.ID))
     for (const TAbzug& t : *teile) {
       if (!AddAbzugZeile(bt, t.Name, t.Flaeche, QStringLiteral("(Siehe opake Bauteile)"))) break;
       flaeche -= t.Flaeche;
       bt.Flaeche = static_cast<float>(flaeche);
     }
-  if (const auto* fenster = lauf.Fenster(id)) {
+  if (const auto* fenster = lauf.Fenster(in.ID)) {
     double feFlaeche = 0;
     for (const TAbzug& f : *fenster) {
       if (!AddAbzugZeile(bt, f.Name, f.Flaeche, QStringLiteral("(Siehe transparente Bauteile)"))) break;
@@ -430,9 +693,8 @@ double CalcBTDatenIn(TRechenLauf& lauf, TBTDaten& bt, const TBauteilKontext& k, 
   // The build-up.
   TAufbauOptionen opt = optionen;
   opt.Layers.clear();
-  const TAufbauZeile zeile = lauf.AufbauZeile();
-  if (lauf.Layers && zeile.UMemoUsed) opt.MemoLayers = &lauf.Layers->Layers(aufbauID, Text(lauf.aBSTMemo));
-  const double u = CalcAufbau(zeile, bt, opt, *lauf.Baustoffe, k.QNG);
+  if (lauf.Cache && in.Zeile.UMemoUsed) opt.MemoLayers = &lauf.Cache->Layers(in.AufbauID, in.Zeile.BSTMemo);
+  const double u = CalcAufbau(in.Zeile, bt, opt, *lauf.Baustoffe, lauf.QNG);
   // The element's U-value is the construction's value rounded to two decimals (halves to the even
   // neighbour): it is what the construction row stores and shows, what the calculation run hands to
   // the kernel for the construction and the element, and what the reports print. Rounded from the
@@ -448,9 +710,44 @@ double CalcBTDaten(const TBauteilTabellen& tab, TBTDaten& bt, const TBauteilKont
   if (flaechenHerleitung) *flaechenHerleitung = false;
   if (!tab.CalcFlaechenTabelle || !tab.CalcAufbauTabelle || !k.Baustoffe)
     throw EInternException("Interner Fehler: Tabellen oder Baustoffe fehlen in CalcBTDaten");
-  TRechenLauf lauf(tab, k.Baustoffe, nullptr);
-  return CalcBTDatenIn(lauf, bt, k, optionen, useFMemo, flaechenHerleitung, false);
+  TRechenLauf lauf(tab, k.Baustoffe, k.QNG, nullptr);
+  const TEingaben in = LeseEingaben(lauf, k, useFMemo);
+  return CalcBTDatenAus(lauf, in, bt, optionen, flaechenHerleitung, false);
 }
+
+namespace {
+
+// Puts the records of the last run where the elements now stand (by ID), when the order changed;
+// the others become fresh records.
+void OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staende, const TMemTable& fl, const TMemField* fID) {
+  auto& bt = rechnung.BT;
+  const std::size_t n = static_cast<std::size_t>(fl.RecordCount());
+  std::vector<int> ids(n, 0);
+  const int c = fID ? fID->Index() : -1;
+  bool gleich = bt.size() == n;
+  for (std::size_t r = 0; r < n; ++r) {
+    if (c >= 0) ids[r] = fl.RowValueRef(static_cast<int>(r), c).toInt();
+    if (gleich && bt[r].ID != ids[r]) gleich = false;
+  }
+  staende.resize(bt.size());
+  if (gleich) return;
+  std::unordered_map<int, std::size_t> alt;
+  for (std::size_t j = 0; j < bt.size(); ++j)
+    if (bt[j].Rechenstand != 0) alt.emplace(bt[j].ID, j);
+  std::vector<TBTDaten> neu(n);
+  std::vector<TStand> neuStaende(n);
+  for (std::size_t r = 0; r < n; ++r) {
+    const auto it = alt.find(ids[r]);
+    if (it == alt.end()) continue;
+    neu[r] = std::move(bt[it->second]);
+    neuStaende[r] = std::move(staende[it->second]);
+    alt.erase(it);
+  }
+  bt.swap(neu);
+  staende.swap(neuStaende);
+}
+
+}  // namespace
 
 void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBauteilKontext& k) {
   if (!tab.CalcFlaechenTabelle || !tab.CalcAufbauTabelle)
@@ -470,34 +767,71 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
   opt.UsedBaustoffeIndex = &usedIndex;
   opt.LCAVersion = k.LCAVersion;
 
-  if (!rechnung.Layers) rechnung.Layers = std::make_shared<TLayerCache>();
-  rechnung.Layers->BeginLauf();
-  const TBaustoffeEinmal baustoffe(k.Baustoffe);
+  if (!rechnung.Cache) rechnung.Cache = std::make_shared<TBauteilCache>();
+  TBauteilCache& cache = *rechnung.Cache;
+  TLaufOptionen laufOptionen;
+  laufOptionen.DiffKlima = opt.DiffKlima;
+  laufOptionen.DiffKlima2 = opt.DiffKlima2;
+  laufOptionen.Bestand = opt.bBestand;
+  laufOptionen.LCAVersion = opt.LCAVersion;
+  laufOptionen.MitQNG = k.QNG != nullptr;
+  cache.BeginLauf(laufOptionen);
+  TBaustoffeEinmal baustoffe(k.Baustoffe, cache);
+  TQNGEinmal qng(k.QNG, cache);
   fl.SortOn(QStringLiteral("Bauteilname"));
-  TRechenLauf lauf(tab, baustoffe.Quelle(), rechnung.Layers.get());
-  rechnung.BT.clear();
-  rechnung.BT.resize(static_cast<size_t>(fl.RecordCount()));
+  TRechenLauf lauf(tab, baustoffe.Quelle(), qng.Quelle(), &cache);
+  std::vector<TStand>& staende = cache.Staende;
+  OrdneRecords(rechnung, staende, fl, lauf.fID);
   size_t i = 0;
   for (fl.First(); !fl.Eof() && i < rechnung.BT.size(); fl.Next(), ++i) {
     TBTDaten& bt = rechnung.BT[i];
-    const int id = Int(lauf.fID);
+    TStand& stand = staende[i];
+    const TEingaben in = LeseEingaben(lauf, k, true);
+    const int id = in.ID;
     bool flaecheOk = false, ok = true;
     QString fehler;
-    try {
-      CalcBTDatenIn(lauf, bt, k, opt, true, &flaecheOk, true);
-    } catch (const std::exception& e) {
-      ok = false;
-      fehler = ExceptionText(e);
+    // The record of the last run stays when everything it was made from is the same.
+    if (lauf.Baustoffe && stand.Rechenstand != 0 && bt.Rechenstand == stand.Rechenstand && bt.ID == id &&
+        Gleich(in, stand.Eingaben) && Gleich(lauf.Teilflaechen(id), stand.Teilflaechen) &&
+        Gleich(lauf.Fenster(id), stand.Fenster) && baustoffe.Aktuell(stand.Materialien) && qng.Aktuell(stand.QNG)) {
+      for (const QString& guid : stand.Benutzt) NoteUsedBaustoff(opt, guid);
+      if (in.Zeile.UMemoUsed) cache.BehalteLayers(in.AufbauID);
+      flaecheOk = true;
+    } else {
+      bt = TBTDaten{};
+      stand = TStand{};
+      baustoffe.Protokoll(&stand.Materialien);
+      qng.Protokoll(&stand.QNG);
+      opt.NotedBaustoffe = &stand.Benutzt;
+      try {
+        CalcBTDatenAus(lauf, in, bt, opt, &flaecheOk, true);
+      } catch (const std::exception& e) {
+        ok = false;
+        fehler = ExceptionText(e);
+      }
+      baustoffe.Protokoll(nullptr);
+      qng.Protokoll(nullptr);
+      opt.NotedBaustoffe = nullptr;
+      // Kept for the next run unless its making had effects beyond the record (the messages of
+      // the moisture proofs) or read what the protocol does not cover.
+      if (ok && !in.DruckTAV && !baustoffe.Fremd()) {
+        stand.Eingaben = in;
+        if (const auto* t = lauf.Teilflaechen(id)) stand.Teilflaechen = *t;
+        if (const auto* f = lauf.Fenster(id)) stand.Fenster = *f;
+        stand.Rechenstand = bt.Rechenstand = NeuerRechenstand();
+      } else {
+        stand = TStand{};
+      }
     }
     bt.ID = id;
-    const bool aufbauDa = lauf.LocateAufbau(Int(lauf.fAufbauID));
+    const bool aufbauDa = in.AufbauDa;
     if (!ok) {
       // Keep the construction's previous U-value, marked as not usable.
-      const QString name = Text(lauf.fName);
+      const QString& name = in.Name;
       bt.bUngueltig = true;
       bt.Fehler = fehler;
       if (bt.Name.isEmpty()) bt.Name = CutText(name, 80);
-      bt.AufbauID = Int(lauf.fAufbauID);
+      bt.AufbauID = in.AufbauID;
       bt.UWert = aufbauDa ? static_cast<float>(Float(lauf.aUWert)) : 0.0f;
       MOut(3, fehler.contains(Quoted(name)) ? fehler : QStringLiteral("Bauteil ") + Quoted(name) + QStringLiteral(": ") + fehler);
     }
@@ -509,7 +843,7 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
       if (ok) SetIfDifferent(au, lauf.aUWert, static_cast<double>(bt.UWert));
     }
   }
-  rechnung.Layers->EndLauf();
+  cache.EndLauf();
   // These writes are no user changes.
   fl.CheckPoint();
   if (tab.FensterTabelle)

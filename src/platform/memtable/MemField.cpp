@@ -22,11 +22,11 @@ QVariant TMemField::Value() const { return m_table->CurrentValue(*this); }
 void TMemField::SetValue(const QVariant& value) { m_table->SetCurrentValue(*this, value); }
 
 bool TMemField::IsNull() const {
-  const QVariant v = Value();
+  const QVariant& v = m_table->CurrentValueRef(*this);
   return !v.isValid() || v.isNull();
 }
 
-QString TMemField::AsString() const { return memvalue::ToDisplayText(m_def.DataType, Value()); }
+QString TMemField::AsString() const { return memvalue::ToDisplayText(m_def.DataType, m_table->CurrentValueRef(*this)); }
 
 void TMemField::SetAsString(const QString& text) {
   if (text.isEmpty() && !IsTextType(m_def.DataType)) {
@@ -37,7 +37,7 @@ void TMemField::SetAsString(const QString& text) {
 }
 
 double TMemField::AsFloat() const {
-  const QVariant v = Value();
+  const QVariant& v = m_table->CurrentValueRef(*this);
   if (!v.isValid()) return 0;
   if (v.typeId() == QMetaType::QString) {
     try {
@@ -50,7 +50,7 @@ double TMemField::AsFloat() const {
 }
 
 int TMemField::AsInteger() const {
-  const QVariant v = Value();
+  const QVariant& v = m_table->CurrentValueRef(*this);
   if (!v.isValid()) return 0;
   if (m_def.DataType == ftFloat)  // banker's rounding, limited to the integer range
     return static_cast<int>(std::clamp(std::nearbyint(v.toDouble()), -2147483648.0, 2147483647.0));
@@ -65,7 +65,7 @@ int TMemField::AsInteger() const {
 }
 
 qint64 TMemField::AsLargeInt() const {
-  const QVariant v = Value();
+  const QVariant& v = m_table->CurrentValueRef(*this);
   if (!v.isValid()) return 0;
   if (m_def.DataType == ftFloat)
     return static_cast<qint64>(std::clamp(std::nearbyint(v.toDouble()), -9.2e18, 9.2e18));
@@ -73,7 +73,7 @@ qint64 TMemField::AsLargeInt() const {
 }
 
 bool TMemField::AsBoolean() const {
-  const QVariant v = Value();
+  const QVariant& v = m_table->CurrentValueRef(*this);
   if (!v.isValid()) return false;
   if (v.typeId() == QMetaType::QString) return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
   return v.toBool();

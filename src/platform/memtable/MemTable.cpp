@@ -527,12 +527,16 @@ void TMemTable::SetRecNo(int recNo) {
 
 // ---- values ----
 
-QVariant TMemTable::CurrentValue(const TMemField& field) const {
+namespace {
+const QVariant kNullValue;
+}
+
+const QVariant& TMemTable::CurrentValueRef(const TMemField& field) const {
   if (m_state == dsCalcFields && m_calcTarget) return (*m_calcTarget)[field.m_column];
   if (m_state == dsEdit || m_state == dsInsert) return m_buffer[field.m_column];
-  if (m_state == dsInactive) return {};
+  if (m_state == dsInactive) return kNullValue;
   const TMemRecord* rec = CurrentRecord();
-  return rec ? rec->Values[field.m_column] : QVariant();
+  return rec ? rec->Values[field.m_column] : kNullValue;
 }
 
 void TMemTable::SetCurrentValue(TMemField& field, const QVariant& value) {
@@ -929,10 +933,12 @@ bool TMemTable::GotoBookmark(TBookmark bookmark) {
   return true;
 }
 
-QVariant TMemTable::RowValue(int row, int fieldIndex) const {
-  if (!Active()) return {};
+QVariant TMemTable::RowValue(int row, int fieldIndex) const { return RowValueRef(row, fieldIndex); }
+
+const QVariant& TMemTable::RowValueRef(int row, int fieldIndex) const {
+  if (!Active()) return kNullValue;
   EnsureCurrent();
-  if (row < 0 || row >= static_cast<int>(m_rows.size()) || fieldIndex < 0 || fieldIndex >= FieldCount()) return {};
+  if (row < 0 || row >= static_cast<int>(m_rows.size()) || fieldIndex < 0 || fieldIndex >= FieldCount()) return kNullValue;
   const int col = m_fields[fieldIndex]->m_column;
   if (m_state == dsEdit && row == m_cur) return m_buffer[col];
   return m_rows[row]->Values[col];

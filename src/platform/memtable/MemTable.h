@@ -195,6 +195,9 @@ public:
   // Access to the shown records by 0-based row without moving the cursor.
   QVariant RowValue(int row, int fieldIndex) const;
   QVariant RowValue(int row, const QString& fieldName) const;
+  // The same value read in place (a null QVariant when there is none); valid until the table
+  // changes or moves.
+  const QVariant& RowValueRef(int row, int fieldIndex) const;
   TBookmark RowBookmark(int row) const;
   // Row of a bookmark in the view's order, -1 when hidden or gone.
   int RowOf(TBookmark bookmark) const;
@@ -222,7 +225,9 @@ public:
   bool AutoCalcFields = true;
 
   // ---- internal (used by fields, the CSV format and the delta handler) ----
-  QVariant CurrentValue(const TMemField& field) const;
+  QVariant CurrentValue(const TMemField& field) const { return CurrentValueRef(field); }
+  // The current value in place; valid until the table changes or moves.
+  const QVariant& CurrentValueRef(const TMemField& field) const;
   void SetCurrentValue(TMemField& field, const QVariant& value);
   TMemStore& Store() const { return *m_store; }
   // Records of the view including those its filter hides (range still applied), in view order.

@@ -398,3 +398,97 @@ TEST_F(BauteilRechnung, TheVariantRunGivesEachElementItsOwnRecord) {
     EXPECT_GT(zeichner.streifen, 0u);
   }
 }
+
+// The variant run keeps a record while everything it was made from stays the same; every edit of
+// one of its inputs must reach the next run, whose records and used materials are then those of a
+// first run over the same tables.
+TEST_F(BauteilRechnung, KeptRecordsFollowEveryEditOfTheirInputs) {
+  TTestQNG qng;
+  TQNGMaterialZeile datensatz;
+  datensatz.GUID = QStringLiteral("q-eps");
+  datensatz.Einheit = QStringLiteral("kg");
+  datensatz.Dichte = 20;
+  datensatz.GWP_A1A3 = 3;
+  qng.Add(datensatz);
+  kontext.QNG = &qng;
+  lib.Add("holz", "Holz", 0.13, 500, 1.6);
+  auto daemmung = [](float dicke) {
+    TLayerData l = Homogen("eps", dicke);
+    l.BSTData[0].QNG_GUID1 = QStringLiteral("q-eps");
+    return l;
+  };
+  AddAufbau(100, {Homogen("ks", 175), daemmung(140)});
+  AddAufbau(101, {Inhomogen("eps", "holz", 120, 60, 625)});
+  AddElement(1, QStringLiteral("Wand Nord"), 100, 20);
+  AddElement(2, QStringLiteral("Wand Süd"), 100, 15);
+  AddElement(3, QStringLiteral("Dach"), 101, 40);
+  AddFenster(2, QStringLiteral("F1"), 2, 1);
+
+  auto expectAsFirstRun = [&](const char* edit) {
+    SCOPED_TRACE(edit);
+    CalcBauteile(rechnung, tab, kontext);
+    const QStringList usedKept = used;
+    TBTRechnung first;
+    CalcBauteile(first, tab, kontext);
+    EXPECT_EQ(usedKept, used);
+    ASSERT_EQ(rechnung.BT.size(), first.BT.size());
+    for (size_t i = 0; i < first.BT.size(); ++i) {
+      EXPECT_EQ(rechnung.BT[i].ID, first.BT[i].ID);
+      EXPECT_EQ(rechnung.BT[i].SumQNGGWPA1_A3, first.BT[i].SumQNGGWPA1_A3);
+      EXPECT_EQ(rechnung.BT[i].TempW[0][0], first.BT[i].TempW[0][0]);
+      ExpectSameRecord(rechnung.BT[i], first.BT[i]);
+    }
+  };
+  auto edit = [](TMemTable& t, int id, const char* field, const QVariant& value) {
+    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), id));
+    t.Edit();
+    t.FieldByName(QString::fromUtf8(field)).SetValue(value);
+    t.Post();
+  };
+
+  CalcBauteile(rechnung, tab, kontext);
+  std::vector<std::uint64_t> made;
+  for (const auto& bt : rechnung.BT) made.push_back(bt.Rechenstand);
+  expectAsFirstRun("nothing");
+  for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(rechnung.BT[i].Rechenstand, made[i]) << "not kept";
+
+  const float u = Of(1).UWert;
+  const std::uint64_t dach = Of(3).Rechenstand;
+  edit(aufbauten, 100, "BSTMemo", LayersToJSON({Homogen("ks", 175), daemmung(200)}));
+  expectAsFirstRun("layers");
+  EXPECT_LT(Of(1).UWert, u);
+  EXPECT_EQ(Of(3).Rechenstand, dach) << "an element of another construction is kept";
+
+  const float r = Of(3).RWert;
+  lib.Row("holz").Waermeleitfaehigkeit = 0.2;
+  expectAsFirstRun("material");
+  EXPECT_NE(Of(3).RWert, r);
+
+  const float gwp = Of(1).SumQNGGWPA1_A3;
+  datensatz.GWP_A1A3 = 5;
+  qng.Add(datensatz);
+  expectAsFirstRun("life-cycle data set");
+  EXPECT_NE(Of(1).SumQNGGWPA1_A3, gwp);
+
+  fenster.First();
+  fenster.Edit();
+  fenster.FieldByName("Flaeche").SetAsFloat(3);
+  fenster.Post();
+  expectAsFirstRun("window");
+  EXPECT_FLOAT_EQ(Of(2).Flaeche, 12);
+
+  edit(elemente, 3, "Bauteilname", QStringLiteral("Zwischendach"));  // the order changes
+  expectAsFirstRun("order");
+  edit(aufbauten, 101, "Ai", 0.1);
+  expectAsFirstRun("construction row");
+  kontext.DiffKlima.WITemp = 22;
+  expectAsFirstRun("climate");
+  kontext.QNG = nullptr;
+  expectAsFirstRun("no life-cycle data");
+
+  // A record changed or replaced outside the run is made again.
+  rechnung.BT[0].UWert = 9;
+  rechnung.BT[0].Rechenstand = 0;
+  rechnung.BT[1] = rechnung.BT[2];
+  expectAsFirstRun("records replaced");
+}
