@@ -18,7 +18,16 @@
 #include "app/Main.h"
 #include "app/editor/Editor.h"
 #include "app/project/Projekt.h"
+#include "app/project/dialogs/BerichtDialoge.h"
+#include "app/project/dialogs/ProjektDialoge.h"
 #include "app/report/AusgabeBefehle.h"
+#include "dataui/DataGrid.h"
+#include "memtable/MemTableModel.h"
+#include "project/tables/ProjektTabellenKinds.h"
+#include "report/textblocks/BausteinFormat.h"
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QPushButton>
 #include "components/library/Datenmodul.h"
 #include "components/library/ReferenceTables.h"
 #include "project/state/ProjektZustand.h"
@@ -198,4 +207,44 @@ TEST_F(AusgabeFenster, TextFileOfTheListIsMergedWithTheProject) {
   // The form placeholder wrote the form and is gone.
   EXPECT_TRUE(text.contains(QStringLiteral("Kurzergebnisse"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("{{#F")));
+}
+
+TEST_F(AusgabeFenster, FormatOfAReportListRow) {
+  TfrmProjekt* w = Open();
+  ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
+  w->PageSelectPMClick(12);
+  QApplication::processEvents();
+  TMemTable& b = w->Zustand().PTabellen.BerichtTabelle;
+  while (!b.IsEmpty()) {
+    b.First();
+    b.Delete();
+  }
+  Add(*w, "Kurzergebnisse");
+  QApplication::processEvents();
+  TDataGrid* g = w->Grid(kindBericht);
+  ASSERT_NE(g, nullptr);
+  auto* format = w->findChild<QPushButton*>(QStringLiteral("btnFormat"));
+  ASSERT_TRUE(format && format->isEnabled());
+  // Nothing selected: refused.
+  g->selectionModel()->clearSelection();
+  format->click();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes[0].startsWith("Es muss genau ein Baustein"));
+  g->selectionModel()->select(g->Model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  bool headlineEnabled = true;
+  ProjektDialogAnswer = [&headlineEnabled](QDialog& d) {
+    auto* dlg = static_cast<TfrmBausteinFormat*>(&d);
+    headlineEnabled = dlg->HeadlineCheckBox->isEnabled();
+    dlg->LinecontCheckBox->setChecked(false);
+    dlg->NewBeforeCheckBox->setChecked(true);
+    dlg->NewAfterCheckBox->setChecked(true);
+    dlg->done(QDialog::Accepted);
+    return int(QDialog::Accepted);
+  };
+  format->click();
+  ProjektDialogAnswer = nullptr;
+  EXPECT_FALSE(headlineEnabled);  // a form: the heading box is off
+  b.First();
+  EXPECT_EQ(b.FieldByName("Format").AsInteger() & ~fbHeadline, fbNewbefore | fbNewafter);
+  EXPECT_TRUE(w->Modified());
 }

@@ -18,6 +18,7 @@
 #include "librarydb/LibTable.h"
 #include "memtable/MemField.h"
 #include "memtable/MemTable.h"
+#include "project/bericht/BerichtModul.h"
 #include "project/state/ProjektZustand.h"
 #include "report/textblocks/BausteinFormat.h"
 #include "settings/RegIniFile.h"
@@ -78,12 +79,6 @@ void DataEdit(TMemTable& t) {
   if (t.State() == dsEdit || t.State() == dsInsert) return;
   if (t.IsEmpty()) t.Append();
   else t.Edit();
-}
-
-QVariant LibValue(TLibTable& t, const QString& f) { return t.FindField(f) >= 0 ? t.Value(f) : QVariant(); }
-QVariant MemValue(TMemTable& t, const QString& f) {
-  const TMemField* field = t.FindField(f);
-  return field ? field->Value() : QVariant();
 }
 
 }  // namespace
@@ -232,44 +227,22 @@ void FormatBerichtItem(TfrmProjekt& w, TMemTable& liste, int selected) {
     return;
   }
   const QString name = liste.FieldByName(QStringLiteral("Bezeichnung")).AsString();
-  const int kind = liste.FieldByName(QStringLiteral("Typ")).AsInteger();
-  // The module in its library: its file (or heading) and its format flags.
-  bool found = false;
-  QString file;
-  int libraryFormat = 0;
-  if (Data) {
-    if (kind == icText && Data->BausteinTabelle.Active() && Data->BausteinTabelle.Locate(QStringLiteral("Baustein"), {name})) {
-      TLibTable& t = Data->BausteinTabelle;
-      found = true;
-      file = AppFolders().TxtPath + t.AsString(QStringLiteral("Filename"));
-      libraryFormat = LibraryFormatBits([&t](const QString& f) { return LibValue(t, f); });
-    } else if ((kind == icGrafik || kind == icTabelle)) {
-      TLibTable& t = kind == icGrafik ? Data->GrafikTabelle : Data->TabellenTabelle;
-      if (t.Active() && t.Locate(QStringLiteral("Bezeichnung"), {name})) {
-        found = true;
-        file = t.FindField(QStringLiteral("Ueberschrift")) >= 0 ? t.AsString(QStringLiteral("Ueberschrift")) : name;
-        libraryFormat = LibraryFormatBits([&t](const QString& f) { return LibValue(t, f); });
-      }
-    } else if (kind == icFormular && Data->FormTabelle.Active() && Data->FormTabelle.Locate(QStringLiteral("Name"), name)) {
-      TMemTable& t = Data->FormTabelle;
-      found = true;
-      file = QStringLiteral("Formular: ") + t.FieldByName(QStringLiteral("Inhalt")).AsString();
-      libraryFormat = LibraryFormatBits([&t](const QString& f) { return MemValue(t, f); });
-    }
-  }
-  if (kind == icFile) {
-    found = true;
-    file = liste.FieldByName(QStringLiteral("Filename")).AsString();
-  }
-  if (!found) {
+  TBerichtModul m;
+  if (!GetData(Data, w.Zustand(), AppFolders().TxtPath, name, m, -1, false)) {
     QMessageBox::critical(&w, QStringLiteral("Fehler"), QStringLiteral("Zum Formatieren des Varianten-Berichtes bitte die Variante öffnen."));
     return;
   }
+  const int kind = m.Typ;
   if (kind > icFormular && kind != icFile) {
     QMessageBox::critical(&w, QStringLiteral("Fehler"),
                           QStringLiteral("Ein Format kann nur Texten, Formularen,\n\r Grafiken und Tabellen zugewiesen werden."));
     return;
   }
+  // A form's default is stored on its catalogue record, which the dialog knows by
+  // "Formular: " + its content.
+  QString file = m.Filename;
+  if (kind == icFormular) file = QStringLiteral("Formular: ") + m.Headline;
+  const int libraryFormat = m.Format;
   const TMemField& f = liste.FieldByName(QStringLiteral("Format"));
   const int format = f.IsNull() ? libraryFormat : f.AsInteger();
   TfrmBausteinFormat d(&w, format, TBausteinIcon(kind), file);
