@@ -11,6 +11,8 @@
 
 #include "app/project/dialogs/BerichtDialoge.h"
 #include "base/Cp1252.h"
+#include "memtable/MemField.h"
+#include "project/state/ProjektZustand.h"
 #include "shared/AppFolders.h"
 
 TEST(BerichtDialoge, FormatDialogKeepsTheFourBoxes) {
@@ -78,5 +80,9 @@ TEST(BerichtDialoge, UserVariablesKeysRowsAndDefaults) {
   EXPECT_EQ(lines[0], QStringLiteral("Höhe=;m"));
   EXPECT_EQ(lines[19], QStringLiteral("=;"));
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bvvor2.adb"))));
+  // A new project reads a default set in the ANSI code page as such.
+  TProjektZustand z(prjWG);
+  z.InitNewProjekt(dir.filePath(QStringLiteral("bvvor3.adb")));
+  EXPECT_TRUE(z.PTabellen.ProjektTabelle.FieldByName(QStringLiteral("Variablen")).AsString().startsWith(QStringLiteral("Höhe=;m\r\n")));
   SetAppFolders(before);
 }

@@ -197,6 +197,14 @@ TEST(TextBlockMerge, FormulaFieldsAndVariables) {
                                             "ungültig. Variante existiert nicht.")));
   EXPECT_TRUE(f.messages.Has(QStringLiteral("Formel \"[[#V2x1]]\" erzeugt Fehler bei der Auswertung. ([Fehler Variable])")));
   EXPECT_EQ(f.messages.lines.size(), 3);
+
+  // A value that itself reads like a variable is written once, not resolved again.
+  f.SetProject(QStringLiteral("Projektbezeichnung"), QStringLiteral("Haus #V902"));
+  TAusgabeWriter again(outWP);
+  TTextBlockMerge second(again, mc);
+  WriteBody(again, QStringLiteral("#V902"));
+  second.MergeFormulas(TMergePart::Body, 0, QStringLiteral("B"));
+  EXPECT_EQ(BodyText(again), QStringLiteral("Haus #V902"));
 }
 
 TEST(TextBlockMerge, PlaceholdersOfChartsTablesAndForms) {
@@ -241,6 +249,24 @@ TEST(TextBlockMerge, PlaceholdersOfChartsTablesAndForms) {
   EXPECT_EQ(w.TextMemo().Images().size(), 1);
   EXPECT_TRUE(f.messages.Has(QStringLiteral("Ausgabe: Formular \"Fehlt\" in Formel \"{{#F\"Fehlt\"}}\" existiert nicht.")));
   EXPECT_TRUE(f.messages.Has(QStringLiteral("Ausgabe: Referenz \"Unbekannt\" in Formel \"{{#G\"X\";Unbekannt}}\" ist ungültig.")));
+
+  // A form that holds its own placeholder ends after a few levels instead of never.
+  TAusgabeWriter self(outWP);
+  TTextBlockMergeContext sc = mc;
+  int writes = 0;
+  sc.WriteForm = [&](const QString&, int v, int, int u) {
+    ++writes;
+    self.TAdd(QStringLiteral("{{#F\"Bild 3\"}}"));
+    self.TAddX();
+    self.ReplacePlaceholders(v, u);
+  };
+  TTextBlockMerge selfMerge(self, sc);
+  selfMerge.Install();
+  WriteBody(self, QStringLiteral("{{#F\"Bild 3\"}}"));
+  self.ReplacePlaceholders(0, 1);
+  EXPECT_GT(writes, 1);
+  EXPECT_LE(writes, 10);
+  EXPECT_FALSE(self.bInsertGTF);
 }
 
 TEST(TextBlockMerge, CalculatedHouse) {
