@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/ContextHints.h"
+#include "app/certificate/CertificateWriters.h"
 #include "app/StartHooks.h"
 #include "app/StartSequence.h"
 #include "app/settings/EinstellungenDialog.h"
@@ -30,6 +31,7 @@ int RunKalorad(QApplication& app) {
   app.setApplicationVersion(QStringLiteral("26.0"));
   InstallQtGermanTranslation(app);
   InstallProjektWindowHooks();
+  InstallCertificateWriters();
   StartHooks().ShowSettingsDialog = ShowSettingsDialog;
   StartHooks().AdjustHint = AdjustContextHint;
   TStartSequence start(app.arguments().mid(1), SystemFolderRoots(), os::InstanceKey(os::ExecutablePath()),

@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "app/certificate/CertificateWriters.h"
 #include "app/certificate/EnergieausweisFenster.h"
+#include "app/report/AusgabeBefehle.h"
 #include "canvas/PageCanvas.h"
 #include "shared/NumberFormat.h"
 
@@ -16,7 +18,8 @@ namespace {
 void CopyCertificateResources(const QString& to) {
   const QDir from(QStringLiteral(KALORAD_SOURCE_RESOURCES));
   QDir().mkpath(to + QStringLiteral("/BMP"));
-  for (const QString& f : from.entryList({QStringLiteral("eaw*.adb")}, QDir::Files)) QFile::copy(from.filePath(f), to + '/' + f);
+  for (const QString& f : from.entryList({QStringLiteral("eaw*.adb"), QStringLiteral("EAWLayout.rtf"), QStringLiteral("styles.css")}, QDir::Files))
+    QFile::copy(from.filePath(f), to + '/' + f);
   for (const QString& f : QDir(from.filePath(QStringLiteral("BMP"))).entryList(QDir::Files))
     QFile::copy(from.filePath(QStringLiteral("BMP/") + f), to + QStringLiteral("/BMP/") + f);
 }
@@ -78,4 +81,24 @@ TEST_F(Energieausweis, CertificateOfTheCalculatedHouse) {
   EXPECT_TRUE(out.contains(QStringLiteral("Am Hang 3")));
   EXPECT_TRUE(out.contains(qe)) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("Erläuterungen")));
+}
+
+TEST_F(Energieausweis, CertificateRunOfTheReportWindow) {
+  CopyCertificateResources(roots.ResourceDir);
+  InstallCertificateWriters();
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  w->Zustand().CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  QStringList errors;
+  AusgabeTestHooks().ShowError = [&](const QString& t) { errors << t; };
+  const QString file = CreateAusgabe(*w, QStringLiteral("Energieausweis von "), amEnergieausweis14, QStringLiteral("Energieausweis"), -1, false);
+  AusgabeTestHooks() = TAusgabeTestHooks();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+  ASSERT_FALSE(file.isEmpty()) << boxes.join("|").toStdString();
+  QFile rtf(file);
+  ASSERT_TRUE(rtf.open(QIODevice::ReadOnly)) << file.toStdString();
+  const QByteArray text = rtf.readAll();
+  EXPECT_EQ(text.count("\\pict"), 5);  // the five pages, one picture each
 }
