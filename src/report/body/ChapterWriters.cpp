@@ -1,6 +1,7 @@
 #include "report/body/ChapterWriters.h"
 
 #include "report/run/Ausgabe.h"
+#include "report/services/ServiceChapterInstall.h"
 
 TChapterWriters& ChapterWriters() {
   static TChapterWriters writers = [] {
@@ -20,4 +21,5 @@ void InstallChapterWriters(TChapterWriters& w) {
   w.MergeFormulas = [](TAusgabe& A, int V, const QString& Baustein) {
     if (A.MergeFields) A.MergeFields(TMergePart::Body, Baustein, V);
   };
+  InstallServiceChapters(w);
 }

@@ -1,0 +1,8 @@
+#pragma once
+// The building-services and life-cycle chapters as the report bodies call them.
+
+struct TChapterWriters;
+
+// Sets the life-cycle chapters, the system diagram and, where no body chapter is set, the
+// services calculation forms of both report bodies.
+void InstallServiceChapters(TChapterWriters& w);

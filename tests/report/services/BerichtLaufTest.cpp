@@ -1,0 +1,82 @@
+// The services chapters reached through the report run: the services calculation form and the
+// system diagram of the house, its kernel building calculated with a boiler and hot water.
+#include "../../platform/kernel/core/ModelFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "calc/driver/CalcStores.h"
+#include "components/library/Datenmodul.h"
+#include "components/library/ReferenceTables.h"
+#include "project/state/ProjektZustand.h"
+#include "project/storage/ProjektDatei.h"
+#include "report/run/Ausgabe.h"
+#include "shared/MessageOutput.h"
+
+namespace {
+
+struct TStill : IMessageTarget {
+  void ShowPanel() override {}
+  void AppendLine(const QString&, const QColor&) override {}
+  void Clear() override {}
+  void Terminate(const QString&) override {}
+};
+
+class THaus : public IAusgabeProjekt {
+ public:
+  TProjektZustand z{prjWG};
+  TCalcStores stores;
+  TProjektZustand& Zustand() override { return z; }
+  TCalcStores& Stores() override { return stores; }
+  void CalcBauteile(int) override {}
+  void CalcProjekt(int, TCalcMode) override {}
+  void SetAusgabeTerminated(bool) override {}
+};
+
+}  // namespace
+
+TEST(BerichtLauf, ServicesFormAndSystemDiagramThroughTheRun) {
+  QTemporaryDir dir;
+  TStill still;
+  SetMessageTarget(&still);
+  TData* saved = Data;
+  TData data;
+  data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
+                          QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
+  Data = &data;
+  QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
+  THaus p;
+  const QString file = dir.filePath("haus.prj");
+  QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/einfamilienhaus.prj"), file);
+  p.z.Daten.SetFileName(file);
+  TProjektDatei(p.z, p.z.Daten).LoadProjekt();
+  p.z.VarIsDirty.fill(false);
+  kernel::TKernelNavigator nav;
+  nav.Connect();
+  kernel::TKernelNavigator2018 din;
+  din.Connect();
+  din.ReplaceEventHandler(nav.GetEventHandling());
+  p.stores.m_Building[0] = corefixtures::HouseModel(nav);
+  corefixtures::AddServices(*p.stores.m_Building[0]);
+  ASSERT_TRUE(din.CalculateForDIN18599Ver2018(*p.stores.m_Building[0]));
+
+  auto run = [&](const char* module) {
+    auto a = std::make_unique<TAusgabe>(amVorschau, p, QString::fromUtf8(module), QStringLiteral("X "), outWP, 0);
+    a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
+    a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    a->Initial();
+    return a;
+  };
+  auto a = run("Anlagenberechnung");
+  const QString text = a->TextMemo().Body()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Heizung Brennwertkessel: Gas-Brennwertkessel"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Warmwasser Erzeugungseinheit: Trinkwarmwasser")));
+  EXPECT_FALSE(text.contains(QStringLiteral("nicht enthalten")));
+  auto d = run("Anlagenschema Heizung");
+  EXPECT_TRUE(d->TextMemo().Body()->toHtml().contains(QStringLiteral("<img"))) << d->TextMemo().Body()->toPlainText().toStdString();
+  Data = saved;
+  SetMessageTarget(nullptr);
+}
