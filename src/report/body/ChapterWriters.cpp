@@ -12,6 +12,8 @@ TChapterWriters& ChapterWriters() {
   return writers;
 }
 
+void InstallResidentialChapters(TChapterWriters& w);
+
 // The chapter writers of the report layer. Each writer's owner adds its line here.
 void InstallChapterWriters(TChapterWriters& w) {
   // Text blocks: the merge the program installs behind the run's writer hooks.
@@ -22,4 +24,5 @@ void InstallChapterWriters(TChapterWriters& w) {
     if (A.MergeFields) A.MergeFields(TMergePart::Body, Baustein, V);
   };
   InstallServiceChapters(w);
+  InstallResidentialChapters(w);
 }

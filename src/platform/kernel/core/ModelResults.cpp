@@ -133,6 +133,10 @@ void WriteZone(TKernelObject& zone, const TZoneResult& r, const TModelZone& mz) 
   rec("afKv_N", [&](int m) { return r.months[m].n.kv; });
   rec("afKs_N", [&](int m) { return r.months[m].n.ks; });
   rec("afHv_N", [&](int m) { return r.months[m].n.hv; });
+  rec("afQh_U", [&](int m) { return r.months[m].u.qh; });
+  rec("afQh_N", [&](int m) { return r.months[m].n.qh; });
+  rec("afQc_U", [&](int m) { return r.months[m].u.qc; });
+  rec("afQc_N", [&](int m) { return r.months[m].n.qc; });
 }
 
 // `profileEm`: the maintained illuminance of the zone's use, taken where the domain sets none.

@@ -45,6 +45,8 @@ void DeclareResultKinds(TKindRegistry& r) {
     MonthlyResults(k, {"afEta_U", "afGamma_U", "afEta_N", "afGamma_N"});
     MonthlyResults(k, {"afSi_U", "afSs_U", "afKt_U", "afKv_U", "afKs_U", "afSi_N", "afSs_N", "afKt_N", "afKv_N", "afKs_N"}, "kWh/d");
     MonthlyResults(k, {"afHv_U", "afHv_N"}, "W/K");
+    // Heating and cooling demand per usage day and per non-usage day.
+    MonthlyResults(k, {"afQh_U", "afQh_N", "afQc_U", "afQc_N"}, "kWh/d");
   }
   {
     // Process values of one service part: demand b, transfer ce, distribution d, storage s,

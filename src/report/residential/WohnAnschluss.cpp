@@ -1,0 +1,31 @@
+// The residential chapters as chapter writers of the report run: the context over the run's
+// project, results and bound tables.
+
+#include "project/state/ProjektZustand.h"
+#include "report/body/ChapterWriters.h"
+#include "report/residential/WohnKapitel.h"
+#include "report/run/Ausgabe.h"
+#include "shared/OutputFlag.h"
+
+namespace {
+
+template <typename F>
+TChapterWriter Adapter(F chapter) {
+  return [chapter](TAusgabe& A, int V, int id) {
+    TProjektZustand& z = A.Zustand();
+    TKapitelKontext kk(A, z.PTabellen, z.Slots, z.Daten, A.Stores());
+    TWohnKapitel k(kk, A.ZonenTabelle, id);
+    k.ZoneNewPage = A.Settings.ZoneNewPage;
+    k.Step = [&A] { A.Step(); };
+    k.LawVersion = A.strLawVersion();
+    k.LawDate = A.strLawDate();
+    k.DINVersion = A.strDINVersion();
+    chapter(k, V);
+  };
+}
+
+}  // namespace
+
+void InstallResidentialChapters(TChapterWriters& w) {
+  w.FormWG[ofZonen] = Adapter(WriteZonenWG);
+}

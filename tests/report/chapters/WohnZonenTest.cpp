@@ -1,0 +1,114 @@
+// The residential zone calculations over the calculated house of the driver fixture: the element,
+// ground and window tables with their totals, the transmission summary against the kernel's zone
+// coefficient, the balances and the walk over the zone table.
+#include <gtest/gtest.h>
+
+#include "ChapterTest.h"
+#include "kernel/model/KernelBuilding.h"
+#include "report/residential/WohnKapitel.h"
+#include "shared/NumberFormat.h"
+
+using namespace chaptertest;
+using namespace driverfixture;
+
+namespace {
+
+QString N(const char* fmt, double v) { return Format(QString::fromLatin1(fmt), {v}); }
+
+struct THaus {
+  TChapterProject p;
+  THaus() {
+    HouseTables(p);
+    p.Driver().CalcProjekt(0, calcAll);
+  }
+  const kernel::TKernelObject& Zone() { return *p.stores.m_Building[0]->FindZone(QStringLiteral("z_101")); }
+  void Write(bool newPage = false) {
+    TWohnKapitel k(p.K(), p.Tables(0).ZonenTabelle, 77);
+    k.ZoneNewPage = newPage;
+    k.Step = [this] { ++steps; };
+    WriteZonenWG(k, 0);
+  }
+  int steps = 0;
+};
+
+}  // namespace
+
+TEST(WohnZonen, HeatedZoneWritesAttributesTablesAndBalances) {
+  THaus h;
+  ASSERT_TRUE(h.p.stores.m_Building[0]);
+  h.Write();
+  const QString text = h.p.Text();
+  EXPECT_TRUE(text.contains("Zone: Wohnbereich")) << text.toStdString();
+  EXPECT_TRUE(text.contains("- diese Zone ist beheizt"));
+  EXPECT_FALSE(text.contains("Zone ist nicht beheizt"));
+  EXPECT_TRUE(text.contains("Berechnungen Heizung:"));
+  EXPECT_FALSE(text.contains("Berechnungen Kühlung:"));
+  EXPECT_EQ(h.steps, 1);
+
+  // Elements: the south wall first, with its windows below it; the total row sums the areas.
+  const QString t1 = "ZBBT1_77_z_101";
+  ASSERT_TRUE(h.p.Table(t1));
+  EXPECT_EQ(h.p.Cell(t1, 0, 3), "1 AW S");
+  EXPECT_EQ(h.p.Cell(t1, 1, 3), QString::fromUtf8("Außenluft"));
+  EXPECT_EQ(h.p.Cell(t1, 0, 4), "   enthaltene Fenster:");
+  EXPECT_EQ(h.p.Cell(t1, 0, 5), "   F S");
+  EXPECT_EQ(h.p.Cell(t1, 2, 5), "12,00");
+  QTextTable* t = h.p.Table(t1);
+  const int total = t->rows() - 1;
+  EXPECT_EQ(h.p.Cell(t1, 0, total), "Gesamt");
+
+  // The summary's total is the sum of the element tables, and it equals the kernel's coefficient
+  // of the zone (elements, windows, ground and thermal bridges).
+  const auto& r = h.Zone().Sub(QStringLiteral("Results"));
+  const QString hT = N("%.2n", r.GetSingle(QStringLiteral("fH_T")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Transmissionswärmeverluste Gesamt\tHT =\t") + hT + " W/K"))
+      << text.mid(text.indexOf("Zusammenfassung")).left(400).toStdString();
+  EXPECT_EQ(h.p.Cell(t1, 5, total), hT);
+
+  // Windows and their solar gains as the kernel balanced them.
+  const QString t3 = "ZBBT2_77_z_101";
+  ASSERT_TRUE(h.p.Table(t3));
+  EXPECT_EQ(h.p.Cell(t3, 0, 3), "F S");
+  EXPECT_FALSE(h.p.Cell(t3, 7, 3).isEmpty());
+  const bool sunProtection = !h.Zone().Children("b_").value(0)->Children().value(0)->GetLink("refSolarProtection").isEmpty();
+  EXPECT_EQ(h.p.Cell(t3, 4, 3).isEmpty(), !sunProtection);
+
+  // Heating balance: usage days only, the day count in the caption, the sum row of the months.
+  const QString t6 = "ZBCTH2H_77_101";
+  ASSERT_TRUE(h.p.Table(t6));
+  double days = 0;
+  for (float d : r.GetArray(QStringLiteral("afDaysUsage"))) days += d;
+  EXPECT_EQ(h.p.Cell(t6, 0, 0), QString::fromUtf8("Wärmebilanz Heizung für die Nutzungszeit (") + N("%.1f", days) + " Tage)");
+  EXPECT_FALSE(h.p.Cell(t6, 7, 17).isEmpty());
+  EXPECT_EQ(h.p.Cell("ZBCTH0H_77_101", 0, 0), QString::fromUtf8("Wärmesenken Heizung"));
+  EXPECT_TRUE(h.p.Table("ZBBT1b_77_z_101"));
+}
+
+TEST(WohnZonen, UsageAndNonUsageDaysAddUpToTheKernelsMonthlyDemand) {
+  THaus h;
+  h.Write();
+  const auto& r = h.Zone().Sub(QStringLiteral("Results"));
+  const auto& b = h.Zone().Sub(QStringLiteral("HeatingBalance"));
+  const QVector<float> du = r.GetArray(QStringLiteral("afDaysUsage")), dn = r.GetArray(QStringLiteral("afDaysNonUsage"));
+  const QVector<float> qu = b.GetArray(QStringLiteral("afQh_U")), qn = b.GetArray(QStringLiteral("afQh_N"));
+  const QVector<float> q = r.GetArray(QStringLiteral("afQ_h_b"));
+  for (int m = 0; m < 12; ++m) {
+    EXPECT_NEAR(qu[m] * du[m] + qn[m] * dn[m], q[m], 0.01 + 1e-4 * q[m]) << m;
+    EXPECT_EQ(h.p.Cell("ZBCTH2H_77_101", 7, m + 5), N("%.0n", qu[m] * du[m])) << m;
+  }
+}
+
+TEST(WohnZonen, BoundaryRowsAreSkippedAndEveryZoneEndsWithItsPageBreak) {
+  THaus h;
+  TMemTable& zonen = h.p.Tables(0).ZonenTabelle;
+  for (int id : {0, 1, 2, 3}) Row(zonen, [&](TMemTable& t) {
+      t.FieldByName("ID").SetAsInteger(id);
+      t.FieldByName("Bezeichnung").SetAsString(QStringLiteral("Rand %1").arg(id));
+    });
+  zonen.SortOn(QStringLiteral("ID"));
+  h.Write(true);
+  const QString text = h.p.Text();
+  EXPECT_FALSE(text.contains("Rand"));
+  EXPECT_EQ(text.count("Zone: Wohnbereich"), 1);
+  EXPECT_TRUE(h.p.writer.LastPageBreak);
+}
