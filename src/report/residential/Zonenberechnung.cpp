@@ -10,6 +10,7 @@
 #include "report/residential/WohnKapitel.h"
 #include "report/residential/WohnKernel.h"
 #include "shared/Exceptions.h"
+#include "shared/MessageOutput.h"
 #include "shared/NumberFormat.h"
 
 using kernel::TKernelObject;
@@ -389,6 +390,11 @@ void WriteZonenWG(TWohnKapitel& k, int V) {
   TAusgabeWriter& W = k.K.W;
   const kernel::TDIN18599BuildingPtr building = k.K.Stores.m_Building[static_cast<std::size_t>(V)];
   W.SetTabStops({14}, {tkLeft});
+  // A variant without a kernel building (never calculated) has no zone results to show.
+  if (!building) {
+    MOut(2, Q("Berechnungen der einzelnen Zonen: die Variante ist nicht berechnet."));
+    return;
+  }
   TMemTable& t = k.Zonen;
   t.First();
   while (!t.Eof() && t.FieldByName(QStringLiteral("ID")).AsInteger() < 4) t.Next();
@@ -396,7 +402,6 @@ void WriteZonenWG(TWohnKapitel& k, int V) {
     W.TFastAddF(11, afsBold, Q("Zone: %s\r"), {t.FieldByName(QStringLiteral("Bezeichnung")).AsString()});
     W.TAddX();
     const QString rowKey = t.FieldByName(QStringLiteral("ID")).AsString();
-    if (!building) throw EOutputException(QStringLiteral("Die Variante ist nicht berechnet."));
     const TKernelObjectPtr zone = building->Get(QStringLiteral("z_"), QStringLiteral("z_") + rowKey);
     const TKernelObject& status = zone->Sub(QStringLiteral("Status"));
     const bool heated = status.GetBool(QStringLiteral("bHeated"));
