@@ -97,6 +97,18 @@ TWert Gesetzt(const TKernelObject& o, const char* property) {
   return o.GetSingle(p);
 }
 
+TWert ZonenAnteil(const TKernelObject& emission, const char* property) {
+  const QVector<kernel::TZoneLink> links = emission.ZoneLinks();
+  if (links.isEmpty()) return std::nullopt;
+  double sum = 0;
+  for (const kernel::TZoneLink& l : links) {
+    const kernel::TKernelObjectPtr z = l.Zone.lock();
+    if (!z || !z->HasSub(QStringLiteral("Results"))) return std::nullopt;
+    sum += double(z->Sub(QStringLiteral("Results")).GetSingle(QString::fromLatin1(property))) * l.Share;
+  }
+  return sum;
+}
+
 QVector<kernel::TKernelObjectPtr> MonatsListe(const TKernelObject& results) { return results.GetList(QStringLiteral("lstMonths")); }
 
 }  // namespace technikbericht

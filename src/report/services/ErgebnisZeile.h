@@ -61,6 +61,9 @@ namespace technikbericht {
 // A value entered for the component (an optional property that was set), else none: the kernel
 // uses a default of its own for an unset value and does not report it back.
 TWert Gesetzt(const TKernelObject& o, const char* property);
+// The use energy an emission delivers: the zone result `property` of each zone it is linked to,
+// times the share of the link; none without a zone link.
+TWert ZonenAnteil(const TKernelObject& emission, const char* property);
 // The 12 monthly records of a result object's list "lstMonths".
 QVector<kernel::TKernelObjectPtr> MonatsListe(const TKernelObject& results);
 }  // namespace technikbericht

@@ -107,9 +107,9 @@ void WriteHeatingPump(TTechnikKontext& k, const TKernelObject& pump) {
   Zeile(k.A, QStringLiteral("jährliche Hilfsenergie Pumpe W|Dh|D,|Dd:\t%.0n kWh/a\r"), std::nullopt);
 }
 
-void WriteHeatingEmission(TTechnikKontext& k, const TKernelObject&) {
+void WriteHeatingEmission(TTechnikKontext& k, const TKernelObject& emission) {
   Zeile(k.A, QStringLiteral("Durch alle Verluste verursachte Temperaturschwankung |SD|SJ|Dc|De:\t%.2f K\r"), std::nullopt);
-  Zeile(k.A, QStringLiteral("Nutzenergieabgabe an die Zone Q|Dh|D,|Db:\t%.0n kWh/a\r"), std::nullopt);
+  Zeile(k.A, QStringLiteral("Nutzenergieabgabe an die Zone Q|Dh|D,|Db:\t%.0n kWh/a\r"), ZonenAnteil(emission, "fQ_h_b"));
   Zeile(k.A, QStringLiteral("jährlicher Wärmeverlust Übergabe Q|Dh|D,|Dc|De:\t%.0n kWh/a\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("jährliche Hilfsenergie Übergabe W|Dh|D,|Dc|De:\t%.0n kWh/a\r"), std::nullopt);
 }

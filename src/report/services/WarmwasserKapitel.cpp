@@ -69,8 +69,8 @@ void WriteDHWCirculationPump(TTechnikKontext& k, const TKernelObject& pump) {
   Zeile(k.A, QStringLiteral("jährliche Hilfsenergie Pumpe W|Dw|D,|Dd:\t%.0n kWh/a\r"), std::nullopt);
 }
 
-void WriteDHWEmission(TTechnikKontext& k, const TKernelObject&) {
-  Zeile(k.A, QStringLiteral("Nutzenergieabgabe an die Zone Q|Dw|D,|Db:\t%.0n kWh/a\r"), std::nullopt);
+void WriteDHWEmission(TTechnikKontext& k, const TKernelObject& emission) {
+  Zeile(k.A, QStringLiteral("Nutzenergieabgabe an die Zone Q|Dw|D,|Db:\t%.0n kWh/a\r"), ZonenAnteil(emission, "fQ_w_b"));
 }
 
 void WriteDHWStorage(TTechnikKontext& k, const TKernelObject& storage, const TKernelObject* type) {

@@ -91,5 +91,9 @@ TEST(TechnikKapitel, WalkWritesEveryComponentUnderItsHeadingWithMonthlyTables) {
   EXPECT_TRUE(t.contains(QStringLiteral("Pumpenleistung PPump:\t25 W")));
   EXPECT_TRUE(t.contains(QStringLiteral("Differenzdruck Trinkwassererwärmer ")) && t.contains(QStringLiteral("\tnicht berechnet")));
   EXPECT_TRUE(t.contains(QStringLiteral("Primärenergiefaktor Erdgas fp:\t")));
+  // The radiators and the taps deliver their zone's whole use energy (one zone, share 1).
+  const kernel::TKernelObject& zr = h.B().FindZone(QStringLiteral("z_101"))->Sub(QStringLiteral("Results"));
+  EXPECT_TRUE(t.contains(QStringLiteral("Nutzenergieabgabe an die Zone Qh,b:\t") + Zahl(zr.GetSingle(QStringLiteral("fQ_h_b")), 0)));
+  EXPECT_TRUE(t.contains(QStringLiteral("Nutzenergieabgabe an die Zone Qw,b:\t") + Zahl(zr.GetSingle(QStringLiteral("fQ_w_b")), 0)));
   if (getenv("SHOW")) printf("%s\n", t.toUtf8().constData());
 }
