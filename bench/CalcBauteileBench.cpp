@@ -4,7 +4,8 @@
 // BM_CalcBauteile500 recalculates the unchanged variant (the run before left its records);
 // BM_CalcBauteile500NachEdit recalculates after the area of one element changed, as on every
 // keystroke in the element grid; BM_CalcBauteile500Erstlauf is the first calculation after loading
-// (or after an edit of a material every construction uses).
+// (or after an edit of a material every construction uses); BM_CalcBauteile500WeitereVariante the
+// first calculation of a further variant with the same constructions.
 //   build/relwithdebinfo/bench/bench_CalcBauteileBench
 #include <benchmark/benchmark.h>
 
@@ -195,7 +196,9 @@ void BM_CalcBauteile500NachEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcBauteile500NachEdit)->Unit(benchmark::kMillisecond);
 
-void BM_CalcBauteile500Erstlauf(benchmark::State& state) {
+// A first run over the variant's tables; `geteilt`: another variant with the same constructions
+// was calculated before (their parsed layers are shared).
+void Erstlauf(benchmark::State& state, bool geteilt) {
   TVariante v;
   for (auto _ : state) {
     TBTRechnung rechnung;
@@ -204,11 +207,15 @@ void BM_CalcBauteile500Erstlauf(benchmark::State& state) {
     state.PauseTiming();
     Check(state, rechnung);
     rechnung = TBTRechnung{};  // not the dropping of the records
+    if (!geteilt) VergissGeteilteLayers();
     state.ResumeTiming();
   }
   CountElements(state);
 }
+void BM_CalcBauteile500Erstlauf(benchmark::State& state) { Erstlauf(state, false); }
 BENCHMARK(BM_CalcBauteile500Erstlauf)->Unit(benchmark::kMillisecond);
+void BM_CalcBauteile500WeitereVariante(benchmark::State& state) { Erstlauf(state, true); }
+BENCHMARK(BM_CalcBauteile500WeitereVariante)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -216,5 +223,6 @@ int main(int argc, char** argv) {
   return RunWithRatios(argc, argv,
                        {{"BM_CalcBauteile500", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500NachEdit", "BM_Arithmetik500"},
-                        {"BM_CalcBauteile500Erstlauf", "BM_Arithmetik500"}});
+                        {"BM_CalcBauteile500Erstlauf", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500WeitereVariante", "BM_Arithmetik500"}});
 }

@@ -1,10 +1,15 @@
 #include "components/physics/BauteilRechnung.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <iterator>
+#include <mutex>
+#include <span>
 #include <unordered_map>
+
+#include <QHash>
 
 #include "components/physics/Flaechenherleitung.h"
 #include "memtable/MemStore.h"
@@ -133,11 +138,10 @@ bool Gleich(const std::array<T, N>& a, const std::array<T, N>& b) {
   return true;
 }
 
-bool Gleich(const std::vector<TAbzug>* a, const std::vector<TAbzug>& b) {
-  const std::size_t n = a ? a->size() : 0;
-  if (n != b.size()) return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if ((*a)[i].Name != b[i].Name || !Gleich((*a)[i].Flaeche, b[i].Flaeche)) return false;
+bool Gleich(std::span<const TAbzug> a, const std::vector<TAbzug>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Name != b[i].Name || !Gleich(a[i].Flaeche, b[i].Flaeche)) return false;
   return true;
 }
 
@@ -220,7 +224,8 @@ struct TQuellenWert {
   bool Gefunden = false;
   TWert Wert{};
   std::uint64_t Stand = 0;
-  unsigned Lauf = 0;  // 0: never asked
+  unsigned Lauf = 0;     // 0: never asked
+  unsigned Notiert = 0;  // the run that handed it to the used-material list
 };
 using TMaterialWert = TQuellenWert<TBSTWerte>;
 using TQNGWert = TQuellenWert<TQNGMaterialZeile>;
@@ -236,7 +241,7 @@ struct TStand {
   std::vector<TAbzug> Teilflaechen, Fenster;
   TQuellenProtokoll<TBSTWerte> Materialien;
   TQuellenProtokoll<TQNGMaterialZeile> QNG;
-  std::vector<QString> Benutzt;  // handed to the used-material list, in order
+  std::vector<TMaterialWert*> Benutzt;  // handed to the used-material list, in order
 };
 
 std::uint64_t NeuerRechenstand() {
@@ -246,27 +251,67 @@ std::uint64_t NeuerRechenstand() {
 
 }  // namespace
 
+namespace {
+
+// Parsed layer memos shared by all variants of all projects: the variants of a project are mostly
+// copies of each other, and parsing a memo costs more than all else of its element.
+class TGeteilteLayers {
+public:
+  static std::shared_ptr<const TLayerList> Von(const QString& memo) {
+    TGeteilteLayers& g = Instanz();
+    {
+      const std::lock_guard<std::mutex> lock(g.m_mutex);
+      const auto it = g.m_layers.constFind(memo);
+      if (it != g.m_layers.constEnd()) return *it;
+    }
+    auto layers = std::make_shared<const TLayerList>(MemoLayersOf(memo));  // may raise
+    const std::lock_guard<std::mutex> lock(g.m_mutex);
+    if (g.m_layers.size() >= kHoechstens) g.m_layers.clear();
+    g.m_layers.insert(memo, layers);
+    return layers;
+  }
+  static void Vergiss() {
+    TGeteilteLayers& g = Instanz();
+    const std::lock_guard<std::mutex> lock(g.m_mutex);
+    g.m_layers.clear();
+  }
+
+private:
+  static constexpr qsizetype kHoechstens = 20000;
+  static TGeteilteLayers& Instanz() {
+    static TGeteilteLayers g;
+    return g;
+  }
+  std::mutex m_mutex;
+  QHash<QString, std::shared_ptr<const TLayerList>> m_layers;
+};
+
+}  // namespace
+
+void VergissGeteilteLayers() { TGeteilteLayers::Vergiss(); }
+
 class TBauteilCache {
 public:
   // The layers of `memo`, parsed only when the construction's memo differs from the last one.
   const TLayerList& Layers(int aufbauID, const QString& memo) {
     TEintrag& e = m_eintraege[aufbauID];
     e.Lauf = m_lauf;
-    const bool same = e.Gueltig && e.Memo.size() == memo.size() &&
+    const bool same = e.Layers && e.Memo.size() == memo.size() &&
                       (e.Memo.constData() == memo.constData() || e.Memo == memo);
     if (!same) {
-      e.Gueltig = false;
-      e.Layers = MemoLayersOf(memo);  // may raise: the element fails, the entry stays invalid
+      e.Layers.reset();
+      e.Layers = TGeteilteLayers::Von(memo);  // may raise: the element fails, the entry stays empty
       e.Memo = memo;
-      e.Gueltig = true;
     }
-    return e.Layers;
+    return *e.Layers;
   }
   // Keeps the construction's layers for the next run without reading them.
   void BehalteLayers(int aufbauID) {
     const auto it = m_eintraege.find(aufbauID);
     if (it != m_eintraege.end()) it->second.Lauf = m_lauf;
   }
+
+  unsigned Lauf() const { return m_lauf; }
 
   // A new run; the kept records are dropped when the project inputs changed.
   void BeginLauf(const TLaufOptionen& optionen) {
@@ -303,8 +348,7 @@ public:
 private:
   struct TEintrag {
     QString Memo;
-    TLayerList Layers;
-    bool Gueltig = false;
+    std::shared_ptr<const TLayerList> Layers;  // null until parsed
     unsigned Lauf = 0;
   };
   template <typename TWert>
@@ -490,8 +534,8 @@ public:
     return au.Locate(QStringLiteral("ID"), id);
   }
 
-  const std::vector<TAbzug>* Teilflaechen(int id) const { return Find(m_teilflaechen, id); }
-  const std::vector<TAbzug>* Fenster(int id) const { return Find(m_fenster, id); }
+  std::span<const TAbzug> Teilflaechen(int id) const { return m_teilflaechen.Von(id); }
+  std::span<const TAbzug> Fenster(int id) const { return m_fenster.Von(id); }
 
   const TBauteilTabellen& Tab;
   const IBaustoffQuelle* Baustoffe;  // null: every element fails
@@ -507,11 +551,30 @@ public:
   TAufbauZeile AufbauZeile() const;
 
 private:
-  using TGruppen = std::unordered_map<int, std::vector<TAbzug>>;
-  static const std::vector<TAbzug>* Find(const TGruppen& g, int id) {
-    const auto it = g.find(id);
-    return it == g.end() ? nullptr : &it->second;
-  }
+  // The areas taken off each element, in the order of their table, held together.
+  class TGruppen {
+  public:
+    void Add(int id, TAbzug abzug) { m_neu.push_back({id, std::move(abzug)}); }
+    void Fertig() {
+      std::stable_sort(m_neu.begin(), m_neu.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      m_ids.reserve(m_neu.size());
+      m_abzuege.reserve(m_neu.size());
+      for (auto& [id, abzug] : m_neu) {
+        m_ids.push_back(id);
+        m_abzuege.push_back(std::move(abzug));
+      }
+      m_neu.clear();
+    }
+    std::span<const TAbzug> Von(int id) const {
+      const auto [von, bis] = std::equal_range(m_ids.begin(), m_ids.end(), id);
+      return {m_abzuege.data() + (von - m_ids.begin()), static_cast<std::size_t>(bis - von)};
+    }
+
+  private:
+    std::vector<std::pair<int, TAbzug>> m_neu;
+    std::vector<int> m_ids;
+    std::vector<TAbzug> m_abzuege;
+  };
 
   void IndexAufbauten() {
     const TMemTable& au = *Tab.CalcAufbauTabelle;
@@ -531,7 +594,7 @@ private:
       for (int r = 0, n = lk->RecordCount(); r < n; ++r) {
         const QVariant& nr = RowAt(*lk, r, cNr);
         if (nr.isNull()) continue;
-        m_teilflaechen[nr.toInt()].push_back({RowAt(*lk, r, cName).toString(), RowAt(*lk, r, cA).toDouble()});
+        m_teilflaechen.Add(nr.toInt(), {RowAt(*lk, r, cName).toString(), RowAt(*lk, r, cA).toDouble()});
       }
     }
     if (const TMemTable* fe = Tab.CalcFensterTabelle) {
@@ -570,9 +633,11 @@ private:
         }
         const QVariant& faktor = RowAt(*fe, r, cF);
         a *= faktor.isNull() ? 1 : faktor.toInt();
-        m_fenster[nr.toInt()].push_back({RowAt(*fe, r, cName).toString(), a});
+        m_fenster.Add(nr.toInt(), {RowAt(*fe, r, cName).toString(), a});
       }
     }
+    m_teilflaechen.Fertig();
+    m_fenster.Fertig();
   }
 
   std::unordered_map<int, int> m_aufbauRow;
@@ -670,21 +735,18 @@ double CalcBTDatenAus(TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, cons
   bt.TAnz = 0;
   if (in.MitFMemo) ReadFlaechenMemo(in.FMemo, &in.Parameter, bt);
   double flaeche = bt.Flaeche;
-  if (const auto* teile = lauf.Teilflaechen(in.ID))
-    for (const TAbzug& t : *teile) {
-      if (!AddAbzugZeile(bt, t.Name, t.Flaeche, QStringLiteral("(Siehe opake Bauteile)"))) break;
-      flaeche -= t.Flaeche;
-      bt.Flaeche = static_cast<float>(flaeche);
-    }
-  if (const auto* fenster = lauf.Fenster(in.ID)) {
-    double feFlaeche = 0;
-    for (const TAbzug& f : *fenster) {
-      if (!AddAbzugZeile(bt, f.Name, f.Flaeche, QStringLiteral("(Siehe transparente Bauteile)"))) break;
-      flaeche -= f.Flaeche;
-      feFlaeche += f.Flaeche;
-      bt.Flaeche = static_cast<float>(flaeche);
-      bt.FeFlaeche = static_cast<float>(feFlaeche);
-    }
+  for (const TAbzug& t : lauf.Teilflaechen(in.ID)) {
+    if (!AddAbzugZeile(bt, t.Name, t.Flaeche, QStringLiteral("(Siehe opake Bauteile)"))) break;
+    flaeche -= t.Flaeche;
+    bt.Flaeche = static_cast<float>(flaeche);
+  }
+  double feFlaeche = 0;
+  for (const TAbzug& f : lauf.Fenster(in.ID)) {
+    if (!AddAbzugZeile(bt, f.Name, f.Flaeche, QStringLiteral("(Siehe transparente Bauteile)"))) break;
+    flaeche -= f.Flaeche;
+    feFlaeche += f.Flaeche;
+    bt.Flaeche = static_cast<float>(flaeche);
+    bt.FeFlaeche = static_cast<float>(feFlaeche);
   }
   if (std::fabs(bt.Flaeche) < 0.00001) bt.Flaeche = 0;
   bt.TAnz = static_cast<std::int8_t>(bt.TAnz - 1);
@@ -794,7 +856,11 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
     if (lauf.Baustoffe && stand.Rechenstand != 0 && bt.Rechenstand == stand.Rechenstand && bt.ID == id &&
         Gleich(in, stand.Eingaben) && Gleich(lauf.Teilflaechen(id), stand.Teilflaechen) &&
         Gleich(lauf.Fenster(id), stand.Fenster) && baustoffe.Aktuell(stand.Materialien) && qng.Aktuell(stand.QNG)) {
-      for (const QString& guid : stand.Benutzt) NoteUsedBaustoff(opt, guid);
+      for (TMaterialWert* m : stand.Benutzt)
+        if (m->Notiert != cache.Lauf()) {  // a second time changes nothing
+          NoteUsedBaustoff(opt, m->GUID);
+          m->Notiert = cache.Lauf();
+        }
       if (in.Zeile.UMemoUsed) cache.BehalteLayers(in.AufbauID);
       flaecheOk = true;
     } else {
@@ -802,7 +868,8 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
       stand = TStand{};
       baustoffe.Protokoll(&stand.Materialien);
       qng.Protokoll(&stand.QNG);
-      opt.NotedBaustoffe = &stand.Benutzt;
+      std::vector<QString> benutzt;
+      opt.NotedBaustoffe = &benutzt;
       try {
         CalcBTDatenAus(lauf, in, bt, opt, &flaecheOk, true);
       } catch (const std::exception& e) {
@@ -816,8 +883,13 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
       // the moisture proofs) or read what the protocol does not cover.
       if (ok && !in.DruckTAV && !baustoffe.Fremd()) {
         stand.Eingaben = in;
-        if (const auto* t = lauf.Teilflaechen(id)) stand.Teilflaechen = *t;
-        if (const auto* f = lauf.Fenster(id)) stand.Fenster = *f;
+        const auto teile = lauf.Teilflaechen(id), fenster = lauf.Fenster(id);
+        stand.Teilflaechen.assign(teile.begin(), teile.end());
+        stand.Fenster.assign(fenster.begin(), fenster.end());
+        for (const QString& guid : benutzt) {
+          TMaterialWert* m = &cache.Material(guid);
+          if (std::find(stand.Benutzt.begin(), stand.Benutzt.end(), m) == stand.Benutzt.end()) stand.Benutzt.push_back(m);
+        }
         stand.Rechenstand = bt.Rechenstand = NeuerRechenstand();
       } else {
         stand = TStand{};

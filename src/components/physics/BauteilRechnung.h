@@ -55,6 +55,9 @@ double RoundUWert(double u);
 // variant: its record keeps the construction's previous U-value, is marked bUngueltig with the
 // reason, an error line names it, and nothing of it is written into the tables.
 void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tabellen, const TBauteilKontext& kontext);
+// Drops the parsed layer memos CalcBauteile shares between variants (they are kept by content, so
+// an edited memo is parsed anew in any case; benchmarks of a first run call this).
+void VergissGeteilteLayers();
 // Copies the construction's "Bauteiltyp" into all elements that use it.
 void CalcBauteile2(const TBauteilTabellen& tabellen, int aufbauID);
 

@@ -285,6 +285,8 @@ QString ToDisplayText(TFieldType type, const QVariant& value) {
     case ftGraphic:
       return QString::fromLatin1(value.toByteArray().toHex());
     default:
+      // texts are stored as QString: shared without the conversion machinery
+      if (value.typeId() == QMetaType::QString) return *static_cast<const QString*>(value.constData());
       return value.toString();
   }
 }
