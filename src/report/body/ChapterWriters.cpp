@@ -1,5 +1,6 @@
 #include "report/body/ChapterWriters.h"
 
+#include "report/nonresidential/NWGKapitel.h"
 #include "report/run/Ausgabe.h"
 #include "report/services/ServiceChapterInstall.h"
 
@@ -25,4 +26,5 @@ void InstallChapterWriters(TChapterWriters& w) {
   };
   InstallServiceChapters(w);
   InstallResidentialChapters(w);
+  InstallNonResidentialChapters(w);
 }

@@ -1,0 +1,15 @@
+// The non-residential chapters in the body dispatch, and the overviews both bodies share.
+
+#include "report/body/ChapterWriters.h"
+#include "report/nonresidential/NWGKapitel.h"
+#include "shared/OutputFlag.h"
+
+void InstallNonResidentialChapters(TChapterWriters& w) {
+  using namespace nwgbericht;
+  for (auto* forms : {&w.FormNWG, &w.FormWG}) {
+    (*forms)[ofEnertext] = WriteServicesOverview;
+    (*forms)[ofWBText] = WriteThermalBridgesOverview;
+  }
+  w.FormNWG[ofBeleuchtungText] = WriteLightingOverview;
+  w.FormNWG[ofRoomText] = WriteRoomsOverview;
+}

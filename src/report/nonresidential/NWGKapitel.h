@@ -1,0 +1,27 @@
+#pragma once
+// The chapters of the report forms that the non-residential body writes (some of them the
+// residential body writes the same way): overviews of the building services, the thermal
+// bridges, the lighting areas and the rooms, and the zone calculations. Each takes the report run,
+// the variant and the report item's identifier, and writes at the end of the document after the
+// heading the body has written.
+
+class TAusgabe;
+struct TChapterWriters;
+
+namespace nwgbericht {
+
+// Form 11: the services protocols of the variant, record lines expanded.
+void WriteServicesOverview(TAusgabe& A, int V, int UniqueID);
+// Form 34: one small table per detailed thermal bridge.
+void WriteThermalBridgesOverview(TAusgabe& A, int V, int UniqueID);
+// Form 36: the input of every lighting area, zone by zone.
+void WriteLightingOverview(TAusgabe& A, int V, int UniqueID);
+// Form 37: the rooms and room groups with their calculation tables.
+void WriteRoomsOverview(TAusgabe& A, int V, int UniqueID);
+// Form 10: the zone blocks.
+void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID);
+
+}  // namespace nwgbericht
+
+// Puts the chapters above into the body dispatch (forms both bodies share included).
+void InstallNonResidentialChapters(TChapterWriters& w);
