@@ -20,6 +20,13 @@ TChapterWriter Adapter(F chapter) {
     k.LawVersion = A.strLawVersion();
     k.LawDate = A.strLawDate();
     k.DINVersion = A.strDINVersion();
+    k.RenewableHeat = [&A, V, id](bool rules2024) {
+      TChapterWriters& w = ChapterWriters();
+      const TChapterWriter& heat = rules2024 ? w.WriteRenewableHeat2024 : w.WriteRenewableHeat2020;
+      if (!heat) return;
+      heat(A, V, id);
+      if (w.MergeFormulas) w.MergeFormulas(A, V, QString::fromUtf8("Nachweis"));
+    };
     chapter(k, V);
   };
 }
@@ -28,4 +35,6 @@ TChapterWriter Adapter(F chapter) {
 
 void InstallResidentialChapters(TChapterWriters& w) {
   w.FormWG[ofZonen] = Adapter(WriteZonenWG);
+  w.FormWG[ofGEG] = Adapter(WriteNachweisWG);
+  w.FormWG[ofPrjText] = Adapter(WriteBerechnungsparameterWG);
 }

@@ -19,8 +19,17 @@ struct TWohnKapitel {
   std::function<void()> Step;  // one progress step
   // Texts of the law edition and the DIN V 18599 edition in use.
   QString LawVersion, LawDate, DINVersion;
+  // The renewable-heat chapter of the 2024 rules (true) or of the 2020 rules, with the merge of
+  // its formula fields.
+  std::function<void(bool rules2024)> RenewableHeat;
 };
 
 // The calculation of every zone of V: attributes, transmission tables, heating and cooling
 // balances, ventilation and hot water.
 void WriteZonenWG(TWohnKapitel& k, int V);
+
+// The proof of H'T and of the primary energy demand, then the renewable-heat chapter.
+void WriteNachweisWG(TWohnKapitel& k, int V);
+
+// The boundary conditions under which the variant was calculated.
+void WriteBerechnungsparameterWG(TWohnKapitel& k, int V);

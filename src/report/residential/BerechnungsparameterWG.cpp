@@ -1,0 +1,148 @@
+// The calculation parameters of a residential project: method, geometry, air volume and
+// tightness, the conditions of the ground-coupled elements, biogas and the conditions of the law
+// proof or the energy certificate.
+
+#include "kernel/model/KernelBuilding.h"
+#include "memtable/MemTable.h"
+#include "report/residential/WohnKapitel.h"
+#include "shared/NumberFormat.h"
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// A field of the table's current row; a table without rows or without the field reads as 0.
+QVariant Field(const TMemTable& t, const char* name) {
+  if (!t.Active() || t.IsEmpty()) return {};
+  const TMemField* f = t.FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() ? f->Value() : QVariant();
+}
+
+}  // namespace
+
+void WriteBerechnungsparameterWG(TWohnKapitel& k, int V) {
+  TAusgabeWriter& W = k.K.W;
+  const TOptions& o = k.K.Daten.Optionen;
+  const int modus = k.K.Daten.Modus;
+  const TPCommonDaten& r = k.K.Results(V);
+  TMemTable& projectVariants = k.K.P.VariantenTabelle;
+  TMemTable variant{"VariantenTabelle"};
+  const bool located = k.K.LocateVariant(variant, V);
+
+  W.TAddB(Q("Die Berechnungen des Wohngebäudes werden unter der Annahme folgender Randbedingungen geführt:\r"));
+  W.TAddX();
+  switch (modus) {
+    case modeGEG:
+      W.TAdd(Q("- Berechnung mit Monatsbilanzverfahren nach ") + k.DINVersion + Q(" und allgemeinen Randbedingungen nach ") +
+             k.LawVersion + QStringLiteral("\r"));
+      break;
+    case modeFree:
+      W.TAdd(Q("- Berechnung mit Monatsbilanzverfahren nach ") + k.DINVersion + Q(" und freien Parametern\r"));
+      break;
+    case modeExistingBuilding:
+      W.TAdd(Q("- Berechnung nach ") + k.DINVersion + Q(" und Randbedingungen für den Energieausweis nach ") + k.LawVersion +
+             QStringLiteral("\r"));
+      break;
+    case modeKfW:
+      W.TAdd(Q("- Berechnung mit Monatsbilanzverfahren und Randbedingungen der KfW für KfW-Effizienzhäuser\r"));
+      break;
+    default: break;
+  }
+
+  W.TAddX();
+  W.TAddB(Q("Geometriedaten des Gebäudes:\r"));
+  const kernel::TDIN18599BuildingPtr b = k.K.Stores.m_Building[static_cast<std::size_t>(V)];
+  if (b) {
+    const kernel::TKernelObject& g = b->Sub(QStringLiteral("Geometry"));
+    W.TAddF(Q("- Charakteristische Länge: %.2n m\r"), {g.GetSingle(QStringLiteral("fL_char"))});
+    W.TAddF(Q("- Charakteristische Breite: %.2n m\r"), {g.GetSingle(QStringLiteral("fB_char"))});
+    W.TAddF(Q("- Geschosshöhe: %.2n m\r"), {g.GetSingle(QStringLiteral("fh_G"))});
+    W.TAddF(Q("- Anzahl Geschosse: %d\r"), {g.GetInteger(QStringLiteral("in_G"))});
+  }
+  W.TAddX();
+
+  const QVariant airVolume = Field(k.K.P.ProjektTabelle2, "CalcBuildingAirVolume");
+  switch (airVolume.toInt()) {
+    case 1:
+      if (Field(projectVariants, "NG").toInt() < 4) W.TAdd(Q("- Berechnung des Luftvolumens V mit der Näherung V = 0,76*V|De\r"));
+      else W.TAdd(Q("- Berechnung des Luftvolumens V mit der Näherung V = 0,80*V|De\r"));
+      break;
+    case 2: W.TAdd(Q("- Das Luftvolumen V ist genau ermittelt und angegeben\r")); break;
+    case 3: W.TAdd(Q("- Das Luftvolumen V ist aus Ve unter Abzug der Bauteilvolumen berechnet\r")); break;
+    default: break;
+  }
+  switch (located ? Field(variant, "DKategorie").toInt() : 0) {
+    case 1: W.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie I (Dichtheit wird nachgewiesen!)\r")); break;
+    case 2: W.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie II\r")); break;
+    case 3: W.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie III\r")); break;
+    case 4: W.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie IV\r")); break;
+    case 5: W.TAddF(Q("- Die Gebäudedichtheit wurde nachgewiesen (n|D5|D0 <= %.2f h|U-|U1)\r"), {Field(variant, "N50").toDouble()}); break;
+    default: break;
+  }
+  W.TAddX();
+
+  W.TAddB(Q("Die Temperaturkorrekturfaktoren von Bauteilen des unteren Gebäudeabschlusses werden unter folgenden Randbedingungen ermittelt:\r"));
+  W.TAddX();
+  switch (Field(projectVariants, "GroundPlateIsolation").toInt()) {
+    case 0: W.TAdd(Q("- Bodenplatte ohne Randdämmung\r")); break;
+    case 1: W.TAdd(Q("- Bodenplatte mit waagrechtem Randdämmstreifen (min. 5m breit)\r")); break;
+    case 2: W.TAdd(Q("- Bodenplatte mit senkrechtem Randdämmstreifen (min. 2m tief)\r")); break;
+    default: break;
+  }
+  if (Field(projectVariants, "PerimeterIsolation").toInt() == 1)
+    W.TAdd(Q("- Kellerdecken und Kellerwände zum unbeheizten Keller mit Perimeterdämmung\r"));
+  else
+    W.TAdd(Q("- Kellerdecken und Kellerwände zum unbeheizten Keller ohne Perimeterdämmung\r"));
+  if (Field(projectVariants, "bUseGroundWater").toBool())
+    W.TAdd(Q("- Erhöhung der Temperaturkorrekturfaktoren um 15% wegen fliessendem Grundwasser wird berücksichtigt\r"));
+  else
+    W.TAdd(Q("- Grundwassereinfluss wird nicht berücksichtigt\r"));
+  W.TAddX();
+
+  const double biogas = Field(projectVariants, "aBiogas").toDouble();
+  if (biogas > 0.0001) {
+    W.TAddF(Q("- Der angerechnete Biogas-Anteil am Gesamtbedarf Gas beträgt %.1f%%.\r"), {biogas});
+    if (Field(projectVariants, "UseOwnBiogas").toBool()) {
+      W.TAdd(Q("- Das Biogas/Bioöl wird im unmittelbaren räumlichen Zusammenhang mit dem Gebäude erzeugt. (GEG §22 (1))\r"));
+      W.TAddF(Q("- Der Primärenergiefaktor für das Biogas beträgt demnach fp=%.2f.\r"), {(1.0 - biogas / 100.0) * 0.8 + 0.3});
+    } else {
+      W.TAdd(Q("- Das Biogas/Bioöl wird in Sinne des GEG aus dem Gasnetz bezogen.\r"));
+      W.TAdd(Q("- Der Primärenergiefaktor für das Biogas/Bioöl wird nach GEG §22 ermittelt.\r"));
+      W.TAdd(Q("- Eine Berücksichtigung bei der Ermittlung der erneuerbaren Energie findet nach GEG §39 und §40 statt.\r"));
+    }
+    W.TAddX();
+  }
+
+  if (modus == modeGEG) {
+    W.TAddB(Q("Für die Nachweise nach ") + k.LawVersion + Q(" gelten folgende Bedingungen:\r"));
+    W.TAddX();
+    W.TAdd(Q("- Das Gebäude ist ein Wohngebäude\r"));
+    if (o.Aenderung) W.TAdd(Q("- Wegen Änderung eines Gebäudes werden um 40% erhöhte zulässige Werte angesetzt\r"));
+    if (r.Qp_pv > 0.01)
+      W.TAddF(Q("- In vorh. q|DP wurde ein regenerativer Stromertrag nach ") + k.LawVersion + Q(" von %.1n kWh/(m²a) berücksichtigt.\r"),
+              {r.An > 0 ? r.Qp_pv / r.An : 0.0});
+  } else if (modus == modeExistingBuilding) {
+    W.TAddX();
+    W.TAddB(Q("Für den Energieausweis im Bestand gelten folgende Bedingungen:\r"));
+    W.TAddX();
+    W.TAdd(Q("- Das Gebäude ist ein Wohngebäude\r"));
+    static const char* const simplifications[] = {
+        "- Die Fensterfläche wird pauschal (Breite = 55% Raumbreite, Höhe = Raumhöhe abzüglich 1,5m) geschätzt.\r",
+        "- Außentüren wurden bei der Berechnung nicht berücksichtigt.\r",
+        "- Die Rolladenkästen werden pauschal mit 10% der Fensterfläche geschätzt.\r",
+        "- Vor- und Rücksprünge der Fassaden bis 0,5 m sind übermessen worden.\r",
+        "- Die Lüftungsschächte sind übermessen worden.\r",
+        "- Die Kellerabgänge in den unbeheizten Keller sind übermessen worden.\r",
+        "- Die Heizkörpernischen werden pauschal mit 1/2 der Fensterfläche geschätzt.\r",
+        "- Die U-Werte der Bauteile werden aus den Bekanntmachungen oder anderen Publikationen geschätzt.\r"};
+    QStringList lines;
+    for (int i = 0; i < 8; ++i)
+      if (Field(k.K.P.ProjektTabelle, QStringLiteral("DENAKurz%1").arg(i + 1).toLatin1().constData()).toBool())
+        lines << Q(simplifications[i]);
+    if (!lines.isEmpty()) {
+      W.TAddX();
+      W.TAddB(Q("Folgende Vereinfachungen bei der Datenerfassung wurden berücksichtigt:\r"));
+      for (const QString& l : lines) W.TAdd(l);
+    }
+  }
+}

@@ -1,0 +1,103 @@
+// The residential proof and calculation-parameter chapters from a variant's result record: the
+// H'T and primary-energy cells of the proof table, the extension and alteration cases with the
+// renewable-heat chapter they allow, and the air-volume, method and condition lines.
+#include <gtest/gtest.h>
+
+#include "ChapterTest.h"
+#include "report/residential/WohnKapitel.h"
+
+using namespace chaptertest;
+using namespace driverfixture;
+
+namespace {
+
+TPCommonDaten& R(TChapterProject& p) { return p.stores.PCommonDaten[0]; }
+
+struct TProofCase {
+  const char* name;
+  int law;
+  bool aenderung, anbau;
+  const char* permitted;   // cell (0, 2)
+  bool primaryEnergy;      // rows 4 to 6 written
+  int renewable;           // -1 none, 0 the 2020 rules, 1 the 2024 rules
+};
+
+}  // namespace
+
+TEST(WohnNachweis, ProofTableByExtensionAndAlteration) {
+  const TProofCase cases[] = {
+      {"Neubau 2024", 5, false, false, "zul. HT´ = 0,250 W/(m²K)\n(zul. HT´ aus HT´ Referenzgebäude)", true, 1},
+      {"Änderung 2020", 3, true, false,
+       "zul. HT´ = 1,4*0,179 = 0,250 W/(m²K)\n(zul. HT´ aus HT´ Referenzgebäude\nmit 40% Zuschlag für Umbau)", true, -1},
+      {"Änderung 2024", 5, true, false, nullptr, true, 1},
+      {"Anbau 2023", 4, false, true,
+       "zul. HT´ = 0,250 W/(m²K)\n(zul. HT´ aus HT´ Referenzgebäude mit 20% Zuschlag für Anbau/Erweiterung nach GEG § 51)", false, -1},
+  };
+  for (const TProofCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TChapterProject p;
+    p.daten.Optionen.GEGMode = qint8(c.law);
+    p.daten.Optionen.Aenderung = c.aenderung;
+    p.daten.Optionen.Anbau = c.anbau;
+    R(p).Ht = 100;
+    R(p).AHuelle = 400;
+    R(p).zulHt = 0.25f;   // exactly the existing value: met
+    R(p).An = 150;
+    R(p).Qp = 9000;
+    R(p).zulQA = 50;      // 60 kWh/(m²a) exist: not met, 20 % above
+    R(p).Qp_pv = 300;
+    TWohnKapitel k(p.K(), p.Tables(0).ZonenTabelle, 12);
+    k.LawVersion = QStringLiteral("GEG 2024");
+    k.LawDate = QStringLiteral("1. Januar 2024");
+    int renewable = -1;
+    k.RenewableHeat = [&](bool r2024) { renewable = r2024 ? 1 : 0; };
+    WriteNachweisWG(k, 0);
+    const QString t = "ENEVB_12";
+    ASSERT_TRUE(p.Table(t));
+    if (c.permitted) EXPECT_EQ(p.Cell(t, 0, 2), QString::fromUtf8(c.permitted));
+    EXPECT_EQ(p.Cell(t, 1, 2), QString::fromUtf8("vorh. HT´ = 100,00/400,00 =\n0,250 W/(m²K) (0,0 %)"));
+    EXPECT_EQ(p.Cell(t, 0, 3), QString::fromUtf8("\nDer Nachweis wurde erfüllt!\n"));
+    EXPECT_EQ(p.Text().contains(QString::fromUtf8("gemäß GEG § 51 geführt")), c.anbau);
+    if (c.primaryEnergy) {
+      EXPECT_EQ(p.Table(t)->rows(), 8);
+      EXPECT_EQ(p.Cell(t, 0, 5), QString::fromUtf8("AN = 150,0 m²\n"));
+      EXPECT_EQ(p.Cell(t, 1, 6), QString::fromUtf8("\n\nvorh. qP = 60,0 kWh/(m²a)\n(qP nachzuweisendes Gebäude: 20,0 %)\n\n"
+                                                   "In vorh. qP wurde ein regenerativer Stromertrag nach GEG 2024 von 2,0 kWh/(m²a) berücksichtigt."));
+      EXPECT_EQ(p.Cell(t, 0, 7), QString::fromUtf8("\nDer Nachweis wurde nicht erfüllt!"));
+      EXPECT_EQ(p.Cell(t, 0, 6).contains(QString::fromUtf8("mit 40% Zuschlag für Umbau")), c.aenderung);
+    } else {
+      EXPECT_EQ(p.Table(t)->rows(), 5);
+      EXPECT_FALSE(p.Text().contains(QString::fromUtf8("Jahres-Primärenergiebedarfes")));
+    }
+    EXPECT_EQ(renewable, c.renewable);
+  }
+}
+
+TEST(WohnParameter, AirVolumeMethodAndConditions) {
+  struct TCase {
+    int modus, airVolume, ng;
+    const char* line;
+    bool lawConditions;
+  } const cases[] = {
+      {modeGEG, 1, 3, "- Berechnung des Luftvolumens V mit der Näherung V = 0,76*Ve", true},
+      {modeGEG, 1, 4, "- Berechnung des Luftvolumens V mit der Näherung V = 0,80*Ve", true},
+      {modeKfW, 2, 2, "- Das Luftvolumen V ist genau ermittelt und angegeben", false},
+      {modeFree, 3, 2, "- Das Luftvolumen V ist aus Ve unter Abzug der Bauteilvolumen berechnet", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TChapterProject p;
+    p.daten.Modus = TBerechnungsModus(c.modus);
+    Set(p.ptab.ProjektTabelle2, {{"CalcBuildingAirVolume", c.airVolume}});
+    Set(p.ptab.VariantenTabelle, {{"NG", c.ng}, {"DKategorie", 5}, {"N50", 1.5}, {"aBiogas", 50}, {"UseOwnBiogas", true}});
+    TWohnKapitel k(p.K(), p.Tables(0).ZonenTabelle, 1);
+    k.LawVersion = QStringLiteral("GEG 2024");
+    k.DINVersion = QStringLiteral("DIN V 18599:2018-09");
+    WriteBerechnungsparameterWG(k, 0);
+    const QString t = p.Text();
+    EXPECT_TRUE(t.contains(QString::fromUtf8(c.line) + "\n- Die Gebäudedichtheit wurde nachgewiesen (n50 <= 1,50 h-1)\n")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Der Primärenergiefaktor für das Biogas beträgt demnach fp=0,70.")));
+    EXPECT_EQ(t.contains(QString::fromUtf8("- Das Gebäude ist ein Wohngebäude")), c.lawConditions);
+    EXPECT_EQ(t.contains(QString::fromUtf8("Randbedingungen der KfW für KfW-Effizienzhäuser")), c.modus == modeKfW);
+  }
+}
