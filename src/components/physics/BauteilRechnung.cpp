@@ -277,7 +277,7 @@ public:
   }
 
 private:
-  static constexpr qsizetype kHoechstens = 20000;
+  static constexpr qsizetype kHoechstens = 1000;  // memos kept (edits leave old ones behind)
   static TGeteilteLayers& Instanz() {
     static TGeteilteLayers g;
     return g;
