@@ -9,18 +9,18 @@
 namespace {
 
 struct TLCAProjekt {
-  TAusgabeWriter A{outWP};
+  TAusgabeWriter A;
   TCalcStores stores;
   TPrjTables ptab;
   TProjektDaten daten;
   TAppFolders saved = AppFolders();
   std::unique_ptr<TLCAKontext> k;
 
-  explicit TLCAProjekt(TPrjMode mode) {
+  explicit TLCAProjekt(TPrjMode mode, TOutputMode out = outWP) : A(out) {
     TAppFolders f = saved;
     f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
     SetAppFolders(f);
-    A.ResSubDir = QStringLiteral("WP/");
+    A.ResSubDir = out == outWP ? QStringLiteral("WP/") : QStringLiteral("OO/");
     daten.PrjMode = mode;
     k = std::make_unique<TLCAKontext>(A, stores, ptab, daten);
     TLCADaten& l = stores.PCommonDaten[1].LCADaten;
@@ -123,4 +123,14 @@ TEST(LCAZusammenfassung, NonResidentialRequirementLevel) {
   ASSERT_NE(usage, nullptr);
   EXPECT_TRUE(t.contains(QStringLiteral("11 Büro"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("K2")));
+}
+
+TEST(LCAZusammenfassung, OfficeTemplatesHoldTheSameTables) {
+  TLCAProjekt p(prjNWG, outOO);
+  p.stores.PCommonDaten[1].LCADaten.fRequired_Qpne = 80;
+  WriteLCASummary(*p.k, 1, 4);
+  EXPECT_EQ(p.Cell(QStringLiteral("LCASUMMARY_4"), 1, 6), QStringLiteral("10,00"));
+  EXPECT_TRUE(p.Cell(QStringLiteral("LCASUMMARY_4"), 1, 22).endsWith(QStringLiteral("80,00")));
+  WriteLCARequirements(*p.k, 1, 4);
+  EXPECT_EQ(p.Cell(QStringLiteral("LCAREQ23_4"), 1, 4), QStringLiteral("80,0"));
 }
