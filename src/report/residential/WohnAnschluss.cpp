@@ -37,4 +37,5 @@ void InstallResidentialChapters(TChapterWriters& w) {
   w.FormWG[ofZonen] = Adapter(WriteZonenWG);
   w.FormWG[ofGEG] = Adapter(WriteNachweisWG);
   w.FormWG[ofPrjText] = Adapter(WriteBerechnungsparameterWG);
+  w.FormWG[ofSondernachweis] = Adapter(WriteSondernachweiseWG);
 }

@@ -33,3 +33,16 @@ void WriteNachweisWG(TWohnKapitel& k, int V);
 
 // The boundary conditions under which the variant was calculated.
 void WriteBerechnungsparameterWG(TWohnKapitel& k, int V);
+
+// The special proofs of the project record for V, or in funding mode without entered proofs the
+// efficiency-house level V reaches by its ratios of primary energy and H'T to the reference
+// building.
+void WriteSondernachweiseWG(TWohnKapitel& k, int V);
+
+// The efficiency-house level derived from the ratios rQ = Qp / Qp,ref and rH = H'T / H'T,ref.
+struct TEffizienzhausStufe {
+  QString Name;
+  double HtPercent = 0, QpPercent = 0;
+  bool Level85 = false;   // the level-85 test passed: the H'T part is proved
+};
+TEffizienzhausStufe EffizienzhausStufe(double rQ, double rH);

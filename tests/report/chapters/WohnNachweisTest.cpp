@@ -101,3 +101,62 @@ TEST(WohnParameter, AirVolumeMethodAndConditions) {
     EXPECT_EQ(t.contains(QString::fromUtf8("Randbedingungen der KfW für KfW-Effizienzhäuser")), c.modus == modeKfW);
   }
 }
+
+TEST(WohnSondernachweis, LevelFromTheRatiosToTheReferenceBuilding) {
+  struct TCase {
+    double rQ, rH;
+    const char* name;
+    double ht, qp;
+    bool level85;
+  } const cases[] = {
+      {0.69, 0.80, "Effizienzhaus 70", 85, 70, true},
+      {0.69, 1.10, "Effizienzhaus Denkmal", 0, 160, false},
+      {0.85, 1.00, "Effizienzhaus 85", 100, 85, true},
+      {0.39, 0.55, "Effizienzhaus 40", 55, 40, true},
+      {0.39, 0.60, "Effizienzhaus 55", 70, 55, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TEffizienzhausStufe s = EffizienzhausStufe(c.rQ, c.rH);
+    EXPECT_EQ(s.Name, QString::fromUtf8(c.name));
+    EXPECT_EQ(s.HtPercent, c.ht);
+    EXPECT_EQ(s.QpPercent, c.qp);
+    EXPECT_EQ(s.Level85, c.level85);
+  }
+}
+
+TEST(WohnSondernachweis, FundingModeWithoutEnteredProofWritesTheDerivedLevel) {
+  for (int modus : {int(modeKfW), int(modeGEG)}) {
+    SCOPED_TRACE(modus);
+    TChapterProject p;
+    p.daten.Modus = TBerechnungsModus(modus);
+    p.daten.Optionen.GEGMode = 5;
+    Set(p.ptab.ProjektTabelle, {{"SonderBezeichnung", "   "}, {"SonderBezeichnung2", ""}});
+    TPCommonDaten& r = R(p);
+    r.An = 100;
+    r.AHuelle = 300;
+    r.Qp = 6900;
+    r.Ref_Qp = 10000;
+    r.Ht = 80;
+    r.RefHt = 100;
+    r.Qe = 5000;
+    r.Ref_Qe = 10000;
+    TWohnKapitel k(p.K(), p.Tables(0).ZonenTabelle, 5);
+    k.LawVersion = QStringLiteral("GEG 2024");
+    k.DINVersion = QStringLiteral("DIN V 18599:2018-09");
+    WriteSondernachweiseWG(k, 0);
+    const QString t = p.Text();
+    if (modus == modeKfW) {
+      EXPECT_TRUE(t.contains(QString::fromUtf8("und technischen Regeln des BEG und der KfW"))) << t.toStdString();
+      EXPECT_TRUE(t.contains(QString::fromUtf8("Einsparungen gegenüber dem Referenzgebäude: (55%-Werte)")));
+      EXPECT_TRUE(t.contains(QString::fromUtf8("Endenergie Qf:\t500 kWh/a")));  // 0.55 × 10000 − 5000
+      EXPECT_TRUE(t.contains(QString::fromUtf8("Effizienzhaus 70")));
+      EXPECT_FALSE(t.contains(QString::fromUtf8("Es werden keine Sondernachweise geführt.")));
+    } else {
+      EXPECT_TRUE(t.contains(QString::fromUtf8("Berechnungen gemäß GEG 2024 mit DIN V 18599:2018-09\n")));
+      EXPECT_TRUE(t.contains(QString::fromUtf8("Es werden keine Sondernachweise geführt.")));
+      EXPECT_FALSE(t.contains(QString::fromUtf8("Einsparungen")));
+      EXPECT_FALSE(t.contains(QString::fromUtf8("Effizienzhaus")));
+    }
+  }
+}
