@@ -15,6 +15,9 @@
 #include "app/project/Projekt.h"
 #include "app/project/SommerSeite.h"
 #include "app/project/TextBausteinKontext.h"
+#include "app/options/StandortSeite.h"
+#include "app/tables/ProjektTabellenModul.h"
+#include "app/threads/ETRArrays.h"
 #include "app/report/Ausgabe.h"
 #include "app/settings/Einstellungen.h"
 #include "os/ProcessStart.h"
@@ -45,6 +48,18 @@ class TProjektAusgabe : public IAusgabeProjekt {
     return RunRoomSimulation(w_, V, rooms, Svorh, Smax, true);
   }
   void SetAusgabeTerminated(bool on) override { terminated = on; }
+  void PrepareRun(TAusgabe& A) override {
+    if (const TStandortSeite* s = StandortSeiteOf(w_)) A.KDat = s->KDat();
+    for (size_t i = 1; i < A.Carriers.Name.size() && i < size_t(kETRCount); ++i) {
+      A.Carriers.Name[i] = ETRName[i];
+      A.Carriers.fHsHi[i] = ETRfHsHi[i];
+      A.Carriers.fp[i] = ETRfp[i];
+    }
+  }
+  bool WriteTableModule(TAusgabe& A, int V, int RefV, int UniqueID, const QString& Name) override {
+    WriteProjektTableModule(w_, A, V, RefV, UniqueID, Name);
+    return true;
+  }
   bool terminated = false;
 
  private:

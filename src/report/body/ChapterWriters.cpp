@@ -14,9 +14,11 @@ TChapterWriters& ChapterWriters() {
 }
 
 void InstallResidentialChapters(TChapterWriters& w);
+void InstallReportLayerChapters(TChapterWriters& w);  // ChapterInstall.cpp
 
 // The chapter writers of the report layer. Each writer's owner adds its line here.
 void InstallChapterWriters(TChapterWriters& w) {
+  InstallReportLayerChapters(w);
   // Text blocks: the merge the program installs behind the run's writer hooks.
   w.MergePlaceholders = [](TAusgabe& A, int V, int UniqueID) {
     if (A.ReplacePlaceholders) A.ReplacePlaceholders(V, UniqueID);

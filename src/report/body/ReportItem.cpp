@@ -15,6 +15,7 @@
 #include "report/chart/ChartValueCatalogue.h"
 #include "report/chart/LibraryCharts.h"
 #include "report/run/Ausgabe.h"
+#include "report/body/ReportChart.h"
 #include "shared/Exceptions.h"
 #include "shared/MessageOutput.h"
 #include "shared/OutputFlag.h"
@@ -37,8 +38,10 @@ bool IsExistingByConsumption(const TProjektZustand& z) {
   return z.Daten.Modus == modeExistingBuilding && !z.Daten.Optionen.EAWBedarf;
 }
 
+}  // namespace
+
 // The chart of a chart module as the report inserts it.
-bool ChartPicture(TAusgabe& A, int V, int refV, const QString& name, QByteArray& picture) {
+bool ReportChartPicture(TAusgabe& A, int V, int refV, const QString& name, QByteArray& picture) {
   if (!Data) return false;
   TProjektZustand& z = A.Zustand();
   TChartCatalogueContext cc;
@@ -62,7 +65,11 @@ bool ChartPicture(TAusgabe& A, int V, int refV, const QString& name, QByteArray&
   return WriteChartModule(ctx, V, refV, name, EmptyChartTemplate(), chart, A.Settings.OutputGraphAsPNG, picture);
 }
 
-}  // namespace
+void TAusgabe::MergeBlock(int V, int uniqueID, const QString& name, bool placeholders) {
+  TChapterWriters& w = ChapterWriters();
+  if (placeholders && w.MergePlaceholders) w.MergePlaceholders(*this, V, uniqueID);
+  if (w.MergeFormulas) w.MergeFormulas(*this, V, name);
+}
 
 void TAusgabe::WriteReportItemWG(const QString& aBaustein, int aVariante, int aRefVariante, int aUniqueID) {
   WriteReportItemBody(true, aBaustein, aVariante, aRefVariante, aUniqueID);
@@ -121,8 +128,7 @@ void TAusgabe::WriteReportItemBody(bool wg, const QString& aBaustein, int V, int
                     m.Filename.toUpper() + QStringLiteral("!"));
         break;
       }
-      if (w.MergePlaceholders) w.MergePlaceholders(*this, V, aUniqueID);
-      if (w.MergeFormulas) w.MergeFormulas(*this, V, aBaustein);
+      MergeBlock(V, aUniqueID, aBaustein, true);
       GotoDocEnd();
       TAddX();
       break;
@@ -130,7 +136,7 @@ void TAusgabe::WriteReportItemBody(bool wg, const QString& aBaustein, int V, int
     case icGrafik: {
       Label(2, QStringLiteral("Grafik:"));
       QByteArray picture;
-      if (ChartPicture(*this, V, aRefVariante, aBaustein, picture)) {
+      if (ReportChartPicture(*this, V, aRefVariante, aBaustein, picture)) {
         PictureStream = picture;
         InsertMetafile(Settings.OutputGraphAsPNG ? QStringLiteral("png") : QStringLiteral("svg"), true, CMtoTWIPS(17), 0, &PictureStream);
         PictureStream.clear();
@@ -141,8 +147,8 @@ void TAusgabe::WriteReportItemBody(bool wg, const QString& aBaustein, int V, int
     case icTabelle:
       Label(2, QStringLiteral("Tabelle:"));
       if (w.WriteTableModule) w.WriteTableModule(*this, V, aRefVariante, aUniqueID, aBaustein);
-      else Missing(m.Headline);
-      if (w.MergeFormulas) w.MergeFormulas(*this, V, aBaustein);
+      else if (!Projekt.WriteTableModule(*this, V, aRefVariante, aUniqueID, aBaustein)) Missing(m.Headline);
+      MergeBlock(V, aUniqueID, aBaustein, false);
       TAddX();
       break;
     case icFormular:

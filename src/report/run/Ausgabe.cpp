@@ -178,6 +178,7 @@ void TAusgabe::Initial() {
   } cursorBack{*this};
   if (AusgabeModus == amUnused) return;
   EnsureLayout();
+  Projekt.PrepareRun(*this);
   OpenDocument(base, LayoutPath, ResPath);
   AttachVariantTables(0);
   switch (AusgabeModus) {

@@ -7,16 +7,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "memtable/MemTable.h"
 #include "report/run/AusgabeProjekt.h"
 #include "report/writer/AusgabeWriter.h"
 #include "shared/Enums.h"
+#include "shared/Klimadaten.h"
 
 class TCalcStores;
 class TProjektZustand;
 struct TBerichtModul;
+
+// The energy carriers 1 to 22 as the carrier table gives them (entry 0 unused).
+struct TAusgabeCarriers {
+  std::array<QString, 23> Name{};
+  std::array<float, 23> fHsHi{}, fp{};
+};
 
 class TAusgabe : public TAusgabeWriter {
  public:
@@ -96,6 +105,10 @@ class TAusgabe : public TAusgabeWriter {
 
   // The shared picture stream of charts, diagrams and certificate pictures.
   QByteArray PictureStream;
+  // Of the project window, set by IAusgabeProjekt::PrepareRun: the project's climate record and
+  // the energy carriers.
+  TKlimadaten KDat;
+  TAusgabeCarriers Carriers;
 
  private:
   // Walks the report list of OutputVariante: plain entries and the members of variant groups.
@@ -111,6 +124,8 @@ class TAusgabe : public TAusgabeWriter {
   void WriteSmallForm(bool wg, int nr, int V, int aUniqueID);
   // Form 24: the summer heat protection of every room of the variant.
   void WriteSummerForm(bool wg, int V, int aUniqueID);
+  // The merge of the text block (or table) just written: placeholders first, then formulas.
+  void MergeBlock(int V, int uniqueID, const QString& name, bool placeholders);
   // Form 69 of the residential body.
   void WriteLCARequirementLinesWG(int V);
   QString ProjectName() const;

@@ -10,6 +10,7 @@
 class TProjektZustand;
 class TCalcStores;
 class TMemTable;
+class TAusgabe;
 
 class IAusgabeProjekt {
  public:
@@ -35,4 +36,11 @@ class IAusgabeProjekt {
 
   // Set when the report window closes after a failed preparation (no output exists).
   virtual void SetAusgabeTerminated(bool on) = 0;
+
+  // Before the document opens: what the run takes of the window besides its tables and results
+  // (the climate record A.KDat, the energy carriers A.Carriers).
+  virtual void PrepareRun(TAusgabe& /*A*/) {}
+  // A table module of the window's table library at the report cursor; false when the window has
+  // no table modules.
+  virtual bool WriteTableModule(TAusgabe& /*A*/, int /*V*/, int /*RefV*/, int /*UniqueID*/, const QString& /*Name*/) { return false; }
 };

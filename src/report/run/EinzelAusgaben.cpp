@@ -74,6 +74,7 @@ void TAusgabe::WriteSummerProof() {
   TProjektZustand& z = Zustand();
   const int v = z.AktiveVariante();
   AttachVariantTables(v);
+  BausteinVariante = v;
   AddHeading(Q("Nachweis des sommerlichen Wärmeschutzes"), v);
   TAddB(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 "));
   TAddB(z.PrjMode() == prjNWG ? Q("für Nichtwohngebäude\r") : Q("für Wohngebäude\r"));

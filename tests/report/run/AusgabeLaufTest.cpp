@@ -16,6 +16,8 @@
 #include "project/storage/ProjektDatei.h"
 #include "report/body/ChapterWriters.h"
 #include "report/run/Ausgabe.h"
+#include "richtext/RichDocument.h"
+#include "shared/AppFolders.h"
 #include "shared/MessageOutput.h"
 #include "shared/OutputFlag.h"
 
@@ -50,6 +52,11 @@ class AusgabeLauf : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     SetMessageTarget(&lines);
+    folders = AppFolders();
+    TAppFolders f = folders;
+    f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    f.ResOverlayPath = dir.path() + "/overlay/";
+    SetAppFolders(f);
     saved = Data;
     data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
                             QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
@@ -63,6 +70,7 @@ class AusgabeLauf : public ::testing::Test {
     z.VarIsDirty.fill(false);
   }
   void TearDown() override {
+    SetAppFolders(folders);
     Data = saved;
     SetMessageTarget(nullptr);
   }
@@ -93,6 +101,7 @@ class AusgabeLauf : public ::testing::Test {
   TLines lines;
   TData data;
   TData* saved = nullptr;
+  TAppFolders folders;
   TFakeProjekt p;
   QStringList errors;
   int id = 100;
@@ -109,6 +118,7 @@ TEST_F(AusgabeLauf, ReportWalksTheListWithItsVariantGroup) {
   Entry("Gibt es nicht", 0, 0);
   Entry("Zonenberechnungen", 0, 0);
   Entry("Referenzgebäude", 0, 3);                 // another variant's report
+  Entry("Klimatabelle", 0, 0);                    // a chapter of the report layer
 
   auto a = Run(amBericht);
   ASSERT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
@@ -122,12 +132,16 @@ TEST_F(AusgabeLauf, ReportWalksTheListWithItsVariantGroup) {
     if (pos >= 0) at = pos;
   }
   EXPECT_FALSE(text.contains(QString::fromUtf8("Berechnung des Referenzgebäudes")));
+  // The climate chapter wrote its template table under the name of its report item.
+  EXPECT_TRUE(text.contains("Referenzort:"));
+  EXPECT_NE(richtext::FindTable(a->TextMemo().Body(), QStringLiteral("KLIMA_%1").arg(id)), nullptr);
   // The dirty variant was calculated before its module; the contents list every headed form.
   EXPECT_EQ(p.calculated, QList<int>{1});
   QStringList entries;
   for (const auto& e : a->Inhalt) entries << e.first;
   EXPECT_EQ(entries, QStringList({"Kurzergebnisse", p.z.VUeberschrift(1) + QString::fromUtf8(": Übersicht der opaken Bauteile"),
-                                  "Berechnungen der einzelnen Zonen"}));
+                                  "Berechnungen der einzelnen Zonen",
+                                  QString::fromUtf8("Mittelwerte der Strahlungsintensitäten und Außenlufttemperaturen")}));
   const QString all = lines.lines.join("\n");
   EXPECT_TRUE(all.contains(QString::fromUtf8("Zu Berichtbaustein \"Kurzergebnisse\" wurde keine gültige Variante zugeordnet. "
                                              "Der Baustein wird nicht ausgegeben.")))
