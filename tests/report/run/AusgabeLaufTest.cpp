@@ -16,6 +16,7 @@
 #include "project/storage/ProjektDatei.h"
 #include "report/body/ChapterWriters.h"
 #include "report/run/Ausgabe.h"
+#include "richtext/Odt.h"
 #include "richtext/RichDocument.h"
 #include "shared/AppFolders.h"
 #include "shared/MessageOutput.h"
@@ -278,6 +279,23 @@ TEST_F(AusgabeLauf, ModuleLookupRefusals) {
   EXPECT_EQ(m.Typ, icFormular);
   EXPECT_EQ(m.OutputFlag, ofKurz);
   EXPECT_EQ(m.Format & 8, 8);
+}
+
+// An office report with no layout in the layout folder takes the delivered one: the document
+// holds its header and the report's chapters and is saved as a template while output is not kept.
+TEST_F(AusgabeLauf, OfficeReportOnTheDeliveredLayout) {
+  Entry("Kurzergebnisse", 0, 0);
+  TAusgabe a(amBericht, p, {}, "X ", outOO, 0);
+  a.LayoutPath = dir.path() + "/Layout/";
+  a.TempDir = a.UserPath = dir.path() + "/";
+  a.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+  a.Initial();
+  ASSERT_TRUE(a.OutputFile.endsWith(".ott")) << a.OutputFile.toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath("Layout/Standard.ott")));
+  richtext::TRichDocument back;
+  richtext::LoadOdtFile(back, a.OutputFile);
+  EXPECT_TRUE(back.Body()->toPlainText().contains("Kurzergebnisse"));
+  EXPECT_TRUE(back.Header()->toPlainText().contains("Kalorad 2026"));
 }
 
 }  // namespace
