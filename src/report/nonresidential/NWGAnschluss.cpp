@@ -10,6 +10,7 @@ void InstallNonResidentialChapters(TChapterWriters& w) {
     (*forms)[ofEnertext] = WriteServicesOverview;
     (*forms)[ofWBText] = WriteThermalBridgesOverview;
   }
+  w.FormNWG[ofZonen] = WriteZoneCalculations;
   w.FormNWG[ofBeleuchtungText] = WriteLightingOverview;
   w.FormNWG[ofRoomText] = WriteRoomsOverview;
 }
