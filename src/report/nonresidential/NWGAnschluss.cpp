@@ -11,6 +11,8 @@ void InstallNonResidentialChapters(TChapterWriters& w) {
     (*forms)[ofWBText] = WriteThermalBridgesOverview;
   }
   w.FormNWG[ofZonen] = WriteZoneCalculations;
+  w.FormNWG[ofGEG] = WriteProofNWG;
+  w.FormNWG[ofNutzBedarf] = WriteUsefulEnergy;
   w.FormNWG[ofBeleuchtungText] = WriteLightingOverview;
   w.FormNWG[ofRoomText] = WriteRoomsOverview;
 }

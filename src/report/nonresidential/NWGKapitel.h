@@ -18,6 +18,10 @@ void WriteThermalBridgesOverview(TAusgabe& A, int V, int UniqueID);
 void WriteLightingOverview(TAusgabe& A, int V, int UniqueID);
 // Form 37: the rooms and room groups with their calculation tables.
 void WriteRoomsOverview(TAusgabe& A, int V, int UniqueID);
+// Form 17: the proof of the mean U-values and of the primary energy, then the renewable energy.
+void WriteProofNWG(TAusgabe& A, int V, int UniqueID);
+// Form 35: the useful energy of every zone with the building's total.
+void WriteUsefulEnergy(TAusgabe& A, int V, int UniqueID);
 // Form 10: the zone blocks.
 void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID);
 
