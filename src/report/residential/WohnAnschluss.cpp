@@ -38,4 +38,5 @@ void InstallResidentialChapters(TChapterWriters& w) {
   w.FormWG[ofGEG] = Adapter(WriteNachweisWG);
   w.FormWG[ofPrjText] = Adapter(WriteBerechnungsparameterWG);
   w.FormWG[ofSondernachweis] = Adapter(WriteSondernachweiseWG);
+  w.FormWG[ofKurz] = Adapter(WriteKurzergebnisseWG);
 }

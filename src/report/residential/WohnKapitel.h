@@ -46,3 +46,7 @@ struct TEffizienzhausStufe {
   bool Level85 = false;   // the level-85 test passed: the H'T part is proved
 };
 TEffizienzhausStufe EffizienzhausStufe(double rQ, double rH);
+
+// The short results of V: calculation data, building geometry, the energy balances of the variant
+// and of its reference building, the heat balance and the savings.
+void WriteKurzergebnisseWG(TWohnKapitel& k, int V);

@@ -112,3 +112,30 @@ TEST(WohnZonen, BoundaryRowsAreSkippedAndEveryZoneEndsWithItsPageBreak) {
   EXPECT_EQ(text.count("Zone: Wohnbereich"), 1);
   EXPECT_TRUE(h.p.writer.LastPageBreak);
 }
+
+TEST(WohnKurzergebnisse, GeometryBalancesAndTheReferenceBuildingOfTheCalculatedHouse) {
+  for (int modus : {int(modeGEG), int(modeKfW)}) {
+    SCOPED_TRACE(modus);
+    THaus h;
+    h.p.daten.Modus = TBerechnungsModus(modus);
+    h.p.daten.Optionen.GEGMode = 3;
+    TPCommonDaten& r = h.p.stores.PCommonDaten[0];
+    r.Aw = 150;
+    r.ADoor = 0;
+    r.Af = 0;
+    TWohnKapitel k(h.p.K(), h.p.Tables(0).ZonenTabelle, 3);
+    k.LawVersion = QStringLiteral("GEG 2020");
+    WriteKurzergebnisseWG(k, 0);
+    const QString t = h.p.Text();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("\tFläche Außentüren ATür\t0,0 m²\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("\tFläche Außenwände AAW\t150,0 m²\n")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("\t0,00 %\n")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("(Ergebnisse des Referenzgebäudes mit Faktor 0,75 abgemindert)")));
+    EXPECT_FALSE(t.contains(QString::fromUtf8("Beleuchtung")));
+    const double qh = h.p.stores.m_Building[0]->Sub("Results").GetSingle("fQ_h_b");
+    EXPECT_TRUE(t.contains(QString::fromUtf8("\tNutzenergiebedarf Heizung Qh,b + Qrv,b\t") + N("%.0n", qh) + " kWh/a"));
+    EXPECT_EQ(t.contains(QString::fromUtf8("(Randbedingungen für das BEG-Effizienzhaus)")), modus == modeKfW);
+    EXPECT_EQ(t.contains(QString::fromUtf8("Referenzgebäude mit Randbedingungen des BEG-Effizienzhaus")), modus == modeKfW);
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Ergebnisse für das Referenzgebäude nach GEG 2020:")));
+  }
+}

@@ -1,0 +1,254 @@
+// The short results of a residential variant: one chapter of tab-separated result lines from the
+// variant's result record and the kernel's building results.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
+#include "kernel/model/KernelBuilding.h"
+#include "report/residential/WohnKapitel.h"
+#include "shared/NumberFormat.h"
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// The building results of the kernel as the chapter reads them (kWh/a); a building without
+// results reads as 0.
+struct TBilanz {
+  double PTotal = 0, PHeating = 0, PCooling = 0, PHotWater = 0, PVent = 0;
+  double FTotal = 0, FHeatingStatic = 0, FHeatingAir = 0, FVentHeating = 0, FHotWater = 0, FVent = 0, FCooling = 0;
+  double AuxHeating = 0, AuxHotWater = 0, AuxVent = 0, AuxCooling = 0;
+  double UHeating = 0, UHotWater = 0;
+  // The environmental energy: total, heating with auxiliary energy, hot water, cooling.
+  double ETotal = 0, EHeating = 0, EHotWater = 0, ECooling = 0, ESpaceHeating = 0, EHotWaterGen = 0;
+  double Heating() const { return FHeatingStatic + FHeatingAir + FVentHeating + AuxHeating; }
+  double HotWater() const { return FHotWater + AuxHotWater; }
+  double Vent() const { return FVent + AuxVent; }
+  double AuxTotal() const { return AuxHeating + AuxHotWater + AuxVent + AuxCooling; }
+};
+
+TBilanz ReadBilanz(const kernel::TDIN18599Building* b) {
+  TBilanz x;
+  if (!b || !b->HasSub(QStringLiteral("Results"))) return x;
+  const kernel::TKernelObject& o = b->Sub(QStringLiteral("Results"));
+  auto s = [&](const kernel::TKernelObject& r, const char* p) { return double(r.GetSingle(QString::fromLatin1(p))); };
+  x.PTotal = s(o, "fQ_p");
+  x.PHeating = s(o, "fQ_p_H");
+  x.PCooling = s(o, "fQ_p_C");
+  x.PHotWater = s(o, "fQ_p_W");
+  x.PVent = s(o, "fQ_p_V");
+  x.FTotal = s(o, "fQ_f");
+  x.FHeatingStatic = s(o, "fQ_f_H1");
+  x.FHeatingAir = s(o, "fQ_f_H2");
+  x.FVentHeating = s(o, "fQ_f_H3");
+  x.FHotWater = s(o, "fQ_f_W");
+  x.FVent = s(o, "fQ_f_V");
+  x.FCooling = s(o, "fQ_f_C");
+  x.AuxHeating = s(o, "fW_H") + s(o, "fW_H_V");
+  x.AuxHotWater = s(o, "fW_W");
+  x.AuxVent = s(o, "fW_V");
+  x.UHeating = s(o, "fQ_h_b");
+  x.UHotWater = s(o, "fQ_w_b");
+  for (const kernel::TKernelObjectPtr& c : o.GetList(QStringLiteral("lstCarriers"))) {
+    x.AuxCooling += s(*c, "fW_C");
+    if (c->GetText(QStringLiteral("strCarrier")) != QLatin1String("id_Environmental")) continue;
+    x.ETotal = s(*c, "fQ_f");
+    x.EHeating = s(*c, "fQ_f_H") + s(*c, "fW_H");
+    x.ESpaceHeating = s(*c, "fQ_f_H");
+    x.EHotWater = s(*c, "fQ_f_W") + s(*c, "fW_W");
+    x.EHotWaterGen = s(*c, "fQ_f_W");
+    x.ECooling = s(*c, "fQ_f_C") + s(*c, "fW_C");
+  }
+  return x;
+}
+
+double Sum12(const TfMonthlyValues& m) {
+  double s = 0;
+  for (float v : m) s += v;
+  return s;
+}
+
+}  // namespace
+
+void WriteKurzergebnisseWG(TWohnKapitel& k, int V) {
+  TAusgabeWriter& W = k.K.W;
+  const TOptions& o = k.K.Daten.Optionen;
+  const int modus = k.K.Daten.Modus;
+  const TPCommonDaten& r = k.K.Results(V);
+  auto line = [&W](const char* fmt, double v) { W.TAddF(Q(fmt), {v}); };
+
+  W.SetTabStops({4.0, 14.0}, {tkLeft, tkLeft});
+  W.TAdd(Q("Berechnung vom ") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + QStringLiteral("\r"));
+  QVariantList version;
+  const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+  for (int i = 0; i < 3; ++i) version << (i < parts.size() ? parts[i].toInt() : 0);
+  W.TAddF(Q("Nuvex Kalorad Version %d.%d.%d\r"), version);
+  switch (modus) {
+    case modeGEG: W.TAdd(Q("Berechnungsmodus: Energieausweis und GEG-Nachweis nach GEG § 80 Abs. 1 (Neubau, Umbau)\r")); break;
+    case modeKfW: W.TAdd(Q("Berechnungsmodus: Referenzgebäude mit Randbedingungen des BEG-Effizienzhaus\r")); break;
+    case modeFree: W.TAdd(Q("Berechnungsmodus: freie Berechnung ") + k.DINVersion + QStringLiteral("\r")); break;
+    case modeExistingBuilding: W.TAdd(Q("Berechnungsmodus: Energieausweis nach GEG § 80 Abs. 2 (Bestandsgebäude)\r")); break;
+    default: break;
+  }
+  if (modus == modeFree || o.QNG_LCA) {
+    W.TAdd(Q("Klimaregion: ") + (k.K.KDat ? k.K.KDat->KName : QString()) + QStringLiteral("\r"));
+    if (modus != modeFree)
+      W.TAdd(Q("(Für die Berechnung des PV-Ertrages der LCA-Berechnung, die Berechnung nach GEG erfolgt mit dem Referenzklima.)\r"));
+  } else {
+    W.TAdd(Q("Klimaregion: Referenzklima Deutschland (Potsdam)\r"));
+  }
+  W.TAdd(Q("Berechnungsvorschrift: ") + k.LawVersion + Q(" mit ") + k.DINVersion + QStringLiteral("\r\r"));
+
+  // Building.
+  W.TAddB(Q("Bauphysik:\tGesamtgebäude\r"));
+  line(modus == modeFree ? "\tkonditioniertes Volumen V|De\t%.0n m³\r" : "\tthermisch konditioniertes Volumen V|De\t%.0n m³\r", r.VolBrut);
+  line("\tGebäudenutzfläche A|DN\t%.0n m²\r", r.An);
+  line("\tNettogrundfläche A|DN|DG|DF\t%.0n m²\r", r.A_NGF);
+  if (r.VolBrut > 0.01) line("\tVerhältnis A/V|De\t%.2n 1/m\r", r.AHuelle / r.VolBrut);
+  line("\tLuftvolumen V\t%.0n m³\r", r.VolNet);
+  line("\tFläche Gebäudehülle A\t%.1n m²\r", r.AHuelle);
+  // The record's wall area is already without the doors.
+  line("\tFläche Außenwände A|DA|DW\t%.1n m²\r", r.Aw);
+  line("\tFläche Außentüren A|DT|Dü|Dr\t%.1n m²\r", r.ADoor);
+  line("\tFläche Fenster A|DF\t%.1n m²\r", r.Af);
+  W.TAddF(Q("\tFensteranteil A|DF/(A|DA|DW + A|DW + A|DT|Dü|Dr)\t%.2f %%\r"), {100.0 * r.Af / (r.Aw + r.ADoor + r.Af + 0.000001)});
+
+  const TBilanz b = ReadBilanz(k.K.Stores.m_Building[static_cast<std::size_t>(V)].get());
+  // Primary energy.
+  W.TAddX();
+  W.TAddB(Q("Primärenergie:"));
+  W.TAddX();
+  line("\tPrimärenergiebedarf gesamt Q|Dp\t%.0n kWh/a\r", modus == modeFree ? b.PTotal : r.Qp);
+  line("\tPrimärenergiebedarf Heizung Q|Dh|D,|Dp\t%.0n kWh/a\r", b.PHeating);
+  line("\tPrimärenergiebedarf Kälte Q|Dc|D,|Dp\t%.0n kWh/a\r", r.Qcp);
+  line("\tPrimärenergiebedarf Warmwasser Q|Dw|D,|Dp\t%.0n kWh/a\r", b.PHotWater);
+  line("\tPrimärenergiebedarf Lüftung (Hilfsenergie) W|Dr|Dv|D,|Dp\t%.0n kWh/a\r", b.PVent);
+  W.TAddF(Q("\tPrimärenergieanteil regenerativer Strom ") + k.LawVersion + Q("\t%.0n kWh/a\r"), {r.Qp_pv});
+
+  // Final energy after the credit of renewable electricity (monthly credit only).
+  const double credited = Sum12(r.Qpv_GEG);
+  const bool netBlock = r.bRegEnergyMonthly && credited > 0.0001;
+  if (netBlock) {
+    W.TAddX();
+    W.TAddB(Q("Endenergie:"));
+    W.TAddX();
+    line("\tEndenergiebedarf gesamt Q|Df (brennwertbezogen)\t%.0n kWh/a\r", b.FTotal - credited);
+    line("(mit Abzug des\tEndenergiebedarf Heizung Q|Dh|D,|Df\t%.0n kWh/a\r", b.Heating());
+    line("regen. Stromertrags)\tEndenergiebedarf Kälte Q|Dc|D,|Df\t%.0n kWh/a\r", r.Qce);
+    line("\tEndenergiebedarf Warmwasser Q|Dw|D,|Df\t%.0n kWh/a\r", b.HotWater());
+    line("\tEndenergiebedarf Lüftung (Hilfsenergie) W|Dv\t%.0n kWh/a\r", b.Vent());
+    W.TAddF(Q("\tangerechneter Endenergieanteil regenerativer Strom ") + k.LawVersion + Q("\t%.0n kWh/a\r"), {credited});
+    if (modus != modeFree) line("\tEndenergiebedarf nach GEG gesamt Q|Df|D,|DH|Di (heizwertbezogen)\t%.0n kWh/a\r", r.Qe);
+  }
+  W.TAddX();
+  W.TAddB(Q("Endenergie:"));
+  W.TAddX();
+  line("\tEndenergiebedarf gesamt Q|Df (brennwertbezogen)\t%.0n kWh/a\r", b.FTotal - b.ETotal);
+  line("(incl. Hilfsenergie)\tEndenergiebedarf Heizung Q|Dh|D,|De\t%.0n kWh/a\r", b.Heating() - b.EHeating);
+  line("\tEndenergiebedarf Kälte Q|Dc|D,|De\t%.0n kWh/a\r", r.Qce - b.ECooling);
+  line("\tEndenergiebedarf Warmwasser Q|Dw|D,|De\t%.0n kWh/a\r", b.HotWater() - b.EHotWater);
+  line("\tEndenergiebedarf Lüftung (Hilfsenergie) W|Dr|Dv\t%.0n kWh/a\r", b.Vent());
+  if (!netBlock && modus != modeFree) line("\tEndenergiebedarf gesamt Q|Df|D,|DH|Di (heizwertbezogen)\t%.0n kWh/a\r", r.Qe);
+
+  W.TAddX();
+  W.TAddB(Q("Endenergie:"));
+  W.TAddX();
+  line("\tWärmeerzeugung Raumwärme Q|Dh|D,|Df\t%.0n kWh/a\r", b.FHeatingStatic - b.ESpaceHeating);
+  line("(nach Bedarfsdeckung)\tWärmeerzeugung WLA-Heizfunktion Q|Dh|U*|D,|Df\t%.0n kWh/a\r", b.FVentHeating);
+  line("\tKälteerzeugung Raumkühlung Q|Dc|D,|Df\t%.0n kWh/a\r", b.FCooling);
+  line("\tWarmwasserbereitung Q|Dw|D,|Df\t%.0n kWh/a\r", b.FHotWater - b.EHotWaterGen);
+
+  W.TAddX();
+  W.TAddB(Q("Hilfsenergie:"));
+  W.TAddX();
+  line("\tHilfsenergiebedarf gesamt W|Df\t%.0n kWh/a\r", b.AuxTotal());
+  line("\tHilfsenergiebedarf Heizung W|Dh\t%.0n kWh/a\r", b.AuxHeating);
+  line("\tHilfsenergiebedarf Kühlsystem W|Dc\t%.0n kWh/a\r", b.AuxCooling);
+  line("\tHilfsenergiebedarf Warmwasser W|Dw\t%.0n kWh/a\r", b.AuxHotWater);
+  line("\tHilfsenergiebedarf Lüftung W|Dr|Dv\t%.0n kWh/a\r", b.AuxVent);
+
+  W.TAddX();
+  W.TAddB(Q("Nutzenergie:"));
+  W.TAddX();
+  line("\tNutzenergiebedarf Summe Bedarf Q|Db\t%.0n kWh/a\r", float(b.UHeating + r.Qc + b.UHotWater));
+  line("\tNutzenergiebedarf Heizung Q|Dh|D,|Db + Q|Dr|Dv|D,|Db\t%.0n kWh/a\r", b.UHeating);
+  line("\tNutzenergiebedarf Kälte Q|Dc|D,|Db\t%.0n kWh/a\r", r.Qc);
+  line("\tNutzenergiebedarf Warmwasser Q|Dw|D,|Db\t%.0n kWh/a\r", b.UHotWater);
+
+  // Heat balance.
+  W.TAddX();
+  W.TAddB(Q("Wärmebilanz Heizung:"));
+  W.TAddX();
+  const double shell = r.AHuelle > 0 ? r.AHuelle : 0.0, area = r.An > 0 ? r.An : 0.0;
+  line("\tspezifischer Transmissionswärmeverlust H|DT':\t%.3n W/(m²K)\r", shell > 0 ? r.Ht / shell : 0.0);
+  line("\tspezifischer Wärmebrückenverlust H|DT|D,|DW|DB':\t%.3n W/(m²K)\r", shell > 0 ? r.HTWaermebruecken / shell : 0.0);
+  line("\tspezifischer Heizwärmebedarf q|Dh\t%.1n kWh/(m²a)\r", area > 0 ? r.Qh / area : 0.0);
+  line("\tTransmissionswärmeverluste Q|Dt\t%.0n kWh/a\r", r.Qt);
+  line("\tLüftungswärmeverluste Q|Dv\t%.0n kWh/a\r", r.Qv);
+  line("\tsolare Wärmegewinne Q|Ds\t%.0n kWh/a\r", r.Qs);
+  line("\tinterne Wärmegewinne Q|Di\t%.0n kWh/a\r", r.Qi);
+  line("\tCO|D2-Emission:\t%.0n kg/a\r", r.EmCO);
+
+  // Savings.
+  const double f = o.GEGMode == 4 || o.GEGMode == 5 ? 0.55 : 0.75;
+  line("\tEinsparung Endenergie gegenüber Referenzgebäude:\t%.0n kWh/a\r", f * r.Ref_Qe - r.Qe);
+  line("\tEinsparung Primärenergie gegenüber Referenzgebäude:\t%.0n kWh/a\r", f * r.Ref_Qp - r.Qp);
+  line("\tEinsparung CO|D2-Emission gegenüber Referenzgebäude:\t%.0n kg/a\r", f * r.RefEmCO - r.EmCO);
+  W.TAddF(Q("\t(Ergebnisse des Referenzgebäudes mit Faktor %.2f abgemindert)\r"), {f});
+  if (V > 0) {
+    const TPCommonDaten& m = k.K.Results(0);
+    line("\tEinsparung Endenergie gegenüber Stammdaten:\t%.0n kWh/a\r", m.Qe - r.Qe);
+    line("\tEinsparung Primärenergie gegenüber Stammdaten:\t%.0n kWh/a\r", m.Qp - r.Qp);
+    line("\tEinsparung CO|D2-Emission gegenüber Stammdaten:\t%.0n kg/a\r", m.EmCO - r.EmCO);
+  }
+
+  // Reference building.
+  if (modus == modeGEG || modus == modeKfW || (modus == modeExistingBuilding && o.EAWBedarf)) {
+    const TBilanz rb = ReadBilanz(k.K.Stores.m_RefBuilding[static_cast<std::size_t>(V)].get());
+    W.TAddX();
+    W.TAddB(Q("Ergebnisse für das Referenzgebäude nach ") + k.LawVersion + Q(":\r"));
+    if (modus == modeKfW) W.TAdd(Q("(Randbedingungen für das BEG-Effizienzhaus)"));
+    W.TAddX();
+    W.TAddX();
+    W.TAddB(Q("Primärenergie:"));
+    W.TAddX();
+    line("\tPrimärenergiebedarf gesamt Q|Dp\t%.0n kWh/a\r", rb.PTotal);
+    line("(Referenzgebäude)\tPrimärenergiebedarf Heizung Q|Dh|D,|Dp\t%.0n kWh/a\r", rb.PHeating);
+    line("\tPrimärenergiebedarf Kälte Q|Dc|D,|Dp\t%.0n kWh/a\r", rb.PCooling);
+    line("\tPrimärenergiebedarf Warmwasser Q|Dw|D,|Dp\t%.0n kWh/a\r", rb.PHotWater);
+    line("\tPrimärenergiebedarf Lüftung (Hilfsenergie) W|Dr|Dv|D,|Dp\t%.0n kWh/a\r", rb.PVent);
+    if (std::abs(r.Ref_Qp - rb.PTotal) > 0.001) line("\tPrimärenergiebedarf für GEG-Nachweis Q|Dp\t%.0n kWh/a\r", r.Ref_Qp);
+    W.TAddX();
+    W.TAddB(Q("Endenergie:"));
+    W.TAddX();
+    line("\tEndenergiebedarf gesamt Q|Df\t%.0n kWh/a\r", rb.FTotal);
+    line("(Referenzgebäude)\tEndenergiebedarf Heizung Q|Dh|D,|De\t%.0n kWh/a\r", rb.Heating());
+    line("(incl. Hilfsenergie)\tEndenergiebedarf Kälte Q|Dc|D,|De\t%.0n kWh/a\r", rb.FCooling + rb.AuxCooling);
+    line("\tEndenergiebedarf Warmwasser Q|Dw|D,|De\t%.0n kWh/a\r", rb.HotWater());
+    line("\tEndenergiebedarf Lüftung (Hilfsenergie) W|Dr|Dv\t%.0n kWh/a\r", rb.Vent());
+    W.TAddX();
+    W.TAddB(Q("Endenergie:"));
+    W.TAddX();
+    line("\tWärmeerzeugung Raumwärme Q|Dh|D,|Df\t%.0n kWh/a\r", rb.FHeatingStatic);
+    line("(Referenzgebäude)\tWärmeerzeugung RLT-Heizfunktion Q|Dh|U*|D,|Df\t%.0n kWh/a\r", rb.FVentHeating);
+    line("(nach Bedarfsdeckung)\tWarmwasserbereitung Q|Dw|D,|Df\t%.0n kWh/a\r", rb.FHotWater);
+    W.TAddX();
+    W.TAddB(Q("Hilfsenergie:"));
+    W.TAddX();
+    line("\tHilfsenergiebedarf gesamt W|Df\t%.0n kWh/a\r", float(rb.AuxHeating + rb.AuxVent + rb.AuxHotWater));
+    line("(Referenzgebäude)\tHilfsenergiebedarf Heizung W|Dh\t%.0n kWh/a\r", rb.AuxHeating);
+    line("\tHilfsenergiebedarf Warmwasser W|Dw\t%.0n kWh/a\r", rb.AuxHotWater);
+    line("\tHilfsenergiebedarf Lüftung W|Dr|Dv\t%.0n kWh/a\r", rb.AuxVent);
+    W.TAddX();
+    W.TAddB(Q("Nutzenergie:"));
+    W.TAddX();
+    line("\tNutzenergiebedarf Summe Bedarf Q|Db\t%.0n kWh/a\r", rb.UHeating + rb.UHotWater);
+    line("(Referenzgebäude)\tNutzenergiebedarf Heizung Q|Dh|D,|Db\t%.0n kWh/a\r", rb.UHeating);
+    line("\tNutzenergiebedarf Warmwasser Q|Dw|D,|Db\t%.0n kWh/a\r", rb.UHotWater);
+    W.TAddX();
+    line("\tspezifischer Transmissionswärmeverlust Ref. H|DT':\t%.3n W/(m²K)\r", shell > 0 ? r.RefHt / shell : 0.0);
+    line("\tCO|D2-Emission Referenzgebäude:\t%.0n kg/a\r", r.RefEmCO);
+  }
+  W.TAddX();
+}
