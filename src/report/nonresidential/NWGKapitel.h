@@ -22,6 +22,8 @@ void WriteRoomsOverview(TAusgabe& A, int V, int UniqueID);
 void WriteProofNWG(TAusgabe& A, int V, int UniqueID);
 // Form 35: the useful energy of every zone with the building's total.
 void WriteUsefulEnergy(TAusgabe& A, int V, int UniqueID);
+// Form 26: the short results with the energy balances of the variant and its reference building.
+void WriteShortResultsNWG(TAusgabe& A, int V, int UniqueID);
 // Form 10: the zone blocks.
 void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID);
 

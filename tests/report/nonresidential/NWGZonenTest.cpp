@@ -166,3 +166,40 @@ TEST(NWGNachweis, ProofOfMeanUAndPrimaryEnergyAndTheUsefulEnergyTable) {
 
 }  // namespace
 
+
+namespace {
+
+TEST(NWGKurzergebnisse, SavingsFactorMasterDataLinesAndTheReferenceSection) {
+  struct TCase {
+    int law, modus, variant;
+    const char* factor;
+    bool masterLines, reference;
+  };
+  for (const TCase& c : {TCase{3, modeGEG, 0, "0,75", false, true}, TCase{5, modeKfW, 2, "0,55", true, true},
+                         TCase{4, modeFree, 1, "0,55", true, false}}) {
+    TProjekt p;
+    p.z.Daten.Optionen.GEGMode = c.law;
+    p.z.Daten.Modus = c.modus;
+    TPCommonDaten& r = p.stores.PCommonDaten[size_t(c.variant)];
+    r.An = 500;
+    r.VolBrut = 2000;
+    r.AHuelle = 1000;
+    r.Qe = 40000;
+    r.Ref_Qe = 100000;
+    TAusgabe A(amBericht, p, QString(), QString(), outWP, c.variant);
+    ChapterWriters().FormNWG[ofKurz](A, c.variant, 0);
+    const QString text = A.TextMemo().Body()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("mit Faktor %1 abgemindert").arg(c.factor))) << c.law;
+    const double f = QString::fromLatin1(c.factor).replace(',', '.').toDouble();
+    EXPECT_TRUE(text.contains(U("Einsparung Endenergie gegenüber Referenzgebäude:\t") +
+                              QLocale(QLocale::German).toString(f * 100000 - 40000, 'f', 0)))
+        << text.toStdString();
+    EXPECT_EQ(text.contains(U("gegenüber Stammdaten")), c.masterLines);
+    EXPECT_EQ(text.contains(U("Ergebnisse für das Referenzgebäude")), c.reference);
+    EXPECT_TRUE(text.contains(QStringLiteral("0,50 1/m")));
+    EXPECT_EQ(text.contains(U("Klimaregion: Referenzklima Deutschland")), c.modus != modeFree);
+    EXPECT_FALSE(text.contains(U("Ökonomie:")));  // no economic data
+  }
+}
+
+}  // namespace
