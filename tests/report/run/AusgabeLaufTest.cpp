@@ -298,4 +298,37 @@ TEST_F(AusgabeLauf, OfficeReportOnTheDeliveredLayout) {
   EXPECT_TRUE(back.Header()->toPlainText().contains("Kalorad 2026"));
 }
 
+// The summer proof of the room selected in the grid: without simulation the rooms chapter gets 0
+// and 0; the heading names the kind of building.
+TEST_F(AusgabeLauf, SummerProofOfTheSelectedRoom) {
+  TChapterWriters& w = ChapterWriters();
+  const auto before = w.WriteSummerRooms;
+  QStringList calls;
+  w.WriteSummerRooms = [&](TAusgabe& A, int index, double svorh, double smax) {
+    calls << QStringLiteral("%1:%2:%3:%4").arg(A.RaumTabelle.FieldByName("ID").AsInteger()).arg(index).arg(svorh).arg(smax);
+  };
+  struct TBack {
+    TChapterWriters& w;
+    std::function<void(TAusgabe&, int, double, double)> f;
+    ~TBack() { w.WriteSummerRooms = f; }
+  } back{w, before};
+  TMemTable& rooms = p.z.Slots.Slot(0)->RaumTabelle;
+  if (rooms.IsEmpty()) {
+    rooms.Append();
+    rooms.FieldByName("ID").SetAsInteger(77);
+    rooms.FieldByName("Bauteilname").SetAsString("Kind 1");
+    rooms.FieldByName("Flaeche").SetAsFloat(14);
+    rooms.Post();
+  }
+  rooms.Last();
+  const int room = rooms.FieldByName("ID").AsInteger();
+  rooms.Edit();
+  rooms.FieldByName("bUseSimulation").SetAsBoolean(false);
+  rooms.Post();
+  auto a = Run(amSommer);
+  EXPECT_EQ(calls, QStringList{QStringLiteral("%1:9999999:0:0").arg(room)});
+  EXPECT_TRUE(Text(*a).contains(QString::fromUtf8("Nachweis des sommerlichen Wärmeschutzes")));
+  EXPECT_TRUE(Text(*a).contains(QString::fromUtf8("Berechnung nach DIN 4108-2:2013-02 für Wohngebäude")));
+}
+
 }  // namespace
