@@ -13,6 +13,7 @@ void InstallNonResidentialChapters(TChapterWriters& w) {
   w.FormNWG[ofZonen] = WriteZoneCalculations;
   w.FormNWG[ofGEG] = WriteProofNWG;
   w.FormNWG[ofKurz] = WriteShortResultsNWG;
+  w.FormNWG[ofPrjText] = WriteParametersNWG;
   w.FormNWG[ofNutzBedarf] = WriteUsefulEnergy;
   w.FormNWG[ofBeleuchtungText] = WriteLightingOverview;
   w.FormNWG[ofRoomText] = WriteRoomsOverview;

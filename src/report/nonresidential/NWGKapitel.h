@@ -24,6 +24,8 @@ void WriteProofNWG(TAusgabe& A, int V, int UniqueID);
 void WriteUsefulEnergy(TAusgabe& A, int V, int UniqueID);
 // Form 26: the short results with the energy balances of the variant and its reference building.
 void WriteShortResultsNWG(TAusgabe& A, int V, int UniqueID);
+// Form 20: the boundary conditions of the calculation.
+void WriteParametersNWG(TAusgabe& A, int V, int UniqueID);
 // Form 10: the zone blocks.
 void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID);
 

@@ -203,3 +203,35 @@ TEST(NWGKurzergebnisse, SavingsFactorMasterDataLinesAndTheReferenceSection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NWGBerechnungsparameter, MethodLineGeometryBiogasAndGround) {
+  TProjekt p;
+  p.z.Daten.Modus = modeFree;
+  auto b = kernel::TDIN18599Building::New(nullptr);
+  b->Sub(QStringLiteral("Geometry")).SetSingle(QStringLiteral("fh_G"), 3.5);
+  p.stores.m_Building[0] = b;
+  TMemTable& v = p.z.PTabellen.VariantenTabelle;
+  if (!v.Active()) {
+    for (const char* f : {"HRoom", "aBiogas"}) v.AddFieldDef({QString::fromLatin1(f), ftFloat});
+    v.AddFieldDef({QStringLiteral("UseOwnBiogas"), ftBoolean});
+    v.CreateTable();
+  }
+  v.Append();
+  v.FieldByName("HRoom").SetAsFloat(3.0);
+  v.FieldByName("aBiogas").SetAsFloat(50);
+  v.FieldByName("UseOwnBiogas").SetAsBoolean(true);
+  v.Post();
+  TAusgabe A(amBericht, p, QString(), QString(), outWP, 0);
+  ChapterWriters().FormNWG[ofPrjText](A, 0, 0);
+  const QString text = A.TextMemo().Body()->toPlainText();
+  EXPECT_TRUE(text.contains(U("- Berechnung mit Mehrzonenmodell nach ") + A.strDINVersion() + U(" und freien Parametern")));
+  EXPECT_TRUE(text.contains(U("- Geschosshöhe: 3,50 m\n- Raumhöhe: 3,00 m\n")));
+  EXPECT_TRUE(text.contains(U("fp=0,70.")));
+  EXPECT_TRUE(text.contains(U("Nur für gekühlte Zonen gilt:")));
+  EXPECT_TRUE(text.contains(U("- Es wird kein Einfluss von fließendem Grundwasser berücksichtigt.")));
+  EXPECT_FALSE(text.contains(U("gelten folgende Bedingungen")));
+}
+
+}  // namespace

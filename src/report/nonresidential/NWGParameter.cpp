@@ -1,0 +1,173 @@
+// The calculation parameters of a non-residential project: method, geometry, air tightness, the
+// conditions of the ground-coupled elements, biogas, the ground model and the conditions of the law
+// proof or the energy certificate.
+
+#include "calc/driver/CalcStores.h"
+#include "kernel/model/KernelBuilding.h"
+#include "project/state/ProjektZustand.h"
+#include "report/chapters/KapitelKontext.h"
+#include "report/nonresidential/NWGKapitel.h"
+#include "report/run/Ausgabe.h"
+
+namespace nwgbericht {
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// A field of the table's current row; a table without rows or without the field reads as null.
+QVariant Field(const TMemTable& t, const char* name) {
+  if (!t.Active() || t.IsEmpty()) return {};
+  const TMemField* f = t.FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() ? f->Value() : QVariant();
+}
+
+}  // namespace
+
+void WriteParametersNWG(TAusgabe& A, int V, int /*UniqueID*/) {
+  TProjektZustand& z = A.Zustand();
+  const TOptions& o = z.Daten.Optionen;
+  const int modus = z.Daten.Modus;
+  const TPCommonDaten& r = A.Stores().PCommonDaten[size_t(std::clamp(V, 0, TCalcStores::kSlots - 1))];
+  // The variant's own row for the tightness, the row the project window shows for the rest.
+  TMemTable& projectVariants = z.PTabellen.VariantenTabelle;
+  const bool located = A.VariantenTabelle.Active() && A.VariantenTabelle.Locate(QStringLiteral("Nr"), V);
+  const QString din = A.strDINVersion(), law = A.strLawVersion();
+  const QString lower = Q("  (Der zulässigen Höchstwert von Qp (Referenzgebäude) wird um 10% vermindert.)\r");
+
+  A.TAddB(Q("Die Berechnungen des Nichtwohngebäudes werden unter der Annahme folgender Randbedingungen geführt:\r"));
+  A.TAddX();
+  switch (modus) {
+    case modeGEG:
+      if (o.NWGVereinfacht) {
+        A.TAdd(Q("- Berechnung mit vereinfachtem 1-Zonen-Modell nach ") + din + Q(" und Randbedingungen nach ") + law + QStringLiteral("\r"));
+        A.TAdd(lower);
+      } else {
+        A.TAdd(Q("- Berechnung mit Mehrzonenmodell nach ") + din + Q(" und allgemeinen Randbedingungen nach ") + law + QStringLiteral("\r"));
+      }
+      break;
+    case modeFree: A.TAdd(Q("- Berechnung mit Mehrzonenmodell nach ") + din + Q(" und freien Parametern\r")); break;
+    case modeExistingBuilding:
+      A.TAdd(Q("- Berechnung nach ") + din + Q(" und Randbedingungen für den Energieausweis nach ") + law + QStringLiteral("\r"));
+      if (o.NWGVereinfacht) {
+        A.TAdd(Q("  (Berechnung mit vereinfachtem 1-Zonen-Modell)\r"));
+        A.TAdd(lower);
+      } else {
+        A.TAdd(Q("  (Berechnung mit Mehrzonenmodell)\r"));
+      }
+      break;
+    default: break;
+  }
+
+  A.TAddX();
+  A.TAddB(Q("Geometriedaten des Gebäudes:\r"));
+  const kernel::TDIN18599Building* b = V >= 0 && V < TCalcStores::kSlots ? A.Stores().m_Building[size_t(V)].get() : nullptr;
+  if (b) {
+    const kernel::TKernelObject& g = b->Sub(QStringLiteral("Geometry"));
+    A.TAddF(Q("- Charakteristische Länge: %.2n m\r"), {double(g.GetSingle(QStringLiteral("fL_char")))});
+    A.TAddF(Q("- Charakteristische Breite: %.2n m\r"), {double(g.GetSingle(QStringLiteral("fB_char")))});
+    const double hg = g.GetSingle(QStringLiteral("fh_G"));
+    A.TAddF(Q("- Geschosshöhe: %.2n m\r"), {hg});
+    const double hRoom = Field(projectVariants, "HRoom").toDouble();
+    if (hg > hRoom) A.TAddF(Q("- Raumhöhe: %.2n m\r"), {hRoom});
+    A.TAddF(Q("- Anzahl Geschosse: %d\r"), {g.GetInteger(QStringLiteral("in_G"))});
+  }
+  A.TAddX();
+
+  switch (located ? Field(A.VariantenTabelle, "DKategorie").toInt() : 0) {
+    case 1: A.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie I (Dichtheit wird nachgewiesen!)\r")); break;
+    case 2: A.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie II\r")); break;
+    case 3: A.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie III\r")); break;
+    case 4: A.TAdd(Q("- Die Gebäudedichtheit entspricht Kategorie IV\r")); break;
+    case 5: A.TAddF(Q("- Die Gebäudedichtheit wurde nachgewiesen (n|D5|D0 <= %.2f h|U-|U1)\r"), {Field(A.VariantenTabelle, "N50").toDouble()}); break;
+    default: break;
+  }
+  A.TAddX();
+
+  A.TAddB(Q("Die Temperaturkorrekturfaktoren von Bauteilen des unteren Gebäudeabschlusses werden unter folgenden Randbedingungen ermittelt:\r"));
+  A.TAddX();
+  switch (Field(projectVariants, "GroundPlateIsolation").toInt()) {
+    case 0: A.TAdd(Q("- Bodenplatte ohne Randdämmung\r")); break;
+    case 1: A.TAdd(Q("- Bodenplatte mit waagrechtem Randdämmstreifen (min. 5m breit)\r")); break;
+    case 2: A.TAdd(Q("- Bodenplatte mit senkrechtem Randdämmstreifen (min. 2m tief)\r")); break;
+    default: break;
+  }
+  if (Field(projectVariants, "PerimeterIsolation").toInt() == 1)
+    A.TAdd(Q("- Kellerdecken und Kellerwände zum unbeheizten Keller mit Perimeterdämmung\r"));
+  else
+    A.TAdd(Q("- Kellerdecken und Kellerwände zum unbeheizten Keller ohne Perimeterdämmung\r"));
+  if (Field(projectVariants, "bUseGroundWater").toBool())
+    A.TAdd(Q("- Erhöhung der Temperaturkorrekturfaktoren um 15% wegen fliessendem Grundwasser wird berücksichtigt\r"));
+  else
+    A.TAdd(Q("- Grundwassereinfluss wird nicht berücksichtigt\r"));
+  A.TAddX();
+
+  const double biogas = Field(projectVariants, "aBiogas").toDouble();
+  if (biogas > 0.0001) {
+    A.TAddF(Q("- Der angerechnete Biogas-Anteil am Gesamtbedarf Gas beträgt %.1f%%.\r"), {biogas});
+    if (Field(projectVariants, "UseOwnBiogas").toBool()) {
+      A.TAdd(Q("- Das Biogas/Bioöl wird im unmittelbaren räumlichen Zusammenhang mit dem Gebäude erzeugt. (GEG §22 (1))\r"));
+      A.TAddF(Q("- Der Primärenergiefaktor für das Biogas beträgt demnach fp=%.2f.\r"), {(1.0 - biogas / 100.0) * 0.8 + 0.3});
+    } else {
+      A.TAdd(Q("- Das Biogas/Bioöl wird in Sinne des GEG aus dem Gasnetz bezogen.\r"));
+      A.TAdd(Q("- Der Primärenergiefaktor für das Biogas/Bioöl wird nach GEG §22 ermittelt.\r"));
+      A.TAdd(Q("- Eine Berücksichtigung bei der Ermittlung der erneuerbaren Energie findet nach GEG §39 und §40 statt.\r"));
+    }
+    A.TAddX();
+  }
+
+  A.TAddB(Field(projectVariants, "bUseDIN13370").toBool() ? Q("Für alle Zonen gilt:\r") : Q("Nur für gekühlte Zonen gilt:\r"));
+  A.TAdd(Q("- Es wird das genaue Verfahren zur Berechnung der Temperatur von unbeheizten Zonen verwendet.\r"));
+  A.TAdd(Q("- Der Energiefluss erdberührter Bauteile über das Erdreich wird gem. DIN EN ISO 13370 berechnet.\r"));
+  if (b) {
+    // The ground properties as the project hands them to the kernel (its fields "GroundLamda",
+    // "GroundRho", "GroundV", "GroundZw", "GroundGw").
+    const kernel::TKernelObject& g = b->Sub(QStringLiteral("GroundProperties"));
+    A.TAddF(Q("- Wärmeleitfähigkeit Erdreich: %.2f W/(mK)\r"), {double(g.GetSingle(QStringLiteral("fLambda")))});
+    A.TAddF(Q("- Volumenbezogene Wärmekapazität Erdreich: %.1g J/(m²K)\r"), {double(g.GetSingle(QStringLiteral("fRho")))});
+    A.TAddF(Q("- Windabschirmfaktor: %.2f\r"), {double(g.GetSingle(QStringLiteral("fGroundV")))});
+    if (g.GetBool(QStringLiteral("bGroundWater"))) {
+      A.TAdd(Q("- Es wird der Einfluss von fließendem Grundwasser berücksichtigt.\r"));
+      A.TAddF(Q("- Tiefe des Grundwassers: %.2f m\r"), {double(g.GetSingle(QStringLiteral("fGroundZw")))});
+      A.TAddF(Q("- Fließgeschwindigkeit des Grundwassers: %.2f m/s\r"), {double(g.GetSingle(QStringLiteral("fGroundGw")))});
+    } else {
+      A.TAdd(Q("- Es wird kein Einfluss von fließendem Grundwasser berücksichtigt.\r"));
+    }
+  }
+
+  if (modus == modeGEG) {
+    A.TAddX();
+    A.TAddB(Q("Für die Nachweise nach ") + law + Q(" gelten folgende Bedingungen:\r"));
+    A.TAddX();
+    A.TAdd(Q("- Das Gebäude ist ein Nichtwohngebäude\r"));
+    if (o.Aenderung) A.TAdd(Q("- Wegen Änderung eines Gebäudes werden um 40% erhöhte zulässige Werte angesetzt\r"));
+    if (r.Qp_pv > 0.01)
+      A.TAddF(Q("- In vorh. q|DP wurde ein regenerativer Stromertrag nach ") + law + Q(" von %.1n kWh/(m²a) berücksichtigt.\r"),
+              {r.An > 0 ? r.Qp_pv / r.An : 0.0});
+  } else if (modus == modeExistingBuilding) {
+    A.TAddX();
+    A.TAddB(Q("Für den Energieausweis im Bestand gelten folgende Bedingungen:\r"));
+    A.TAddX();
+    A.TAdd(Q("- Das Gebäude ist ein Nichtwohngebäude\r"));
+    static const char* const simplifications[] = {
+        "- Die Fensterfläche wird pauschal (Breite = 55% Raumbreite, Höhe = Raumhöhe abzüglich 1,5m) geschätzt.\r",
+        "- Außentüren wurden bei der Berechnung nicht berücksichtigt.\r",
+        "- Die Rolladenkästen werden pauschal mit 10% der Fensterfläche geschätzt.\r",
+        "- Vor- und Rücksprünge der Fassaden bis 0,5 m sind übermessen worden.\r",
+        "- Die Lüftungsschächte sind übermessen worden.\r",
+        "- Die Kellerabgänge in den unbeheizten Keller sind übermessen worden.\r",
+        "- Die Heizkörpernischen werden pauschal mit 1/2 der Fensterfläche geschätzt.\r",
+        "- Die U-Werte der Bauteile werden aus den Bekanntmachungen oder anderen Publikationen geschätzt.\r"};
+    QStringList lines;
+    for (int i = 0; i < 8; ++i)
+      if (Field(z.PTabellen.ProjektTabelle, QStringLiteral("DENAKurz%1").arg(i + 1).toLatin1().constData()).toBool())
+        lines << Q(simplifications[i]);
+    if (!lines.isEmpty()) {
+      A.TAddX();
+      A.TAddB(Q("Folgende Vereinfachungen bei der Datenerfassung wurden berücksichtigt:\r"));
+      for (const QString& l : lines) A.TAdd(l);
+    }
+  }
+}
+
+}  // namespace nwgbericht
