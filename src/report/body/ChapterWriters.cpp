@@ -1,5 +1,6 @@
 #include "report/body/ChapterWriters.h"
 
+#include "report/components/BauteilKapitelAnschluss.h"
 #include "report/nonresidential/NWGKapitel.h"
 #include "report/run/Ausgabe.h"
 #include "report/services/ServiceChapterInstall.h"
@@ -29,4 +30,5 @@ void InstallChapterWriters(TChapterWriters& w) {
   InstallServiceChapters(w);
   InstallResidentialChapters(w);
   InstallNonResidentialChapters(w);
+  bauteilbericht::InstallComponentChapters(w);
 }

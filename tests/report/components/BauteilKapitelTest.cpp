@@ -1,0 +1,315 @@
+// The component chapters: the U-value chapter of a layer build-up from its calculated record, the
+// condensation diagram with its formula labels, and the component forms of a report run over the
+// one-family-house fixture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextTable>
+
+#include "calc/driver/CalcStores.h"
+#include "components/library/Datenmodul.h"
+#include "components/library/ReferenceTables.h"
+#include "components/physics/Aufbau.h"
+#include "components/physics/LayerData.h"
+#include "project/state/ProjektZustand.h"
+#include "project/storage/ProjektDatei.h"
+#include "report/components/GlaserDiagramm.h"
+#include "report/components/MarkupText.h"
+#include "report/components/UWertKapitel.h"
+#include "report/run/Ausgabe.h"
+#include "richtext/RichDocument.h"
+#include "shared/AppFolders.h"
+#include "shared/MessageOutput.h"
+#include "shared/NumberFormat.h"
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+struct TLines : IMessageTarget {
+  QStringList lines;
+  void ShowPanel() override {}
+  void AppendLine(const QString& line, const QColor&) override { lines << line; }
+  void Clear() override {}
+  void Terminate(const QString& text) override { lines << text; }
+};
+
+class TFakeProjekt : public IAusgabeProjekt {
+ public:
+  TProjektZustand z{prjWG};
+  TCalcStores stores;
+  TProjektZustand& Zustand() override { return z; }
+  TCalcStores& Stores() override { return stores; }
+  void CalcBauteile(int) override {}
+  void CalcProjekt(int V, TCalcMode) override { z.VarIsDirty[size_t(V)] = false; }
+  void SetAusgabeTerminated(bool) override {}
+};
+
+// Materials by GUID: "{PUTZ}" plaster, "{DAEMM}" insulation, anything else masonry.
+class TLib : public IBaustoffQuelle {
+ public:
+  bool LocateBSTGUID(const QString& guid, TBaustoffZeile& row) const override {
+    if (guid.isEmpty()) return false;
+    row = TBaustoffZeile{};
+    row.GUID = guid;
+    const bool putz = guid == "{PUTZ}", daemm = guid == "{DAEMM}";
+    row.Baustoff = putz ? "Kalkputz" : daemm ? U("Mineralwolle") : "Kalksandstein";
+    row.Waermeleitfaehigkeit = putz ? 0.7 : daemm ? 0.035 : 0.99;
+    row.Dichte = putz ? 1400 : daemm ? 30 : 1800;
+    row.Waermekapazitaet = 1;
+    row.Diffusionmin = row.Diffusionmax = putz ? 10 : daemm ? 1 : 15;
+    return true;
+  }
+};
+
+TLayerData Schicht(const char* guid, float mm) {
+  TLayerData l;
+  l.BSTData[0].GUID = guid;
+  l.Dicke = mm;
+  return l;
+}
+
+class BauteilKapitel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = AppFolders();
+    TAppFolders f = saved;
+    f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    f.ResOverlayPath = dir.path() + "/overlay/";
+    f.TempDir = dir.path() + "/";
+    SetAppFolders(f);
+    SetMessageTarget(&lines);
+  }
+  void TearDown() override {
+    SetMessageTarget(nullptr);
+    SetAppFolders(saved);
+  }
+  std::unique_ptr<TAusgabe> Ausgabe() {
+    auto a = std::make_unique<TAusgabe>(amBericht, p, QString(), QStringLiteral("x"), outWP, 0);
+    a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    a->TempDir = dir.path() + "/";
+    return a;
+  }
+  static QString Text(TAusgabe& a) { return a.TextMemo().Body()->toPlainText(); }
+  static QString Cell(TAusgabe& a, const QString& table, int col, int row) {
+    QTextTable* t = richtext::FindTable(a.TextMemo().Body(), table);
+    if (!t) return "<keine Tabelle " + table + ">";
+    if (row >= t->rows() || col >= t->columns()) return "<keine Zelle>";
+    const QTextTableCell c = t->cellAt(row, col);
+    QTextCursor cur(t->document());
+    cur.setPosition(c.firstPosition());
+    cur.setPosition(c.lastPosition(), QTextCursor::KeepAnchor);
+    return cur.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  }
+
+  QTemporaryDir dir;
+  TAppFolders saved;
+  TLines lines;
+  TFakeProjekt p;
+  TLib lib;
+};
+
+// A wall of plaster 8 mm, insulation 120 mm, masonry 12 mm, with the period method and the
+// minimum thermal insulation: layer table, U-value line, verdict and both periods' diagrams.
+TEST_F(BauteilKapitel, UValueChapterOfAHomogeneousWall) {
+  TAufbauZeile zeile;
+  zeile.Bauteilname = "Wand";
+  zeile.Ai = 0.13;
+  zeile.Aa = 0.04;
+  TAufbauOptionen opt;
+  opt.Layers = {Schicht("{PUTZ}", 8), Schicht("{DAEMM}", 120), Schicht("{KS}", 12)};
+  opt.bGlaser = true;
+  TBTDaten bt;
+  bt.Name = "Wand";
+  bt.ID = 42;
+  bt.Feuchte = bt.DruckRmin = true;
+  CalcAufbau(zeile, bt, opt, lib);
+  ASSERT_EQ(bt.BSTAnz[0], 3);
+  bt.Kkor = 0.001f;  // exactly the threshold: no correction lines
+
+  auto a = Ausgabe();
+  bauteilbericht::WriteComponentUValue(*a, bt, 0, 7, true);
+  const QString text = Text(*a);
+  EXPECT_TRUE(text.contains("Bauteilaufbau: Wand")) << text.toStdString();
+  EXPECT_TRUE(text.contains(U("Berechnung des Wärmedurchgangskoeffizienten U")));
+  EXPECT_FALSE(text.contains(U("oberen Grenzwertes")));
+  EXPECT_FALSE(text.contains(U("Korrekturwert")));
+  EXPECT_TRUE(text.contains(U("= ") + Format(QStringLiteral("%1.2f"), {double(bt.UWert)}) + U(" W/(m²K)")));
+  EXPECT_TRUE(text.contains(U("Diese Anforderung ist mit vorh. R = ") + Format(QStringLiteral("%.2n"), {double(bt.RWert)}) +
+                            U(" m²K/W erfüllt.")));
+  EXPECT_TRUE(text.contains(U("Wirksame flächenbezogene Wärmekapazität")));
+  const QString t = "BTB1_7_420";
+  EXPECT_EQ(Cell(*a, t, 0, 4), "Kalkputz");
+  EXPECT_EQ(Cell(*a, t, 1, 4), "0,80");  // below 1 cm two decimals
+  EXPECT_EQ(Cell(*a, t, 1, 6), "1,2");
+  EXPECT_EQ(Cell(*a, t, 3, 3), "0,130");
+  EXPECT_EQ(Cell(*a, t, 2, 8), Format(QStringLiteral("%1.3f"), {double(bt.SumR[0])}));
+  EXPECT_TRUE(text.contains("DIN 4108-3:2018-10"));
+  // The dew-period picture, and the evaporation one only with condensate.
+  int pictures = 0;
+  for (QTextBlock b = a->TextMemo().Body()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) ++pictures;
+  EXPECT_EQ(pictures, bt.TauW[0] > 0.0001 ? 2 : 1);
+}
+
+// The monthly method: six condensing boundaries make two monthly tables (five and one); a cycle
+// starting in November judges October.
+TEST_F(BauteilKapitel, MonthlyBalanceTablesAndVerdict) {
+  TBTDaten bt;
+  bt.Name = "Dach";
+  bt.ID = 5;
+  bt.BSTAnz[0] = 1;
+  bt.Bst[0][0] = "Holz";
+  bt.D[0][0] = 0.02f;
+  bt.Feuchte2 = true;
+  bt.SMonat[0] = 11;
+  bt.EnsureMonthTables();
+  bt.Schichten[0].resize(8);
+  for (int b = 1; b <= 6; ++b) {
+    bt.Schichten[0][size_t(b)].Name = QStringLiteral("S%1").arg(b);
+    bt.MonthWater[0][0][2][size_t(b)] = 0.01 * b;  // March only
+  }
+  auto a = Ausgabe();
+  bauteilbericht::WriteComponentUValue(*a, bt, 0, 1, false);
+  const QString text = Text(*a);
+  EXPECT_TRUE(text.contains("Tauwasser tritt erstmals im Monat November auf.")) << text.toStdString();
+  EXPECT_TRUE(text.contains(U("Grenze 6 ist an der Innenseite Schicht \"S6\"")));
+  EXPECT_EQ(Cell(*a, "BTB4_1_50", 0, 2), "November");
+  EXPECT_EQ(Cell(*a, "BTB4_1_50", 0, 13), "Oktober");
+  EXPECT_EQ(Cell(*a, "BTB4_1_50", 6, 6), "10,0");   // March, boundary 1: 10 g/m²
+  EXPECT_EQ(Cell(*a, "BTB4_1_50_1", 5, 0), "Grenze 6");
+  EXPECT_EQ(Cell(*a, "BTB4_1_50_1", 6, 6), "60,0");
+  EXPECT_TRUE(text.contains(U("Am Ende des betrachteten Jahresverlaufes ist das Tauwasser vollständig abgetrocknet.")));
+  EXPECT_FALSE(text.contains(U("Wirksame flächenbezogene")));
+}
+
+TEST_F(BauteilKapitel, MarkupTextRunsAndCentring) {
+  canvas::TPageCanvas page(1700, 1050);
+  bauteilbericht::TMarkupCanvas c(page);
+  c.Font = canvas::TFont{"Arial", 24, false, false};
+  bauteilbericht::DrawMarkupText(c, 100, 100, "S@d/S@d@,@T");
+  EXPECT_EQ(page.Texts(), QStringList({"S", "d", "/S", "d", ",", "T"}));
+  const auto& prims = page.Primitives();
+  EXPECT_DOUBLE_EQ(prims[1].font.sizeMm, 17);  // trunc(24 * 3 / 4) - 1
+  EXPECT_GT(prims[1].rect.top(), prims[0].rect.top());
+  EXPECT_EQ(c.Font.sizeMm, 24);
+
+  canvas::TPageCanvas greek(200, 100);
+  bauteilbericht::TMarkupCanvas g(greek);
+  g.Font = c.Font;
+  g.HAlign = canvas::TTextAlign::Centre;
+  bauteilbericht::DrawMarkupText(g, 100, 10, "|d@0 *");
+  EXPECT_EQ(greek.Texts(), QStringList({U("δ"), "0", " *"}));
+  EXPECT_EQ(greek.Primitives()[0].font.family, "Symbol");
+  // Centred on the measured width with 2 units per run.
+  const canvas::TFont small{"Arial", 17, false, false}, sym{"Symbol", 24, false, false};
+  const double total = canvas::TPageCanvas::Advance(U("δ"), sym) + canvas::TPageCanvas::Advance("0", small) +
+                       canvas::TPageCanvas::Advance(" *", c.Font) + 6;
+  EXPECT_NEAR(greek.Primitives()[0].p1.x(), 100 - int(total) / 2, 1e-9);
+}
+
+TEST_F(BauteilKapitel, GlaserDiagramPanels) {
+  TBTDaten bt;
+  bt.BSTAnz[0] = 3;
+  bt.SumS[0] = 1;
+  bt.sd[0][0] = 0.005f;  // thinner than 10 pixels: no number
+  bt.sd[0][1] = 0.5f;
+  bt.sd[0][2] = 0.495f;
+  for (int i = 0; i < 6; ++i) bt.SattW[0][size_t(i)] = 2300 - 300 * i;
+  bt.DampfWi = 1170;
+  bt.DampfWa = 320;
+  TDiffKlima klima;
+  canvas::TPageCanvas dew(1700, 1050);
+  bauteilbericht::DrawGlaserDiagram(dew, klima, 0, 1, bt, "Arial");
+  const QStringList texts = dew.Texts();
+  EXPECT_TRUE(texts.contains("Kein Tauwasserausfall"));
+  EXPECT_FALSE(texts.contains(QStringLiteral("=")));
+  EXPECT_TRUE(texts.contains("Tauperiode (Winter)"));
+  EXPECT_FALSE(texts.contains("1"));  // layer 1 is narrower than 10 pixels
+  EXPECT_TRUE(texts.contains("2"));
+  EXPECT_TRUE(texts.contains("1.170") || texts.contains("1170"));
+  // The 0 °C line at 611 Pa.
+  bool green = false;
+  for (const auto& pr : dew.Primitives())
+    if (pr.kind == canvas::TPrimitiveKind::Line && pr.pen.color == QColor(0, 255, 0)) green = green || std::abs(pr.p1.y() - (1000 - 611 / 3.3333)) < 0.5;
+  EXPECT_TRUE(green);
+
+  canvas::TPageCanvas none(1700, 1050);
+  bauteilbericht::DrawGlaserDiagram(none, klima, 0, 5, bt, "Arial");
+  EXPECT_TRUE(none.Empty());
+  const QImage png = QImage::fromData(bauteilbericht::GlaserDiagramPng(klima, 1, 5, bt, "Arial"), "PNG");
+  EXPECT_EQ(png.size(), QSize(1700, 1050));
+  EXPECT_EQ(png.pixelColor(850, 500), QColor(Qt::white));
+}
+
+// The component forms in a report run of the fixture: one construction with layers and the
+// moisture proof, one window with its own Uw calculation.
+TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
+  TData data;
+  TData* savedData = Data;
+  data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
+                          QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
+  Data = &data;
+  QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
+  const QString file = dir.filePath("haus.prj");
+  QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/einfamilienhaus.prj"), file);
+  TProjektZustand& z = p.z;
+  z.Daten.SetFileName(file);
+  TProjektDatei(z, z.Daten).LoadProjekt();
+  z.VarIsDirty.fill(false);
+  z.BauteilKontext.Baustoffe = &lib;
+
+  TPrjTables2* s = z.Slots.Slot(0);
+  ASSERT_TRUE(s);
+  TMemTable& c = s->AufbauTabelle;
+  ASSERT_TRUE(c.Locate("ID", 1));
+  c.Edit();
+  c.FieldByName("UMemoUsed").SetAsBoolean(true);
+  c.FieldByName("Feuchte").SetAsBoolean(true);
+  c.FieldByName("BSTMemo").SetAsString(LayersToJSON({Schicht("{PUTZ}", 15), Schicht("{KS}", 175), Schicht("{DAEMM}", 140)}));
+  c.Post();
+  TMemTable& f = s->FensterTabelle;
+  ASSERT_TRUE(f.Locate("ID", 201));
+  f.Edit();
+  f.FieldByName("UwMemoUsed").SetAsBoolean(true);
+  f.Post();
+
+  int id = 100;
+  for (const char* name : {"Bauteilberechnungen", "Übersicht opake Bauteile", "Übersicht transparente Bauteile",
+                           "Übersicht Bauteilaufbauten", "Fensterberechnungen"}) {
+    TMemTable& b = z.PTabellen.BerichtTabelle;
+    b.Append();
+    b.FieldByName("ID").SetAsInteger(++id);
+    b.FieldByName("Typ").SetAsInteger(icFormular);
+    b.FieldByName("Bezeichnung").SetAsString(U(name));
+    b.FieldByName("Variante").SetAsInteger(0);
+    b.FieldByName("VarFilter").SetAsInteger(0);
+    b.FieldByName("SortOrder").SetAsInteger(id);
+    b.Post();
+  }
+  auto a = std::make_unique<TAusgabe>(amBericht, p, QString(), QStringLiteral("Kalorad Ausgabe von "), outWP, 0);
+  a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
+  a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+  a->Initial();
+  Data = savedData;
+  ASSERT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
+  const QString text = Text(*a);
+  for (const char* e : {"Bauphysikalische Berechnungen der Bauteilaufbauten", "Bauteilaufbau: Außenwand",
+                        "pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  0,18 W/(m²K)",
+                        "Übersicht der opaken Bauteile", "Übersicht der transparenten Bauteile", "Fenster: F S",
+                        "Übersicht über die Bauteilaufbauten", "Bauphysikalische Berechnungen der Fenster",
+                        "Berechnung des Wärmedurchgangskoeffizienten Uw",
+                        "pauschal eingetragener U-Wert des Fensters (ohne Berechnung):"})
+    EXPECT_TRUE(text.contains(U(e))) << e << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(U("in diesem System nicht enthalten"))) << text.toStdString();
+  EXPECT_EQ(Cell(*a, "OBT_102_200", 1, 3), "50,0 %");  // absorptance 0.5 as percent
+  EXPECT_EQ(Cell(*a, "OBT_102_200", 3, 6), U("Außenluft"));
+  EXPECT_EQ(Cell(*a, "BTA_104_1", 2, 3), "Kalkputz");
+  EXPECT_EQ(Cell(*a, "BTA_104_1", 1, 4), "17,50");
+  EXPECT_TRUE(Cell(*a, "FB1_105_201", 1, 6).endsWith(U("W/(m²K)")));
+}
+
+}  // namespace
