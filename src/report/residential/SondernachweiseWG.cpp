@@ -2,6 +2,7 @@
 // renewable electricity, the savings, and one section per proof.
 
 #include <QCoreApplication>
+#include <limits>
 
 #include "memtable/MemTable.h"
 #include "report/chapters/Sondernachweis.h"
@@ -115,8 +116,10 @@ void WriteSondernachweiseWG(TWohnKapitel& k, int V) {
   if (first) WriteSpecialProof(k.K, V, k.Id, Residential(SondernachweisAusProjekt(k.K, V, 1), r));
   if (second) WriteSpecialProof(k.K, V, k.Id + 9999, Residential(SondernachweisAusProjekt(k.K, V, 2), r));
   if (derived) {
-    const double rQ = r.Ref_Qp > 0 ? r.Qp / r.Ref_Qp : 0.0;
-    const double rH = r.RefHt > 0 ? r.Ht / r.RefHt : 0.0;
+    // Without a calculated reference building no level is reached (not the best one).
+    const double none = std::numeric_limits<double>::infinity();
+    const double rQ = r.Ref_Qp > 0 ? r.Qp / r.Ref_Qp : none;
+    const double rH = r.RefHt > 0 ? r.Ht / r.RefHt : none;
     const TEffizienzhausStufe level = EffizienzhausStufe(rQ, rH);
     TSondernachweis s;
     s.Name = level.Name;

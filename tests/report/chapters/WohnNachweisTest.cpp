@@ -160,3 +160,20 @@ TEST(WohnSondernachweis, FundingModeWithoutEnteredProofWritesTheDerivedLevel) {
     }
   }
 }
+
+TEST(WohnSondernachweis, NoReferenceBuildingResultReachesNoLevel) {
+  // A reference building without result must not read as the best level (ratios of 0).
+  TChapterProject p;
+  p.daten.Modus = modeKfW;
+  p.daten.Optionen.GEGMode = 5;
+  TPCommonDaten& r = R(p);
+  r.An = 100;
+  r.AHuelle = 300;
+  r.Qp = 6900;
+  r.Ht = 80;
+  TWohnKapitel k(p.K(), p.Tables(0).ZonenTabelle, 5);
+  WriteSondernachweiseWG(k, 0);
+  const QString t = p.Text();
+  EXPECT_TRUE(t.contains(QString::fromUtf8("Effizienzhaus Denkmal"))) << t.toStdString();
+  EXPECT_FALSE(t.contains(QString::fromUtf8("Effizienzhaus 40")));
+}
