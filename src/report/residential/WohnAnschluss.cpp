@@ -5,6 +5,7 @@
 #include "report/body/ChapterWriters.h"
 #include "report/residential/WohnKapitel.h"
 #include "report/run/Ausgabe.h"
+#include "report/services/ServiceChapterInstall.h"
 #include "shared/OutputFlag.h"
 
 namespace {
@@ -27,6 +28,7 @@ TChapterWriter Adapter(F chapter) {
       heat(A, V, id);
       if (w.MergeFormulas) w.MergeFormulas(A, V, QString::fromUtf8("Nachweis"));
     };
+    k.ReferenceServices = [&A, V] { WriteServiceComponents(A, V, true); };
     chapter(k, V);
   };
 }
@@ -39,4 +41,5 @@ void InstallResidentialChapters(TChapterWriters& w) {
   w.FormWG[ofPrjText] = Adapter(WriteBerechnungsparameterWG);
   w.FormWG[ofSondernachweis] = Adapter(WriteSondernachweiseWG);
   w.FormWG[ofKurz] = Adapter(WriteKurzergebnisseWG);
+  w.FormWG[ofRefBerechnung] = Adapter(WriteReferenzgebaeudeWG);
 }

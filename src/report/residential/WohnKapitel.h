@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "kernel/model/KernelBuilding.h"
+
 #include "report/chapters/KapitelKontext.h"
 
 class TMemTable;
@@ -22,6 +24,8 @@ struct TWohnKapitel {
   // The renewable-heat chapter of the 2024 rules (true) or of the 2020 rules, with the merge of
   // its formula fields.
   std::function<void(bool rules2024)> RenewableHeat;
+  // The component chapters of the reference building's services.
+  std::function<void()> ReferenceServices;
 };
 
 // The calculation of every zone of V: attributes, transmission tables, heating and cooling
@@ -50,3 +54,9 @@ TEffizienzhausStufe EffizienzhausStufe(double rQ, double rH);
 // The short results of V: calculation data, building geometry, the energy balances of the variant
 // and of its reference building, the heat balance and the savings.
 void WriteKurzergebnisseWG(TWohnKapitel& k, int V);
+
+// The calculation of the reference building of V: rules, geometry, its zones, its services and
+// the summary of its energy demands.
+void WriteReferenzgebaeudeWG(TWohnKapitel& k, int V);
+// The zone blocks of the reference building (part of the chapter above).
+void WriteReferenzZonenWG(TWohnKapitel& k, const kernel::TDIN18599Building& building);

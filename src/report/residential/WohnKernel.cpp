@@ -114,4 +114,39 @@ TMonthBalance ReadMonthBalance(const TKernelObject& zone, bool cooling) {
   return mb;
 }
 
+TBilanz ReadBilanz(const kernel::TDIN18599Building* b) {
+  TBilanz x;
+  if (!b || !b->HasSub(QStringLiteral("Results"))) return x;
+  const kernel::TKernelObject& o = b->Sub(QStringLiteral("Results"));
+  auto s = [&](const kernel::TKernelObject& r, const char* p) { return double(r.GetSingle(QString::fromLatin1(p))); };
+  x.PTotal = s(o, "fQ_p");
+  x.PHeating = s(o, "fQ_p_H");
+  x.PCooling = s(o, "fQ_p_C");
+  x.PHotWater = s(o, "fQ_p_W");
+  x.PVent = s(o, "fQ_p_V");
+  x.FTotal = s(o, "fQ_f");
+  x.FHeatingStatic = s(o, "fQ_f_H1");
+  x.FHeatingAir = s(o, "fQ_f_H2");
+  x.FVentHeating = s(o, "fQ_f_H3");
+  x.FHotWater = s(o, "fQ_f_W");
+  x.FVent = s(o, "fQ_f_V");
+  x.FCooling = s(o, "fQ_f_C");
+  x.AuxHeating = s(o, "fW_H") + s(o, "fW_H_V");
+  x.AuxHotWater = s(o, "fW_W");
+  x.AuxVent = s(o, "fW_V");
+  x.UHeating = s(o, "fQ_h_b");
+  x.UHotWater = s(o, "fQ_w_b");
+  for (const kernel::TKernelObjectPtr& c : o.GetList(QStringLiteral("lstCarriers"))) {
+    x.AuxCooling += s(*c, "fW_C");
+    if (c->GetText(QStringLiteral("strCarrier")) != QLatin1String("id_Environmental")) continue;
+    x.ETotal = s(*c, "fQ_f");
+    x.EHeating = s(*c, "fQ_f_H") + s(*c, "fW_H");
+    x.ESpaceHeating = s(*c, "fQ_f_H");
+    x.EHotWater = s(*c, "fQ_f_W") + s(*c, "fW_W");
+    x.EHotWaterGen = s(*c, "fQ_f_W");
+    x.ECooling = s(*c, "fQ_f_C") + s(*c, "fW_C");
+  }
+  return x;
+}
+
 }  // namespace wohnkernel

@@ -4,7 +4,7 @@
 
 #include <QVector>
 
-#include "kernel/model/KernelObject.h"
+#include "kernel/model/KernelBuilding.h"
 
 namespace wohnkernel {
 
@@ -59,5 +59,22 @@ struct TMonthBalance {
   double Usage(const TDayPair& p, int m) const { return double(p.U[m]) * DaysU[m]; }
 };
 TMonthBalance ReadMonthBalance(const TKernelObject& zone, bool cooling);
+
+// The building results of the kernel as the chapter reads them (kWh/a); a building without
+// results reads as 0.
+struct TBilanz {
+  double PTotal = 0, PHeating = 0, PCooling = 0, PHotWater = 0, PVent = 0;
+  double FTotal = 0, FHeatingStatic = 0, FHeatingAir = 0, FVentHeating = 0, FHotWater = 0, FVent = 0, FCooling = 0;
+  double AuxHeating = 0, AuxHotWater = 0, AuxVent = 0, AuxCooling = 0;
+  double UHeating = 0, UHotWater = 0;
+  // The environmental energy: total, heating with auxiliary energy, hot water, cooling.
+  double ETotal = 0, EHeating = 0, EHotWater = 0, ECooling = 0, ESpaceHeating = 0, EHotWaterGen = 0;
+  double Heating() const { return FHeatingStatic + FHeatingAir + FVentHeating + AuxHeating; }
+  double HotWater() const { return FHotWater + AuxHotWater; }
+  double Vent() const { return FVent + AuxVent; }
+  double AuxTotal() const { return AuxHeating + AuxHotWater + AuxVent + AuxCooling; }
+};
+
+TBilanz ReadBilanz(const kernel::TDIN18599Building* b);
 
 }  // namespace wohnkernel

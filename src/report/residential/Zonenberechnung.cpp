@@ -60,6 +60,30 @@ QString LabelByCase(const kernel::TDIN18599Building& b, const TKernelObject& zon
   return zones ? AdjacentLabel(b, zone, el) : QString();
 }
 
+// The boundary of an element in the reference building's tables; `leftOut` is set for an element
+// towards a heated space beside the zone or towards an unconditioned zone of the building.
+QString RefLabel(const kernel::TDIN18599Building& b, const TKernelObject& zone, const TKernelObject& el, bool& leftOut) {
+  leftOut = false;
+  const int kind = el.GetInteger(QStringLiteral("iBoundaryKind"));
+  if (kind == 1) return UnheatedOutside(el) ? Q("Unbeheizt (extern)") : Q("Außenluft");
+  if (kind == 3) return Q("Erdreich");
+  QString other;
+  for (const char* link : {"refBoundaryZone1", "refBoundaryZone2"}) {
+    const QString n = el.GetLink(QString::fromLatin1(link));
+    if (!n.isEmpty() && n != zone.Name()) other = n;
+  }
+  if (!other.isEmpty()) {
+    if (const TKernelObjectPtr z = b.FindZone(other)) {
+      leftOut = z->Sub(QStringLiteral("Status")).GetBool(QStringLiteral("bUnconditioned"));
+      return z->Description();
+    }
+    return other;
+  }
+  if (kind == 2) return Q("Unbeheizt (extern)");
+  leftOut = true;
+  return Q("Beheizt (extern)");
+}
+
 // A growing table: the body rows start at 3, each filled row gets an empty one below.
 struct TGrowing {
   TAusgabeWriter& w;
@@ -77,6 +101,7 @@ struct TZoneBlock {
   const TKernelObject& zone;
   QString key;      // kernel name of the zone
   QString rowKey;   // the zone row's ID
+  bool ref = false; // a zone of the reference building
   TAusgabeWriter& w() { return k.K.W; }
   QString Name(const char* prefix, const QString& zoneKey) const {
     return QString::fromLatin1(prefix) + QString::number(k.Id) + QLatin1Char('_') + zoneKey;
@@ -105,14 +130,17 @@ void TZoneBlock::ElementTable() {
   for (const TKernelObjectPtr& el : Elements(zone)) {
     const TKernelObject& r = el->Sub(QStringLiteral("Results"));
     const double h = ElementH(*el);
-    if (h <= 0.0001 || Ground13370(*el)) {
+    if (Ground13370(*el) || (!ref && h <= 0.0001)) {
       leftOut = true;
       continue;
     }
     const double fx = r.GetSingle(QStringLiteral("fF"));
     const double a = r.GetSingle(QStringLiteral("fA"));
+    bool skip = false;
+    const QString label = ref ? RefLabel(b, zone, *el, skip) : LabelByFx(b, zone, *el, fx);
+    if (skip) continue;
     Cell(W, 0, t.row, el->Description());
-    Cell(W, 1, t.row, LabelByFx(b, zone, *el, fx));
+    Cell(W, 1, t.row, label);
     CellN(W, 2, t.row, "%.2n", a);
     CellN(W, 3, t.row, "%.3n", r.GetSingle(QStringLiteral("fU")));
     CellN(W, 4, t.row, "%.2n", fx);
@@ -141,7 +169,7 @@ void TZoneBlock::ElementTable() {
     }
   }
   const TKernelObject& zr = zone.Sub(QStringLiteral("Results"));
-  const double aWB = zr.GetSingle(QStringLiteral("fShellArea"));
+  const double aWB = ref ? sumA : zr.GetSingle(QStringLiteral("fShellArea"));
   // The zone's own thermal-bridge sum, or the surcharge the kernel carries on each element.
   double hWB = zr.GetSingle(QStringLiteral("fH_WB"));
   for (const TKernelObjectPtr& el : Elements(zone)) hWB += el->Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fH_WB"));
@@ -172,11 +200,14 @@ void TZoneBlock::GroundTable() {
   double sumA = 0, sumG = 0;
   for (const TKernelObjectPtr& el : Elements(zone)) {
     const int kind = el->GetInteger(QStringLiteral("iBoundaryKind"));
-    if (!Ground13370(*el) || (kind != 1 && kind != 3)) continue;
+    if (!Ground13370(*el) || (!ref && kind != 1 && kind != 3)) continue;
+    bool skip = false;
+    const QString label = ref ? RefLabel(b, zone, *el, skip) : LabelByCase(b, zone, *el, false);
+    if (skip) continue;
     const double a = el->Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fA"));
     const double h = el->Sub(QStringLiteral("Ground13370")).GetSingle(QStringLiteral("fH"));
     Cell(W, 0, t.row, el->Description());
-    Cell(W, 1, t.row, LabelByCase(b, zone, *el, false));
+    Cell(W, 1, t.row, label);
     CellN(W, 2, t.row, "%.2n", a);
     if (a > 0) CellN(W, 3, t.row, "%.3n", h / a);
     CellN(W, 4, t.row, "%.2n", h);
@@ -184,6 +215,20 @@ void TZoneBlock::GroundTable() {
     sumG += h;
     hGround += h;
     t.Next();
+    if (!ref) continue;
+    const QVector<TKernelObjectPtr> windows = Openings(*el);
+    if (!windows.isEmpty()) {
+      Cell(W, 0, t.row, QStringLiteral("   enthaltene Fenster:"));
+      t.Next();
+    }
+    for (const TKernelObjectPtr& f : windows) {
+      const TKernelObject& fr = f->Sub(QStringLiteral("Results"));
+      Cell(W, 0, t.row, QStringLiteral("   ") + f->Description());
+      CellN(W, 2, t.row, "%.2n", fr.GetSingle(QStringLiteral("fA")));
+      CellN(W, 3, t.row, "%.3n", fr.GetSingle(QStringLiteral("fU")));
+      sumA += fr.GetSingle(QStringLiteral("fA"));
+      t.Next();
+    }
   }
   t.Total();
   CellN(W, 2, t.row, "%.2n", sumA);
@@ -201,14 +246,16 @@ void TZoneBlock::WindowTable() {
   for (const TKernelObjectPtr& el : Elements(zone)) {
     const QVector<TKernelObjectPtr> windows = Openings(*el);
     if (windows.isEmpty()) continue;
-    const QString label = LabelByCase(b, zone, *el, true);
+    bool skip = false;
+    const QString label = ref ? RefLabel(b, zone, *el, skip) : LabelByCase(b, zone, *el, true);
+    if (skip) continue;
     for (const TKernelObjectPtr& f : windows) {
       const TWindowFactors x = WindowFactors(*f);
       Cell(W, 0, t.row, f->Description());
       Cell(W, 1, t.row, label);
       CellN(W, 2, t.row, "%.2n", x.Area * x.Frame);
       CellN(W, 3, t.row, "%.2n", x.G);
-      if (x.SunProtection) CellN(W, 4, t.row, "%.2n", x.GTot);
+      if (x.SunProtection && !ref) CellN(W, 4, t.row, "%.2n", x.GTot);
       CellN(W, 5, t.row, "%.2n", x.Fw);
       CellN(W, 6, t.row, "%.2n", x.GEff);
       CellN(W, 7, t.row, "%.0n", x.Solar);
@@ -247,6 +294,16 @@ void TZoneBlock::UnconditionedMonths() {
 void TZoneBlock::Summary() {
   TAusgabeWriter& W = w();
   const double a = zone.Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fShellArea"));
+  if (ref) {
+    W.TAddX();
+    W.SetTabStops({8}, {tkRight});
+    W.TAddB(Q("Zusammenfassung der Transmissionwärmetransferkoeffizienten:\r\r"));
+    W.TAddF(Q("Transmission nach Außen H|DT|D,|DD\t%.2n W/K\r"), {hOutside});
+    W.TAddF(Q("Transmission nach Unbeheizt H|DT|D,|Di|Du\t%.2n W/K\r"), {hUnheated});
+    W.TAddF(Q("Transmission nach Erdreich H|DT|D,|DS\t%.2n W/K\r"), {hGround});
+    W.TAddX();
+    return;
+  }
   W.TAddB(Q("Zusammenfassung der Transmissionwärmetransferkoeffizienten:\r\r"));
   W.TAddF(Q("Transmission nach Außen\tH|DT|D,|DD =\t%.2n W/K\tH'|DT|D,|DD =\t%.3n W/m²K\r"), {hOutside, hOutside / a});
   W.TAddF(Q("Transmission nach Unbeheizt\tH|DT|D,|Di|Du =\t%.2n W/K\tH'|DT|D,|Di|Du =\t%.3n W/m²K\r"), {hUnheated, hUnheated / a});
@@ -259,13 +316,15 @@ void TZoneBlock::Summary() {
 void TZoneBlock::MonthlyCoefficients() {
   TAusgabeWriter& W = w();
   InsertKapitelVorlage(W, QStringLiteral("zbbt1bwg"));
-  W.MoveToTable(QStringLiteral("ZBBT1bx"), Name("ZBBT1b_", key));
+  W.MoveToTable(QStringLiteral("ZBBT1bx"), ref ? Name("ZBBT1b_", QStringLiteral("Ref") + key) : Name("ZBBT1b_", key));
   const TKernelObject& r = zone.Sub(QStringLiteral("Results"));
+  const QVector<float> theta = Months(r, "afTheta_U");
   const QVector<float> hv = Months(zone.Sub(QStringLiteral("HeatingBalance")), "afHv_U");
   const bool mech = Ventilated(zone);
   for (int m = 0; m < 12; ++m) {
     const int row = m + 4;
-    CellN(W, 1, row, "%.2n", r.GetSingle(QStringLiteral("fH_T")));
+    // The reference chapter shows the balance temperature of the usage days in the first column.
+    CellN(W, 1, row, "%.2n", ref ? double(theta[m]) : double(r.GetSingle(QStringLiteral("fH_T"))));
     // The kernel gives the ventilation coefficient of the month as one value, without its parts.
     if (mech) Cell(W, 2, row, QStringLiteral("-"));
     else CellN(W, 2, row, "%.2n", 0.0);
@@ -277,7 +336,7 @@ void TZoneBlock::MonthlyCoefficients() {
 
 // The sink and source tables of one balance; `cooling` adds the fifth sink column.
 void SinksAndSources(TAusgabeWriter& W, const TMonthBalance& mb, const QString& sinks, const QString& sources,
-                     const QString& sinkCaption, const QString& sourceCaption, bool cooling) {
+                     const QString& sinkCaption, const QString& sourceCaption, bool cooling, bool ref = false) {
   W.MoveToTable(QStringLiteral("ZBCT0x"), sinks);
   Cell(W, 0, 0, sinkCaption);
   for (int m = 0; m < 12; ++m) {
@@ -293,10 +352,9 @@ void SinksAndSources(TAusgabeWriter& W, const TMonthBalance& mb, const QString& 
   Cell(W, 0, 0, sourceCaption);
   for (int m = 0; m < 12; ++m) {
     const int row = m + 5;
-    CellN(W, 1, row, "%.0n", mb.Weighted(mb.SourceT, m));
-    CellN(W, 2, row, "%.0n", mb.Weighted(mb.SourceV, m));
-    CellN(W, 3, row, "%.0n", mb.Weighted(mb.SourceI, m));
-    CellN(W, 4, row, "%.0n", mb.Weighted(mb.SourceS, m));
+    // The reference chapter puts the transmission sources last.
+    const TDayPair* order[] = {&mb.SourceT, &mb.SourceV, &mb.SourceI, &mb.SourceS};
+    for (int c = 0; c < 4; ++c) CellN(W, c + 1, row, "%.0n", mb.Weighted(*order[ref ? (c + 1) % 4 : c], m));
     CellN(W, 6, row, "%.0n", mb.Weighted(mb.SourceTotal, m));
   }
 }
@@ -306,7 +364,7 @@ void TZoneBlock::HeatingBalance() {
   const TMonthBalance mb = ReadMonthBalance(zone, false);
   InsertKapitelVorlage(W, QStringLiteral("zbcwg"));
   SinksAndSources(W, mb, Name("ZBCTH0H_", rowKey), Name("ZBCTH1H_", rowKey), Q("Wärmesenken Heizung"),
-                  Q("Wärmequellen Heizung"), false);
+                  Q("Wärmequellen Heizung"), false, ref);
   W.MoveToTable(QStringLiteral("ZBCT2x"), Name("ZBCTH2H_", rowKey));
   double days = 0, s1 = 0, s2 = 0, s7 = 0;
   for (int m = 0; m < 12; ++m) {
@@ -442,6 +500,72 @@ void WriteZonenWG(TWohnKapitel& k, int V) {
         W.TAddX();
       }
       const double qw = r.GetSingle(QStringLiteral("fQ_w_b"));
+      if (qw > 0.01) {
+        W.TAddB(Q("Berechnungen Warmwasser:\r"));
+        W.TAddX();
+        W.TAddF(Q("Wärmebedarf Warmwasser Q|Dw:\t%.0n kWh/a\r"), {qw});
+        W.TAddX();
+      }
+    }
+    W.TAddX();
+    if (k.ZoneNewPage) {
+      W.InsertPageBreak();
+      W.LastPageBreak = true;
+    } else {
+      W.TAddX();
+      W.TAddX();
+    }
+    if (k.Step) k.Step();
+  }
+}
+
+void WriteReferenzZonenWG(TWohnKapitel& k, const kernel::TDIN18599Building& building) {
+  TAusgabeWriter& W = k.K.W;
+  TMemTable& t = k.Zonen;
+  t.First();
+  while (!t.Eof() && t.FieldByName(QStringLiteral("ID")).AsInteger() < 4) t.Next();
+  for (; !t.Eof(); t.Next()) {
+    W.TFastAddF(11, afsBold, Q("Zone: %s\r"), {t.FieldByName(QStringLiteral("Bezeichnung")).AsString()});
+    W.TAddX();
+    const QString rowKey = t.FieldByName(QStringLiteral("ID")).AsString();
+    const TKernelObjectPtr zone = building.Get(QStringLiteral("z_"), QStringLiteral("z_") + rowKey);
+    const TKernelObject& status = zone->Sub(QStringLiteral("Status"));
+    const TKernelObject& r = zone->Sub(QStringLiteral("Results"));
+    const bool heated = status.GetBool(QStringLiteral("bHeated"));
+    const double qw = r.GetSingle(QStringLiteral("fQ_w_b"));
+    if (!heated) {
+      W.TAdd(Q("Zone ist nicht beheizt.\r"));
+      W.TAddX();
+    } else {
+      W.TAdd(Q("- diese Zone ist beheizt\r"));
+      if (Ventilated(*zone)) W.TAdd(Q("- diese Zone ist mechanisch belüftet\r"));
+      if (qw > 0.01) W.TAdd(Q("- diese Zone hat einen Warmwasserbedarf\r"));
+      double th = 0;
+      for (float h : Months(r, "afHeatingHours")) th += h;
+      W.TAddF(Q("- Dauer der Beheizung in der Nutzungszeit: %.1f d/a\r"), {th / 24.0});
+      W.TAddX();
+    }
+    TZoneBlock z{k, building, *zone, zone->Name(), rowKey};
+    z.ref = true;
+    z.ElementTable();
+    z.WindowTable();
+    if (status.GetBool(QStringLiteral("bUnconditioned"))) {
+      z.UnconditionedMonths();
+    } else {
+      if (heated) {
+        z.Summary();
+        z.MonthlyCoefficients();
+        W.TAddB(Q("Berechnungen Heizung:\r"));
+        z.HeatingBalance();
+      }
+      W.TAddX();
+      W.SetTabStops({9}, {tkLeft});
+      if (Ventilated(*zone)) {
+        W.TAddB(Q("Berechnungen Lüftung:\r"));
+        W.TAddX();
+        W.TAddF(Q("Hilfsenergiebedarf Lüftung W|Dr|Dv:\t%.0n kWh/a\r"), {r.GetSingle(QStringLiteral("fR_aux"))});
+        W.TAddX();
+      }
       if (qw > 0.01) {
         W.TAddB(Q("Berechnungen Warmwasser:\r"));
         W.TAddX();

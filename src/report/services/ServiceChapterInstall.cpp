@@ -96,6 +96,14 @@ TLCAKontext LCAKontext(TAusgabe& A) {
 
 }  // namespace
 
+void WriteServiceComponents(TAusgabe& A, int V, bool referenz) {
+  if (V < 0 || V >= TCalcStores::kSlots) return;
+  const kernel::TDIN18599BuildingPtr& b = referenz ? A.Stores().m_RefBuilding[size_t(V)] : A.Stores().m_Building[size_t(V)];
+  if (!b) return;
+  TTechnikKontext k = TechnikKontext(A, V);
+  technikbericht::WriteTechnikKapitel(k, *b, referenz);
+}
+
 void InstallServiceChapters(TChapterWriters& w) {
   w.WriteLCAMaterials = [](TAusgabe& A, int V, int id) {
     TLCAKontext k = LCAKontext(A);

@@ -2,7 +2,11 @@
 // The building-services and life-cycle chapters as the report bodies call them.
 
 struct TChapterWriters;
+class TAusgabe;
 
 // Sets the life-cycle chapters, the system diagram and, where no body chapter is set, the
 // services calculation forms of both report bodies.
 void InstallServiceChapters(TChapterWriters& w);
+
+// The component chapters of the services of V's building, or of its reference building.
+void WriteServiceComponents(TAusgabe& A, int V, bool referenz);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ChapterTest.h"
+#include "calc/proofs/NachweisAuswertung.h"
+#include "kernel/rules/ReferenceBuilding.h"
 #include "kernel/model/KernelBuilding.h"
 #include "report/residential/WohnKapitel.h"
 #include "shared/NumberFormat.h"
@@ -17,9 +19,9 @@ QString N(const char* fmt, double v) { return Format(QString::fromLatin1(fmt), {
 
 struct THaus {
   TChapterProject p;
-  THaus() {
+  explicit THaus(bool calculate = true) {
     HouseTables(p);
-    p.Driver().CalcProjekt(0, calcAll);
+    if (calculate) p.Driver().CalcProjekt(0, calcAll);
   }
   const kernel::TKernelObject& Zone() { return *p.stores.m_Building[0]->FindZone(QStringLiteral("z_101")); }
   void Write(bool newPage = false) {
@@ -138,4 +140,38 @@ TEST(WohnKurzergebnisse, GeometryBalancesAndTheReferenceBuildingOfTheCalculatedH
     EXPECT_EQ(t.contains(QString::fromUtf8("Referenzgebäude mit Randbedingungen des BEG-Effizienzhaus")), modus == modeKfW);
     EXPECT_TRUE(t.contains(QString::fromUtf8("Ergebnisse für das Referenzgebäude nach GEG 2020:")));
   }
+}
+
+TEST(WohnReferenz, ReferenceZonesServicesAndSummary) {
+  struct THausGEG : THaus {
+    THausGEG() : THaus(false) {
+      p.steps.CalcProjektTechnik = [this](int V) {
+        kernel::rules::AddReferenceServices(*p.stores.m_Building[V]);
+        FullCoverage(p, V);
+      };
+      eval.SetzeIn(p.steps);
+      Set(p.ptab.ProjektTabelle, {{"Modus", modeGEG}});
+      p.daten.Optionen.GEGMode = 5;
+      p.Driver().CalcProjekt(0, calcAll);
+    }
+    TNachweisAuswertung eval{p.daten, p.stores, [this]() -> TMemTable& { return p.ptab.ProjektTabelle; }};
+  } h;
+  ASSERT_TRUE(h.p.stores.m_RefBuilding[0]) << h.p.messages.lines.join("\n").toStdString();
+  TWohnKapitel k(h.p.K(), h.p.Tables(0).ZonenTabelle, 41);
+  k.LawVersion = QStringLiteral("GEG 2024");
+  bool services = false;
+  k.ReferenceServices = [&] { services = true; };
+  WriteReferenzgebaeudeWG(k, 0);
+  const QString t = h.p.Text();
+  EXPECT_TRUE(t.contains("Zone: Wohnbereich")) << t.toStdString();
+  EXPECT_TRUE(h.p.Table("ZBBT1_41_z_101"));
+  EXPECT_TRUE(h.p.Table("ZBBT1b_41_Refz_101"));
+  EXPECT_TRUE(h.p.Table("ZBCTH2H_41_101"));
+  EXPECT_TRUE(services);
+  EXPECT_TRUE(t.contains(QString::fromUtf8("Berechnungen Anlage Referenzgebäude:")));
+  const auto& rr = h.p.stores.m_RefBuilding[0]->Sub("Results");
+  EXPECT_TRUE(t.contains(QString::fromUtf8("\tPrimärenergiebedarf gesamt Qp\t") + N("%.0n", rr.GetSingle("fQ_p")) + " kWh/a"));
+  // The reference zone's balance temperature heads the monthly table.
+  const auto& zr = h.p.stores.m_RefBuilding[0]->FindZone("z_101")->Sub("Results");
+  EXPECT_EQ(h.p.Cell("ZBBT1b_41_Refz_101", 1, 4), N("%.2n", zr.GetArray("afTheta_U").value(0)));
 }
