@@ -26,6 +26,7 @@
 #include "app/widgets/ToolbarAnpassen.h"
 #include "app/StartHooks.h"
 #include "app/chartlib/OpenGrafikDB.h"
+#include "app/serviceslib/AnlagenDB.h"
 #include "app/tablelib/OpenTabellenDB.h"
 #include "app/project/BauteilDB.h"
 #include "app/project/FensterDB.h"
@@ -168,6 +169,9 @@ void TfrmMain::CreateCommands() {
   QAction* fensterDB = AddAction(QStringLiteral("mmFensterDB"), QStringLiteral("&Fenster"), [this] { OpenFensterDB(*this); });
   fensterDB->setData(3);
   datenbanken->addAction(fensterDB);
+  QAction* anlagenDB = AddAction(QStringLiteral("btnAnlagenDB"), QStringLiteral("&Anlagendaten DIN 18599"), [this] { OpenAnlagenDB(*this); });
+  anlagenDB->setData(4);
+  datenbanken->addAction(anlagenDB);
   QAction* grafikDB = AddAction(QStringLiteral("btnGrafikDB"), QStringLiteral("&Grafiken"), [this] { OpenGrafikDB(*this); });
   grafikDB->setData(8);
   datenbanken->addAction(grafikDB);
