@@ -520,21 +520,46 @@ QByteArray TMemCsvFormat::Save(const TMemTable& table) const {
   return AnsiText ? EncodeAnsi(out) : out;
 }
 
+namespace {
+// A table that was never opened has no store and no fields.
+size_t StoreWidth(const TMemTable& table) {
+  return table.Active() || table.FieldCount() > 0 ? table.Store().Columns().size() : 0;
+}
+}  // namespace
+
 TMemCsvColumns TMemCsvColumns::Of(const TMemTable& table) {
   TMemCsvColumns out;
   out.TableName = table.Name;
-  // A table that was never opened has no store and no fields.
-  out.Width = table.Active() || table.FieldCount() > 0 ? table.Store().Columns().size() : 0;
+  out.Width = StoreWidth(table);
   out.Fields.reserve(static_cast<size_t>(table.FieldCount()));
   for (int i = 0; i < table.FieldCount(); ++i) {
     const TMemField& f = table.Fields(i);
     out.Fields.push_back({f.FieldName(), f.FieldKind(), f.DataType(), table.ColumnOf(i)});
   }
+  std::vector<const QString*> names;
+  names.reserve(out.Fields.size());
+  for (const TField& f : out.Fields) names.push_back(&f.Name);
+  std::sort(names.begin(), names.end(), [](const QString* a, const QString* b) { return a->compare(*b, Qt::CaseInsensitive) < 0; });
+  for (size_t i = 1; i < names.size() && out.UniqueNames; ++i)
+    out.UniqueNames = names[i - 1]->compare(*names[i], Qt::CaseInsensitive) != 0;
   return out;
 }
 
-const TMemCsvColumns::TField* TMemCsvColumns::Find(const QString& name) const {
-  // As TMemTable::FindField: the first field of that name without regard to case.
+bool TMemCsvColumns::Fit(const TMemTable& table) const {
+  if (table.FieldCount() != static_cast<int>(Fields.size())) return false;
+  if (Width != StoreWidth(table)) return false;
+  for (int i = 0; i < table.FieldCount(); ++i) {
+    const TMemField& f = table.Fields(i);
+    const TField& mine = Fields[size_t(i)];
+    if (mine.Column != table.ColumnOf(i) || mine.Kind != f.FieldKind() || mine.Type != f.DataType() || mine.Name != f.FieldName())
+      return false;
+  }
+  return true;
+}
+
+const TMemCsvColumns::TField* TMemCsvColumns::Find(const QString& name, size_t hint) const {
+  // The header mostly lists the fields in their order; with unique names a match is the first.
+  if (UniqueNames && hint < Fields.size() && Fields[hint].Name.compare(name, Qt::CaseInsensitive) == 0) return &Fields[hint];
   for (const TField& f : Fields)
     if (f.Name.compare(name, Qt::CaseInsensitive) == 0) return &f;
   return nullptr;
@@ -571,10 +596,12 @@ std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, c
   std::vector<int> colOf(headerCount, -1);  // store column per file column
   std::vector<TFieldType> typeOf(headerCount, ftUnknown);
   std::vector<QString> nameOf(headerCount);
+  size_t hint = 0;
   for (int i = 0; i < headerCount; ++i) {
     const QString col = text(cells[i]);
     nameOf[i] = col;
-    const TMemCsvColumns::TField* f = columns.Find(col);
+    const TMemCsvColumns::TField* f = columns.Find(col, hint);
+    if (f) hint = size_t(f - columns.Fields.data()) + 1;
     if (!f) {
       if (RejectUnknownColumns) throw fail(line, QStringLiteral("unbekannte Spalte \"%1\".").arg(col));
       continue;

@@ -41,10 +41,14 @@ struct TMemCsvColumns {
   size_t Width = 0;  // columns of the store
   std::vector<TField> Fields;
 
+  bool UniqueNames = true;  // no two fields share a name without regard to case
+
   static TMemCsvColumns Of(const TMemTable& table);
-  const TField* Find(const QString& name) const;
-  // The same fields in the same columns (the table's name aside).
-  bool SameFields(const TMemCsvColumns& other) const { return Width == other.Width && Fields == other.Fields; }
+  // The first field of that name without regard to case, as TMemTable::FindField; tried first at
+  // position `hint`.
+  const TField* Find(const QString& name, size_t hint = 0) const;
+  // The table has these fields in these columns (its name aside).
+  bool Fit(const TMemTable& table) const;
 };
 
 class TMemCsvFormat {

@@ -11,12 +11,26 @@ std::uint64_t TMemStore::NextVersion() {
 }
 
 TMemStore::TMemStore(const TMemFieldDefs& columns) : m_columns(columns) {
-  for (int i = 0; i < static_cast<int>(m_columns.size()); ++i)
-    m_columnIndex.insert(m_columns[i].Name.toLower(), i);
+  std::vector<int> order(m_columns.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  auto compare = [this](int a, int b) { return m_columns[a].Name.compare(m_columns[b].Name, Qt::CaseInsensitive); };
+  std::sort(order.begin(), order.end(), [&compare](int a, int b) { return compare(a, b) < 0; });
+  for (size_t i = 1; i < order.size() && m_uniqueNames; ++i) m_uniqueNames = compare(order[i - 1], order[i]) != 0;
 }
 
 int TMemStore::ColumnIndex(const QString& name) const {
+  if (!m_columnIndexBuilt) {
+    // A later column of the same name wins, as it always did.
+    for (int i = 0; i < static_cast<int>(m_columns.size()); ++i) m_columnIndex.insert(m_columns[i].Name.toLower(), i);
+    m_columnIndexBuilt = true;
+  }
   return m_columnIndex.value(name.toLower(), -1);
+}
+
+int TMemStore::ColumnIndex(const QString& name, int hint) const {
+  // With unique names the column of exactly that name is the only one that matches.
+  if (m_uniqueNames && hint >= 0 && hint < static_cast<int>(m_columns.size()) && m_columns[size_t(hint)].Name == name) return hint;
+  return ColumnIndex(name);
 }
 
 TMemRecord* TMemStore::FindBySerial(TBookmark serial) const { return m_bySerial.value(serial, nullptr); }

@@ -25,6 +25,8 @@ public:
 
   const TMemFieldDefs& Columns() const { return m_columns; }
   int ColumnIndex(const QString& name) const;  // without regard to case; -1 when missing
+  // The same, tried first at the column `hint` (where a view's fields usually lie).
+  int ColumnIndex(const QString& name, int hint) const;
 
   // Records in natural order.
   const std::vector<std::unique_ptr<TMemRecord>>& Records() const { return m_records; }
@@ -58,7 +60,10 @@ private:
   void Renumber();
 
   TMemFieldDefs m_columns;
-  QHash<QString, int> m_columnIndex;  // lower-case name -> column
+  // Lower-case name -> column, made on the first look-up that needs it.
+  mutable QHash<QString, int> m_columnIndex;
+  mutable bool m_columnIndexBuilt = false;
+  bool m_uniqueNames = true;  // no two columns share a name without regard to case
   std::vector<std::unique_ptr<TMemRecord>> m_records;
   std::vector<std::unique_ptr<TMemRecord>> m_deleted;
   QHash<TBookmark, TMemRecord*> m_bySerial;

@@ -39,8 +39,10 @@ void TMemTable::SetFieldDefs(const TMemFieldDefs& defs) {
 void TMemTable::BuildFields() {
   m_fieldByName.clear();
   m_fields.clear();
+  int next = 0;  // a view's fields mostly follow the store's columns
   for (int i = 0; i < static_cast<int>(m_defs.size()); ++i) {
-    const int column = m_store->ColumnIndex(m_defs[i].Name);
+    const int column = m_store->ColumnIndex(m_defs[i].Name, next);
+    next = column + 1;
     if (column < 0)
       throw EMemTableError(QStringLiteral("%1: Feld '%2' fehlt in der Tabelle '%3'.")
                                .arg(TableLabel(Name), m_defs[i].Name, m_master ? m_master->Name : Name));
@@ -286,7 +288,9 @@ void TMemTable::SortRows(std::vector<TMemRecord*>& rows) const {
     for (size_t i = 0; i < m_order.size(); ++i)
       if (IsTextType(m_order[i].Type)) keyed.push_back(i);
   if (keyed.empty()) {
-    std::stable_sort(rows.begin(), rows.end(), [this](const TMemRecord* a, const TMemRecord* b) { return CompareOrder(a, b) < 0; });
+    const auto less = [this](const TMemRecord* a, const TMemRecord* b) { return CompareOrder(a, b) < 0; };
+    // Rows read from a file mostly come in the order already.
+    if (!std::is_sorted(rows.begin(), rows.end(), less)) std::stable_sort(rows.begin(), rows.end(), less);
     return;
   }
   // The key of each text once per row, not on every comparison.

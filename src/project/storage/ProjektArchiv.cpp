@@ -505,9 +505,8 @@ void TProjektArchiv::ReadVariant(const TZipReader& archive, int n, TTabellenVorl
     std::function<std::optional<TMemCsvRows>()> ahead;
     if (job >= 0)
       ahead = [&, job] {
-        const TMemCsvColumns columns = TMemCsvColumns::Of(*C);
         // Parsed for another layout: parsed again for this one.
-        if (!columns.SameFields(*vorlauf->Auftrag(job).Columns)) return TMemCsvFormat().Parse(columns, bytes, member);
+        if (!vorlauf->Auftrag(job).Columns->Fit(*C)) return TMemCsvFormat().Parse(TMemCsvColumns::Of(*C), bytes, member);
         return vorlauf->Take(job);
       };
     std::uint64_t parsed = 0;
