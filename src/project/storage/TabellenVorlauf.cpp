@@ -1,12 +1,21 @@
 #include "project/storage/TabellenVorlauf.h"
 
+#include <system_error>
+
 TTabellenVorlauf::TTabellenVorlauf(std::vector<TAuftrag> jobs, int threads) : jobs_(jobs.size()) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     jobs_[i].Job = std::move(jobs[i]);
     index_.insert(jobs_[i].Job.Member, int(i));
   }
   if (jobs_.size() < 2) return;
-  for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  for (int t = 0; t < threads; ++t) {
+    try {
+      workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+      // No further thread to be had: the loading thread parses what the others leave.
+      break;
+    }
+  }
 }
 
 TTabellenVorlauf::~TTabellenVorlauf() {

@@ -26,7 +26,8 @@ public:
     QString Member;
   };
 
-  // Starts up to `threads` workers (none for fewer than two jobs).
+  // Starts up to `threads` workers (none for fewer than two jobs; fewer when the system has no
+  // more threads to give).
   TTabellenVorlauf(std::vector<TAuftrag> jobs, int threads);
   // Jobs not begun are dropped; the workers finish the one they are on.
   ~TTabellenVorlauf();
