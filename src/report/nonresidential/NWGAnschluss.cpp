@@ -14,6 +14,7 @@ void InstallNonResidentialChapters(TChapterWriters& w) {
   w.FormNWG[ofGEG] = WriteProofNWG;
   w.FormNWG[ofKurz] = WriteShortResultsNWG;
   w.FormNWG[ofPrjText] = WriteParametersNWG;
+  w.FormNWG[ofRefBerechnung] = WriteReferenceBuildingNWG;
   w.FormNWG[ofNutzBedarf] = WriteUsefulEnergy;
   w.FormNWG[ofBeleuchtungText] = WriteLightingOverview;
   w.FormNWG[ofRoomText] = WriteRoomsOverview;

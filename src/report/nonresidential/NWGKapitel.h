@@ -7,6 +7,9 @@
 
 class TAusgabe;
 struct TChapterWriters;
+namespace kernel {
+class TDIN18599Building;
+}
 
 namespace nwgbericht {
 
@@ -26,6 +29,12 @@ void WriteUsefulEnergy(TAusgabe& A, int V, int UniqueID);
 void WriteShortResultsNWG(TAusgabe& A, int V, int UniqueID);
 // Form 20: the boundary conditions of the calculation.
 void WriteParametersNWG(TAusgabe& A, int V, int UniqueID);
+// Form 41: the reference building: geometry, its zone blocks, its services and its results.
+void WriteReferenceBuildingNWG(TAusgabe& A, int V, int UniqueID);
+// The closing summary of the reference building's energy demands.
+void WriteReferenceSummaryNWG(TAusgabe& A, int V);
+// The zone blocks of a building (the variant's or, with `reference`, its reference building's).
+void WriteZoneBlocks(TAusgabe& A, const kernel::TDIN18599Building& b, int UniqueID, bool reference);
 // Form 10: the zone blocks.
 void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID);
 

@@ -56,6 +56,8 @@ class TKurz {
         o_(A.Stores().OekoDaten[size_t(V)]) {}
 
   void Run();
+  // The closing summary of the reference building chapter.
+  void ReferenceSummary();
 
  private:
   void L(const QString& fmt, double v) { A_.TAddF(fmt, {v}); }
@@ -281,6 +283,44 @@ void TKurz::Reference() {
   L(Q("\tCO|D2-Emission Referenzgebäude:\t%.0n kg/a\r"), r_.RefEmCO);
 }
 
+void TKurz::ReferenceSummary() {
+  const TBuildingRoles ref = ReadBuildingRoles(A_.Stores().m_RefBuilding[size_t(V_)].get());
+  A_.TFastAddF(11, afsBold, QStringLiteral("%s"),
+               {Q("Zusammenfassung der Ergebnisse des Referenzgebäudes nach ") + A_.strLawVersion() + QStringLiteral("\r")});
+  A_.TAddX();
+  A_.SetTabStops({4.0, 14.0}, {tkLeft, tkLeft});
+  Title("Primärenergie:");
+  L(Q("\tPrimärenergiebedarf gesamt Q|Dp\t%.0n kWh/a\r"), ref.P.Total);
+  L(Q("(Referenzgebäude)\tPrimärenergiebedarf Heizung Q|Dh|D,|Dp\t%.0n kWh/a\r"), ref.PHeating.Total);
+  L(Q("\tPrimärenergiebedarf Kälte Q|Dc|D,|Dp\t%.0n kWh/a\r"), ref.PCooling.Total);
+  L(Q("\tPrimärenergiebedarf Warmwasser Q|Dw|D,|Dp\t%.0n kWh/a\r"), ref.PHotWater.Total);
+  L(Q("\tPrimärenergiebedarf Beleuchtung Q|Dl|D,|Dp\t%.0n kWh/a\r"), ref.PLighting.Total);
+  L(Q("\tPrimärenergiebedarf Lüftung (Hilfsenergie) W|Dv|D,|Dp\t%.0n kWh/a\r"), ref.PVentilation.Total);
+  Title("Endenergie:");
+  L(QStringLiteral("\tEndenergiebedarf gesamt Q|Df\t%.0n kWh/a\r"), ref.F.Total);
+  L(QStringLiteral("(Referenzgebäude)\tEndenergiebedarf Heizung Q|Dh|D,|De\t%.0n kWh/a\r"), ref.FHeating.Total);
+  L(Q("(incl. Hilfsenergie)\tEndenergiebedarf Kälte Q|Dc|D,|De\t%.0n kWh/a\r"), ref.FCooling.Total);
+  L(QStringLiteral("\tEndenergiebedarf Warmwasser Q|Dw|D,|De\t%.0n kWh/a\r"), ref.FHotWater.Total);
+  L(QStringLiteral("\tEndenergiebedarf Beleuchtung Q|Dl|D,|De\t%.0n kWh/a\r"), ref.FLighting.Total);
+  L(Q("\tEndenergiebedarf Lüftung (Hilfsenergie) W|Dv\t%.0n kWh/a\r"), ref.FVentilation.Total);
+  Generation(ref, 0, true);
+  Title("Hilfsenergie:");
+  L(QStringLiteral("\tHilfsenergiebedarf gesamt W|Df\t%.0n kWh/a\r"),
+    ref.AuxHeating + ref.AuxAirHeating + ref.AuxCooling + ref.AuxHotWater + ref.AuxVentilation);
+  A_.TAdd(Q("(Referenzgebäude)\tHilfsenergiebedarf Heizung und Wärme RLT-Anlage\r"));
+  L(QStringLiteral("\tW|Dh + W|Dh*\t%.0n kWh/a\r"), ref.AuxHeating + ref.AuxAirHeating);
+  L(Q("\tHilfsenergiebedarf Kühlsystem W|Dc\t%.0n kWh/a\r"), ref.AuxCooling);
+  L(Q("\tHilfsenergiebedarf Kälte RLT-Anlage W|Dc*\t%.0n kWh/a\r"), 0.0);
+  L(QStringLiteral("\tHilfsenergiebedarf Befeuchtung W|Dm\t%.0n kWh/a\r"), 0.0);
+  L(Q("\tHilfsenergiebedarf Absorptionskältemaschine W|Dc|D,|Df|D,|Dt|Dh|De|Dr|Dm\t%.0n kWh/a\r"), 0.0);
+  L(QStringLiteral("\tHilfsenergiebedarf Warmwasser W|Dw\t%.0n kWh/a\r"), ref.AuxHotWater);
+  L(Q("\tHilfsenergiebedarf Lüftung W|Dv\t%.0n kWh/a\r"), ref.FVentilation.Total);
+  Useful(ref, true);
+  A_.TAddX();
+  L(Q("\tspezifischer Transmissionswärmeverlust H|DT':\t%.3n W/(m²K)\r"), r_.AHuelle > 0 ? r_.RefHt / r_.AHuelle : 0.0);
+  L(Q("\tCO|D2-Emission Referenzgebäude:\t%.0n kg/a\r"), r_.RefEmCO);
+}
+
 void TKurz::Economics() {
   const TMemTable& p = z_.PTabellen.ProjektTabelle;
   A_.TAddX();
@@ -356,6 +396,11 @@ void TKurz::Run() {
 }
 
 }  // namespace
+
+void WriteReferenceSummaryNWG(TAusgabe& A, int V) {
+  if (V < 0 || V >= TCalcStores::kSlots) return;
+  TKurz(A, V).ReferenceSummary();
+}
 
 void WriteShortResultsNWG(TAusgabe& A, int V, int /*UniqueID*/) {
   if (V < 0 || V >= TCalcStores::kSlots) return;

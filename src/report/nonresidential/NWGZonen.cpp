@@ -90,6 +90,7 @@ struct TZoneBlock {
   double hOutside = 0, hUnheated = 0, hZones = 0, hGround = 0;
 
   void Attributes(bool heated, bool cooled);
+  void ReferenceAttributes(bool heated, bool cooled);
   void ElementTable();
   void GroundTable();
   void WindowTable();
@@ -130,6 +131,26 @@ void TZoneBlock::Attributes(bool heated, bool cooled) {
     case 2: A.TAdd(Q("  (mittlere Gebäudezone 90 Wh/(m²K))")); break;
     case 3: A.TAdd(Q("  (schwere Gebäudezone 130 Wh/(m²K))")); break;
     default: break;
+  }
+  A.TAddX();
+}
+
+// The attribute lines of a zone of the reference building: conditioning, ground data, heating hours.
+void TZoneBlock::ReferenceAttributes(bool heated, bool cooled) {
+  const TKernelObject& r = zone.Sub(QStringLiteral("Results"));
+  if (heated) A.TAdd(Q("- diese Zone ist beheizt\r"));
+  if (cooled) A.TAdd(Q("- diese Zone ist gekühlt\r"));
+  if (Ventilated(zone)) A.TAdd(Q("- diese Zone ist mechanisch belüftet\r"));
+  if (S(r, "fQ_w_b") > 0.01) A.TAdd(Q("- diese Zone hat einen Warmwasserbedarf\r"));
+  if (!zone.Children(QStringLiteral("ld_")).isEmpty()) A.TAdd(Q("- diese Zone hat Energiebedarf für Beleuchtung\r"));
+  const double gw = b.HasSub(QStringLiteral("GroundProperties")) ? S(b.Sub(QStringLiteral("GroundProperties")), "fGroundGw") : 0.0;
+  A.TAddF(Q("- Korrekturfaktor fließendes Grundwasser Gw (DIN 13370 Anhang H): %.2f\r"), {gw});
+  // The kernel's ground data of a zone hold no depth of a basement floor slab.
+  A.TAddF(Q("- Tiefe der Kellerbodenplatte für DIN 13370 z: %.2f m\r"), {0.0});
+  if (heated) {
+    double th = 0;
+    for (float h : Months(r, "afHeatingHours")) th += h;
+    A.TAddF(Q("- Dauer der Beheizung in der Nutzungszeit: %.1f d/a\r"), {th / 24.0});
   }
   A.TAddX();
 }
@@ -452,14 +473,8 @@ void TZoneBlock::Lighting() {
 
 }  // namespace
 
-void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID) {
-  A.SetTabStops({14}, {tkLeft});
-  const kernel::TDIN18599Building* b = V >= 0 && V < TCalcStores::kSlots ? A.Stores().m_Building[size_t(V)].get() : nullptr;
-  // A variant without a kernel building (never calculated) has no zone results to show.
-  if (!b) {
-    MOut(2, Q("Berechnungen der einzelnen Zonen: die Variante ist nicht berechnet."));
-    return;
-  }
+// The zone blocks of the variant's building or of its reference building.
+void WriteZoneBlocks(TAusgabe& A, const kernel::TDIN18599Building& b, int UniqueID, bool reference) {
   TMemTable& t = A.ZonenTabelle;
   if (!t.Active()) return;
   t.First();
@@ -468,21 +483,23 @@ void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID) {
     A.TFastAddF(11, afsBold, Q("Zone: %s\r"), {t.FieldByName(QStringLiteral("Bezeichnung")).AsString()});
     A.TAddX();
     const QString rowKey = t.FieldByName(QStringLiteral("ID")).AsString();
-    const TKernelObjectPtr zone = b->Get(QStringLiteral("z_"), QStringLiteral("z_") + rowKey);
+    const TKernelObjectPtr zone = b.Get(QStringLiteral("z_"), QStringLiteral("z_") + rowKey);
     const TKernelObject& status = zone->Sub(QStringLiteral("Status"));
     const bool heated = status.GetBool(QStringLiteral("bHeated"));
     const bool cooled = status.GetBool(QStringLiteral("bCooled"));
     const bool unconditioned = status.GetBool(QStringLiteral("bUnconditioned"));
-    TZoneBlock z{A, *b, *zone, UniqueID, rowKey};
+    TZoneBlock z{A, b, *zone, UniqueID, rowKey};
     if (unconditioned) {
       A.TAdd(Q("Zone ist nicht beheizt und nicht gekühlt.\r"));
       A.TAddX();
+    } else if (reference) {
+      z.ReferenceAttributes(heated, cooled);
     } else {
       z.Attributes(heated, cooled);
     }
     const TKernelObject& r = zone->Sub(QStringLiteral("Results"));
     const bool shell = S(r, "fShellArea") > 0.001;
-    if (shell) {
+    if (shell || reference) {
       z.ElementTable();
       z.WindowTable();
     } else {
@@ -494,7 +511,11 @@ void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID) {
       z.UnconditionedMonths();
     } else {
       if (heated) {
-        if (shell) {
+        if (reference) {
+          A.TAddX();
+          A.SetTabStops({8}, {tkRight});
+          if (shell) z.Summary();
+        } else if (shell) {
           A.TAddX();
           A.SetTabStops({7, 9, 11, 13}, {tkLeft, tkRight, tkLeft, tkRight});
           z.Summary();
@@ -513,12 +534,28 @@ void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID) {
       }
       A.TAddX();
       A.SetTabStops({9}, {tkLeft});
-      if (Ventilated(*zone)) z.Ventilation();
-      if (qw > 0.01) z.HotWater();
+      if (!reference && Ventilated(*zone)) z.Ventilation();
+      if (qw > 0.01) {
+        if (reference) {
+          A.TAddB(Q("Berechnungen Warmwasser:\r"));
+          A.TAddX();
+          A.TAddF(Q("Wärmebedarf Warmwasser Q|Dw:\t%.0n kWh/a\r"), {qw});
+          A.TAddX();
+        } else {
+          z.HotWater();
+        }
+      }
     }
     if (light) {
       A.SetTabStops({9}, {tkLeft});
-      z.Lighting();
+      if (reference) {
+        A.TAddB(Q("Berechnungen Beleuchtungsbereiche:\r"));
+        A.TAddX();
+        A.TAddF(Q("Energiebedarf Beleuchtung Q|Dl:\t%.0n kWh/a\r"), {double(S(r, "fL"))});
+        A.TAddX();
+      } else {
+        z.Lighting();
+      }
     }
     if (A.Settings.ZoneNewPage) {
       A.InsertPageBreak();
@@ -529,6 +566,17 @@ void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID) {
     }
     A.Step();
   }
+}
+
+void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID) {
+  A.SetTabStops({14}, {tkLeft});
+  const kernel::TDIN18599Building* b = V >= 0 && V < TCalcStores::kSlots ? A.Stores().m_Building[size_t(V)].get() : nullptr;
+  // A variant without a kernel building (never calculated) has no zone results to show.
+  if (!b) {
+    MOut(2, Q("Berechnungen der einzelnen Zonen: die Variante ist nicht berechnet."));
+    return;
+  }
+  WriteZoneBlocks(A, *b, UniqueID, false);
 }
 
 }  // namespace nwgbericht

@@ -29,16 +29,20 @@ class TProjekt : public IAusgabeProjekt {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
+// The delivered templates as the resource folder while the object lives.
+struct TResources {
+  TAppFolders saved = AppFolders();
+  TResources() {
+    TAppFolders f = saved;
+    f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    f.ResOverlayPath = QStringLiteral("/nonexistent/overlay/");
+    SetAppFolders(f);
+  }
+  ~TResources() { SetAppFolders(saved); }
+};
+
 TEST(NWGZonen, ZoneBlocksByConditioning) {
-  const TAppFolders saved = AppFolders();
-  TAppFolders folders = saved;
-  folders.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-  folders.ResOverlayPath = QStringLiteral("/nonexistent/overlay/");
-  SetAppFolders(folders);
-  struct TRestore {
-    TAppFolders f;
-    ~TRestore() { SetAppFolders(f); }
-  } restore{saved};
+  const TResources resources;
   TProjekt p;
   auto b = kernel::TDIN18599Building::New(nullptr);
   auto office = b->AddZone(QStringLiteral("z_4"), U("Büro"));
@@ -95,15 +99,7 @@ TEST(NWGZonen, ZoneBlocksByConditioning) {
 namespace {
 
 TEST(NWGNachweis, ProofOfMeanUAndPrimaryEnergyAndTheUsefulEnergyTable) {
-  const TAppFolders saved = AppFolders();
-  TAppFolders folders = saved;
-  folders.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-  folders.ResOverlayPath = QStringLiteral("/nonexistent/overlay/");
-  SetAppFolders(folders);
-  struct TRestore {
-    TAppFolders f;
-    ~TRestore() { SetAppFolders(f); }
-  } restore{saved};
+  const TResources resources;
 
   TProjekt p;
   p.z.Daten.Optionen.GEGMode = 4;
@@ -232,6 +228,45 @@ TEST(NWGBerechnungsparameter, MethodLineGeometryBiogasAndGround) {
   EXPECT_TRUE(text.contains(U("Nur für gekühlte Zonen gilt:")));
   EXPECT_TRUE(text.contains(U("- Es wird kein Einfluss von fließendem Grundwasser berücksichtigt.")));
   EXPECT_FALSE(text.contains(U("gelten folgende Bedingungen")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NWGReferenzgebaeude, ReferenceZonesServicesAndSummary) {
+  const TResources resources;
+  TProjekt p;
+  p.z.Daten.Modus = modeKfW;
+  auto ref = kernel::TDIN18599Building::New(nullptr);
+  auto zone = ref->AddZone(QStringLiteral("z_4"), U("Büro"));
+  auto& st = zone->Sub(QStringLiteral("Status"));
+  st.SetResultBool(QStringLiteral("bHeated"), true);
+  st.SetResultBool(QStringLiteral("bUnconditioned"), false);
+  zone->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fQ_w_b"), 800.0);
+  p.stores.m_RefBuilding[0] = ref;
+  p.stores.PCommonDaten[0].VolBrut = 0;  // no A/V line
+  p.stores.PCommonDaten[0].RefEmCO = 4321;
+  TAusgabe A(amBericht, p, QString(), QString(), outWP, 0);
+  TMemTable& zones = A.ZonenTabelle;
+  zones.AddFieldDef({QStringLiteral("ID"), ftInteger});
+  zones.AddFieldDef({QStringLiteral("Bezeichnung"), ftWideString});
+  zones.CreateTable();
+  zones.Append();
+  zones.FieldByName("ID").SetAsInteger(4);
+  zones.FieldByName("Bezeichnung").SetAsString(U("Büro"));
+  zones.Post();
+  ChapterWriters().FormNWG[ofRefBerechnung](A, 0, 8);
+  const QString text = A.TextMemo().Body()->toPlainText();
+  EXPECT_TRUE(text.contains(U("Das Referenzgebäude weicht u. U. von der Berechnung nach GEG ab")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Verhältnis A/V")));
+  EXPECT_TRUE(text.contains(U("- Tiefe der Kellerbodenplatte für DIN 13370 z: 0,00 m")));
+  EXPECT_FALSE(text.contains(U("Wärmekapazität der Zone")));
+  EXPECT_TRUE(text.contains(U("Wärmebedarf Warmwasser Q")));
+  EXPECT_NE(richtext::FindTable(A.TextMemo().Body(), QStringLiteral("ZBBT1_8_z_4")), nullptr);
+  EXPECT_TRUE(text.contains(U("Berechnungen Anlage Referenzgebäude:")));
+  EXPECT_TRUE(text.contains(U("Zusammenfassung der Ergebnisse des Referenzgebäudes nach ")));
+  EXPECT_TRUE(text.contains(U("Referenzgebäude:\t4.321 kg/a")));
 }
 
 }  // namespace
