@@ -15,6 +15,7 @@ void InstallNonResidentialChapters(TChapterWriters& w) {
   w.FormNWG[ofKurz] = WriteShortResultsNWG;
   w.FormNWG[ofPrjText] = WriteParametersNWG;
   w.FormNWG[ofRefBerechnung] = WriteReferenceBuildingNWG;
+  w.FormNWG[ofSondernachweis] = WriteSpecialProofsNWG;
   w.FormNWG[ofNutzBedarf] = WriteUsefulEnergy;
   w.FormNWG[ofBeleuchtungText] = WriteLightingOverview;
   w.FormNWG[ofRoomText] = WriteRoomsOverview;

@@ -5,6 +5,9 @@
 // the variant and the report item's identifier, and writes at the end of the document after the
 // heading the body has written.
 
+#include <QString>
+#include <array>
+
 class TAusgabe;
 struct TChapterWriters;
 namespace kernel {
@@ -35,6 +38,17 @@ void WriteReferenceBuildingNWG(TAusgabe& A, int V, int UniqueID);
 void WriteReferenceSummaryNWG(TAusgabe& A, int V);
 // The zone blocks of a building (the variant's or, with `reference`, its reference building's).
 void WriteZoneBlocks(TAusgabe& A, const kernel::TDIN18599Building& b, int UniqueID, bool reference);
+// Form 42: the special proofs.
+void WriteSpecialProofsNWG(TAusgabe& A, int V, int UniqueID);
+// The efficiency-building level of a funding calculation without entered proofs, from the ratio
+// Qp / zulQp and the highest level whose further requirements the variant meets (1 = 70, 2 = 55,
+// 3 = 40): its name, its primary-energy percentage and its mean U-value limits.
+struct TEffizienzgebaeudeStufe {
+  QString Name;
+  double QpPercent = 160;
+  std::array<double, 4> UNormal{}, ULow{};
+};
+TEffizienzgebaeudeStufe EffizienzgebaeudeStufe(double ratio, int status);
 // Form 10: the zone blocks.
 void WriteZoneCalculations(TAusgabe& A, int V, int UniqueID);
 

@@ -9,6 +9,7 @@
 #include "kernel/model/KernelBuilding.h"
 #include "project/state/ProjektZustand.h"
 #include "report/body/ChapterWriters.h"
+#include "report/nonresidential/NWGKapitel.h"
 #include "report/run/Ausgabe.h"
 #include "richtext/RichDocument.h"
 #include "shared/AppFolders.h"
@@ -267,6 +268,33 @@ TEST(NWGReferenzgebaeude, ReferenceZonesServicesAndSummary) {
   EXPECT_TRUE(text.contains(U("Berechnungen Anlage Referenzgebäude:")));
   EXPECT_TRUE(text.contains(U("Zusammenfassung der Ergebnisse des Referenzgebäudes nach ")));
   EXPECT_TRUE(text.contains(U("Referenzgebäude:\t4.321 kg/a")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NWGSondernachweise, DerivedLevelAndNoProofs) {
+  struct TCase {
+    double ratio;
+    int status;
+    const char* name;
+    double percent, opaque;
+  };
+  for (const TCase& c : {TCase{0.70, 1, "Effizienzgebäude 70", 70, 0.26}, TCase{0.70, 0, "Effizienzgebäude Denkmal", 160, 0},
+                         TCase{0.30, 2, "Effizienzgebäude 55", 55, 0.22}, TCase{0.40, 3, "Effizienzgebäude 40", 40, 0.18}}) {
+    const auto s = nwgbericht::EffizienzgebaeudeStufe(c.ratio, c.status);
+    EXPECT_EQ(s.Name, U(c.name));
+    EXPECT_EQ(s.QpPercent, c.percent);
+    EXPECT_DOUBLE_EQ(s.UNormal[0], c.opaque);
+  }
+  TProjekt p;
+  p.z.Daten.Modus = modeGEG;
+  TAusgabe A(amBericht, p, QString(), QString(), outWP, 0);
+  ChapterWriters().FormNWG[ofSondernachweis](A, 0, 3);
+  const QString text = A.TextMemo().Body()->toPlainText();
+  EXPECT_TRUE(text.contains(U("Es werden keine Sondernachweise geführt.")));
+  EXPECT_FALSE(text.contains(U("Einsparungen")));
 }
 
 }  // namespace
