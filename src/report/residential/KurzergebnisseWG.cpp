@@ -7,6 +7,7 @@
 
 #include "kernel/model/KernelBuilding.h"
 #include "report/residential/WohnKernel.h"
+#include "memtable/MemTable.h"
 #include "report/residential/WohnKapitel.h"
 #include "shared/NumberFormat.h"
 
@@ -21,6 +22,75 @@ double Sum12(const TfMonthlyValues& m) {
   double s = 0;
   for (float v : m) s += v;
   return s;
+}
+
+// A field of the project record (0 when missing).
+double ProjectField(const TMemTable& p, const char* name) {
+  if (!p.Active() || p.IsEmpty()) return 0;
+  const TMemField* f = p.FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+bool ProjectFlag(const TMemTable& p, const char* name) {
+  if (!p.Active() || p.IsEmpty()) return false;
+  const TMemField* f = p.FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() && f->Value().toBool();
+}
+
+// The economic basis and results of the variant, when it has economic data.
+void Oekonomie(TWohnKapitel& k, int V) {
+  const TOekoDaten& e = k.K.Stores.OekoDaten[static_cast<std::size_t>(V)];
+  if (e.NutzungBau <= 0) return;
+  TAusgabeWriter& W = k.K.W;
+  const TMemTable& p = k.K.P.ProjektTabelle;
+  auto line = [&W](const char* fmt, double v) { W.TAddF(Q(fmt), {v}); };
+  auto used = [&e](int id) { return id > 0 && id < kCarrierSlots && e.QeETR[std::size_t(id)] > 0; };
+  W.TAddX();
+  W.TAddB(Q("Ökonomie:"));
+  W.TAddX();
+  line("\tKapitalzinssatz\t%.2n %%\r", e.Kapitalzins);
+  line("\tkalkulatorischer Zinssatz\t%.2n %%\r", ProjectField(p, "KalkZins"));
+  line("\tallg. Preissteigerungsrate Energie\t%.1n %%\r", e.MWEnergie);
+  struct TRate { const char* literal; const char* field; std::initializer_list<int> ids; };
+  static const TRate rates[] = {
+      {"\tPreissteigerungsrate Erdgas H\t%.1n %%\r", "PGas", {2}},
+      {"\tPreissteigerungsrate Flüssiggas\t%.1n %%\r", "PFGas", {3}},
+      {"\tPreissteigerungsrate Heizöl\t%.1n %%\r", "POel", {1}},
+      {"\tPreissteigerungsrate Steinkohle\t%.1n %%\r", "PKoks", {4}},
+      {"\tPreissteigerungsrate Braunkohle\t%.1n %%\r", "PBraunkohle", {5}},
+      {"\tPreissteigerungsrate Stückholz\t%.1n %%\r", "PHolz", {11}},
+      {"\tPreissteigerungsrate Pellets\t%.1n %%\r", "PPellets", {12}},
+      {"\tPreissteigerungsrate Strom\t%.1n %%\r", "PStrom", {10}},
+      {"\tPreissteigerungsrate Heizkraftwerk/KWK\t%.1n %%\r", "PFern", {6, 7, 8, 9}},
+  };
+  for (const TRate& r : rates) {
+    const double v = ProjectField(p, r.field);
+    bool any = false;
+    for (int id : r.ids) any = any || used(id);
+    if (v > 0.001 && any) line(r.literal, v);
+  }
+  line("\tPreissteigerungsrate Technik\t%.1n %%\r", e.MWTechnik);
+  line("\tPreissteigerungsrate Wartung\t%.1n %%\r", e.MWWartung);
+  line("\tEigenkapital\t%.0n €\r", ProjectField(p, "Eigenkapital"));
+  W.TAddF(Q("\tNutzungsdauer der Gesamtmassnahme\t%d a\r"), {e.NutzungBau});
+  W.TAddF(Q("\tNutzungsdauer der Anlagentechnik\t%d a\r"), {e.Nutzung2});
+  W.TAddF(Q("\tKreditlaufzeit\t%d a\r"), {e.KreditJahre});
+  W.TAddX();
+  line("\tAnnuitätsfaktor Investitionen\t%.3n\r", e.AnnKredit);
+  line("\tAnnuitätsfaktor Eigenkapital\t%.3n\r", e.AnnEigen);
+  line("\tallg. Mittelwertfaktor Energie\t%.2n\r", e.MWFaktorEnergie);
+  for (int i = 1; i <= 22 && i < kCarrierSlots; ++i)
+    if (used(i) && e.MWFaktorETR[std::size_t(i)] > 0.001)
+      W.TAddF(Q("\tMittelwertfaktor %s\t%.2n\r"), {k.K.ETRName ? k.K.ETRName(i) : QString::number(i), e.MWFaktorETR[std::size_t(i)]});
+  if ((ProjectFlag(p, "UseEVFaktor") || ProjectFlag(p, "UseISFP")) && k.EVFaktor >= 0)
+    line("\tKorrekturfaktor Verbrauch/Bedarf (Stammdaten)\t%.2n\r", k.EVFaktor);
+  line("\tMittelwertfaktor Wartung\t%.2n\r", e.MWFaktorWartung);
+  line("\tReinvestitionsfaktor Technik\t%.2n\r", e.ReinvestFaktorTechnik);
+  line("\tInvestitionskosten\t%.0n €\r", e.InvestGesamt);
+  line("\tWartungskosten ohne Mittelwertfaktor\t%.0n €\r", e.WartungJahr);
+  line("\tAnnuität\t%.0n €/a\r", e.Annuitaet);
+  line("\tEinsparung Energiekosten\t%.0n €/a\r", e.EKEinsparung);
+  line("\tAmmortisationsdauer\t%.0n a\r", e.Amortisationszeit);
 }
 
 }  // namespace
@@ -204,5 +274,6 @@ void WriteKurzergebnisseWG(TWohnKapitel& k, int V) {
     line("\tspezifischer Transmissionswärmeverlust Ref. H|DT':\t%.3n W/(m²K)\r", shell > 0 ? r.RefHt / shell : 0.0);
     line("\tCO|D2-Emission Referenzgebäude:\t%.0n kg/a\r", r.RefEmCO);
   }
+  Oekonomie(k, V);
   W.TAddX();
 }

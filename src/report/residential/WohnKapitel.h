@@ -26,6 +26,8 @@ struct TWohnKapitel {
   std::function<void(bool rules2024)> RenewableHeat;
   // The component chapters of the reference building's services.
   std::function<void()> ReferenceServices;
+  // The master data's correction factor consumption/demand; negative when the caller has none.
+  double EVFaktor = -1;
 };
 
 // The calculation of every zone of V: attributes, transmission tables, heating and cooling

@@ -125,6 +125,10 @@ TEST(WohnKurzergebnisse, GeometryBalancesAndTheReferenceBuildingOfTheCalculatedH
     r.Aw = 150;
     r.ADoor = 0;
     r.Af = 0;
+    if (modus == modeKfW) {  // with economic data the chapter ends with the economics block
+      h.p.stores.OekoDaten[0].NutzungBau = 20;
+      h.p.stores.OekoDaten[0].Kapitalzins = 3;
+    }
     TWohnKapitel k(h.p.K(), h.p.Tables(0).ZonenTabelle, 3);
     k.LawVersion = QStringLiteral("GEG 2020");
     WriteKurzergebnisseWG(k, 0);
@@ -139,6 +143,8 @@ TEST(WohnKurzergebnisse, GeometryBalancesAndTheReferenceBuildingOfTheCalculatedH
     EXPECT_EQ(t.contains(QString::fromUtf8("(Randbedingungen für das BEG-Effizienzhaus)")), modus == modeKfW);
     EXPECT_EQ(t.contains(QString::fromUtf8("Referenzgebäude mit Randbedingungen des BEG-Effizienzhaus")), modus == modeKfW);
     EXPECT_TRUE(t.contains(QString::fromUtf8("Ergebnisse für das Referenzgebäude nach GEG 2020:")));
+    EXPECT_EQ(t.contains(QString::fromUtf8("\tKapitalzinssatz\t3,00 %\n")), modus == modeKfW);
+    EXPECT_EQ(t.contains(QString::fromUtf8("\tNutzungsdauer der Gesamtmassnahme\t20 a\n")), modus == modeKfW);
   }
 }
 
