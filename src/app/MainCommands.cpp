@@ -26,6 +26,7 @@
 #include "app/widgets/ToolbarAnpassen.h"
 #include "app/StartHooks.h"
 #include "app/chartlib/OpenGrafikDB.h"
+#include "app/costlib/Kosten.h"
 #include "app/serviceslib/AnlagenDB.h"
 #include "app/tablelib/OpenTabellenDB.h"
 #include "app/project/BauteilDB.h"
@@ -178,6 +179,9 @@ void TfrmMain::CreateCommands() {
   QAction* tabellenDB = AddAction(QStringLiteral("btnTabellenDB"), QStringLiteral("&Tabellen"), [this] { OpenTabellenDB(*this); });
   tabellenDB->setData(9);
   datenbanken->addAction(tabellenDB);
+  QAction* kostenDB = AddAction(QStringLiteral("btnKostenDB"), QStringLiteral("Kostendaten"), [this] { OpenKosten(*this); });
+  kostenDB->setData(12);
+  datenbanken->addAction(kostenDB);
 
   extras->addAction(StartHooks().ShowSettingsDialog
                         ? AddAction(QStringLiteral("btnOptions"), QStringLiteral("Optionen"), [this] { btnOptionsOnClick(); })
