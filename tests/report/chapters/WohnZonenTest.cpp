@@ -181,3 +181,28 @@ TEST(WohnReferenz, ReferenceZonesServicesAndSummary) {
   const auto& zr = h.p.stores.m_RefBuilding[0]->FindZone("z_101")->Sub("Results");
   EXPECT_EQ(h.p.Cell("ZBBT1b_41_Refz_101", 1, 4), N("%.2n", zr.GetArray("afTheta_U").value(0)));
 }
+
+TEST(WohnZonen, UnconditionedZoneGetsItsTransmissionTablesAndMonthlyValuesOnly) {
+  TChapterProject p;
+  HouseTables(p);
+  p.Zone(0, 102, QStringLiteral("Garage"),
+         {{"StaticSystem", 0}, {"AirConditioning", 0}, {"ANGF", 20}, {"LVolumen", 40}, {"Volumen", 60}, {"Wohnflaeche", 0},
+          {"UserProfile", "w01_single_family_house"}, {"VentilationType", 0}, {"WBZuschlag", 2}});
+  p.Element(0, 210, QStringLiteral("7 AW Garage"), 1, 102, 0, 20, 1, 90);
+  p.Element(0, 211, QStringLiteral("8 IW Garage"), 1, 101, 102, 10, 1, 90);
+  p.Driver().CalcProjekt(0, calcAll);
+  ASSERT_TRUE(p.stores.m_Building[0]) << p.messages.lines.join("\n").toStdString();
+  ASSERT_TRUE(p.stores.m_Building[0]->FindZone("z_102"));
+  TWohnKapitel k(p.K(), p.Tables(0).ZonenTabelle, 7);
+  WriteZonenWG(k, 0);
+  const QString t = p.Text();
+  const QString garage = t.mid(t.indexOf("Zone: Garage"));
+  ASSERT_FALSE(garage.isEmpty()) << t.toStdString();
+  EXPECT_TRUE(garage.startsWith(QString::fromUtf8("Zone: Garage\n\nZone ist nicht beheizt.\n"))) << garage.left(200).toStdString();
+  EXPECT_FALSE(garage.contains("- diese Zone ist beheizt"));
+  EXPECT_TRUE(p.Table("ZBBT1_7_z_102"));
+  EXPECT_TRUE(p.Table("ZBUCT0_7_102"));
+  EXPECT_EQ(p.Cell("ZBUCT0_7_102", 3, 5), "-");
+  EXPECT_FALSE(p.Table("ZBCTH2H_7_102"));
+  EXPECT_FALSE(garage.contains("Berechnungen Heizung"));
+}
