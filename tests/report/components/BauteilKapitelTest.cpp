@@ -271,6 +271,17 @@ TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
   c.FieldByName("Feuchte").SetAsBoolean(true);
   c.FieldByName("BSTMemo").SetAsString(LayersToJSON({Schicht("{PUTZ}", 15), Schicht("{KS}", 175), Schicht("{DAEMM}", 140)}));
   c.Post();
+  // Two thermal boundaries: only the layers between them are listed. A wedge layer with a piece of no area.
+  TLayerData grenze;
+  grenze.Typ = ltThermischeGrenze;
+  TLayerData keil = Schicht("{DAEMM}", 20);
+  keil.Typ = ltVariabel;
+  keil.VariableInsolation = {TBSTKeil{1, 40, 0}, TBSTKeil{0, 20, 12.5}};
+  ASSERT_TRUE(c.Locate("ID", 2));
+  c.Edit();
+  c.FieldByName("UMemoUsed").SetAsBoolean(true);
+  c.FieldByName("BSTMemo").SetAsString(LayersToJSON({Schicht("{KS}", 100), grenze, keil, Schicht("{PUTZ}", 10), grenze, Schicht("{KS}", 50)}));
+  c.Post();
   TMemTable& f = s->FensterTabelle;
   ASSERT_TRUE(f.Locate("ID", 201));
   f.Edit();
@@ -298,7 +309,7 @@ TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
   ASSERT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
   const QString text = Text(*a);
   for (const char* e : {"Bauphysikalische Berechnungen der Bauteilaufbauten", "Bauteilaufbau: Außenwand",
-                        "pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  0,18 W/(m²K)",
+                        "pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  0,30 W/(m²K)",
                         "Übersicht der opaken Bauteile", "Übersicht der transparenten Bauteile", "Fenster: F S",
                         "Übersicht über die Bauteilaufbauten", "Bauphysikalische Berechnungen der Fenster",
                         "Berechnung des Wärmedurchgangskoeffizienten Uw",
@@ -310,6 +321,15 @@ TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
   EXPECT_EQ(Cell(*a, "BTA_104_1", 2, 3), "Kalkputz");
   EXPECT_EQ(Cell(*a, "BTA_104_1", 1, 4), "17,50");
   EXPECT_TRUE(Cell(*a, "FB1_105_201", 1, 6).endsWith(U("W/(m²K)")));
+  EXPECT_EQ(Cell(*a, "FB1_105_201", 1, 1), "-");  // no panel
+  EXPECT_EQ(Cell(*a, "BTA_104_2", 2, 3), U("Mineralwolle\n(Mindestdicke der keilförmigen Schicht)"));
+  EXPECT_EQ(Cell(*a, "BTA_104_2", 2, 4), "Kalkputz");
+  EXPECT_EQ(richtext::FindTable(a->TextMemo().Body(), "BTA_104_2")->rows(), 5);
+  EXPECT_EQ(Cell(*a, "BTAK_104_2", 1, 3), "Dreieck, Spitze Dick");
+  EXPECT_EQ(Cell(*a, "BTAK_104_2", 3, 3), "---");
+  EXPECT_EQ(Cell(*a, "BTAK_104_2", 3, 4), "12,50");
+  EXPECT_EQ(richtext::FindTable(a->TextMemo().Body(), "BTAK_104_2")->rows(), 5);
+  EXPECT_TRUE(text.contains(U("äquivalente Dicke aller keilförmigen Bereiche:")));
 }
 
 }  // namespace
