@@ -100,7 +100,7 @@ void DrawGlaserDiagram(TPageCanvas& page, const TDiffKlima& klima, int mode, int
     if (bx[size_t(k)] - bx[size_t(k - 1)] > 10)
       z.Text((bx[size_t(k - 1)] + bx[size_t(k)]) / 2, kTop, QString::number(k), TTextAlign::Centre);
   }
-  if (n > 0 && kRight - bx[size_t(n - 1)] > 10)
+  if (n > 0)
     z.Text((bx[size_t(n - 1)] + 1010) / 2 + 10, kTop, QString::number(n), TTextAlign::Centre);
 
   auto P0 = [](double p) { return Format(QStringLiteral("%1.0n"), {p}); };
