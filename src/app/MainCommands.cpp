@@ -29,6 +29,7 @@
 #include "app/costlib/Kosten.h"
 #include "app/serviceslib/AnlagenDB.h"
 #include "app/tablelib/OpenTabellenDB.h"
+#include "app/textlib/BausteinDB.h"
 #include "app/project/BauteilDB.h"
 #include "app/project/FensterDB.h"
 #include "app/editor/Editor.h"
@@ -173,6 +174,9 @@ void TfrmMain::CreateCommands() {
   QAction* anlagenDB = AddAction(QStringLiteral("btnAnlagenDB"), QStringLiteral("&Anlagendaten DIN 18599"), [this] { OpenAnlagenDB(*this); });
   anlagenDB->setData(4);
   datenbanken->addAction(anlagenDB);
+  QAction* bausteinDB = AddAction(QStringLiteral("btnBausteinDB"), QStringLiteral("Te&xtbausteine"), [this] { OpenBausteinDB(*this); });
+  bausteinDB->setData(7);
+  datenbanken->addAction(bausteinDB);
   QAction* grafikDB = AddAction(QStringLiteral("btnGrafikDB"), QStringLiteral("&Grafiken"), [this] { OpenGrafikDB(*this); });
   grafikDB->setData(8);
   datenbanken->addAction(grafikDB);
