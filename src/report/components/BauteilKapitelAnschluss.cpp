@@ -5,6 +5,7 @@
 #include "report/components/FensterKapitel.h"
 #include "report/components/OpakeBauteile.h"
 #include "report/components/UWertKapitel.h"
+#include "report/components/ZonenGrundlagenWG.h"
 #include "shared/OutputFlag.h"
 
 namespace bauteilbericht {
@@ -18,6 +19,7 @@ void InstallComponentChapters(TChapterWriters& w) {
     if (!w.FormWG[size_t(f.nr)]) w.FormWG[size_t(f.nr)] = f.writer;
     if (!w.FormNWG[size_t(f.nr)]) w.FormNWG[size_t(f.nr)] = f.writer;
   }
+  if (!w.FormWG[ofZonentext]) w.FormWG[ofZonentext] = WriteZoneBasicsWG;
   // The component sheet passes the heat-capacity flag first and the table number second.
   if (!w.WriteComponentUValue)
     w.WriteComponentUValue = [](TAusgabe& A, TBTDaten& bt, int VarPos, int Flag1, int Flag2) {

@@ -290,7 +290,7 @@ TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
 
   int id = 100;
   for (const char* name : {"Bauteilberechnungen", "Übersicht opake Bauteile", "Übersicht transparente Bauteile",
-                           "Übersicht Bauteilaufbauten", "Fensterberechnungen"}) {
+                           "Übersicht Bauteilaufbauten", "Fensterberechnungen", "Übersicht Zonen"}) {
     TMemTable& b = z.PTabellen.BerichtTabelle;
     b.Append();
     b.FieldByName("ID").SetAsInteger(++id);
@@ -330,6 +330,14 @@ TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
   EXPECT_EQ(Cell(*a, "BTAK_104_2", 3, 4), "12,50");
   EXPECT_EQ(richtext::FindTable(a->TextMemo().Body(), "BTAK_104_2")->rows(), 5);
   EXPECT_TRUE(text.contains(U("äquivalente Dicke aller keilförmigen Bereiche:")));
+  // Zone basics of the residential body.
+  EXPECT_TRUE(text.contains(U("Übersicht der Grundlagen der Zonen")));
+  EXPECT_TRUE(text.contains(U("Zone: Wohnbereich")));
+  TMemTable& zonen = z.Slots.Slot(0)->ZonenTabelle;
+  const double ve = zonen.Lookup("Bezeichnung", {U("Wohnbereich")}, "Volumen").toDouble();
+  const QString zu2 = "ZU2T0_106_" + zonen.Lookup("Bezeichnung", {U("Wohnbereich")}, "ID").toString();
+  EXPECT_EQ(Cell(*a, zu2, 1, 1), Format(U("%.1n m³"), {ve}));
+  EXPECT_TRUE(Cell(*a, zu2, 1, 2).endsWith(U("Ve)"))) << Cell(*a, zu2, 1, 2).toStdString();
 }
 
 }  // namespace
