@@ -12,6 +12,7 @@
 
 #include "app/Main.h"
 #include "app/editor/Editor.h"
+#include "app/options/StandortSeite.h"
 #include "app/project/Projekt.h"
 #include "app/project/SommerSeite.h"
 #include "app/project/TextBausteinKontext.h"
@@ -46,6 +47,10 @@ class TProjektAusgabe : public IAusgabeProjekt {
     TMemTable& rooms = s->CalcRaumTabelle;
     if (!rooms.Active() || !rooms.Locate(QStringLiteral("ID"), roomID)) return false;
     return RunRoomSimulation(w_, V, rooms, Svorh, Smax, true);
+  }
+  TKlimadaten Klimadaten() const override {
+    const TStandortSeite* s = StandortSeiteOf(w_);
+    return s ? s->KDat() : TKlimadaten{};
   }
   void SetAusgabeTerminated(bool on) override { terminated = on; }
   void PrepareRun(TAusgabe& A) override {

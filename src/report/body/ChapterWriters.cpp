@@ -1,5 +1,6 @@
 #include "report/body/ChapterWriters.h"
 
+#include "report/chapters/KapitelAnschluss.h"
 #include "report/components/BauteilKapitelAnschluss.h"
 #include "report/nonresidential/NWGKapitel.h"
 #include "report/run/Ausgabe.h"
@@ -31,4 +32,6 @@ void InstallChapterWriters(TChapterWriters& w) {
   InstallResidentialChapters(w);
   InstallNonResidentialChapters(w);
   bauteilbericht::InstallComponentChapters(w);
+  // Last: fills only the shared chapters' entries the bodies left empty.
+  InstallSharedChapters(w);
 }

@@ -16,6 +16,9 @@
 #include <functional>
 
 class TAusgabe;
+namespace kernel {
+class TKernelObject;
+}
 struct TBTDaten;
 
 using TChapterWriter = std::function<void(TAusgabe& A, int V, int UniqueID)>;
@@ -28,6 +31,8 @@ struct TChapterWriters {
   // The summer rooms chapter: the table-name number (9999999 from the summer proof), the present and
   // the permitted overheating degree hours of the simulation (0 and 0 without one).
   std::function<void(TAusgabe& A, int RoomIndex, double Svorh, double Smax)> WriteSummerRooms;
+  // The ground data of a zone (DIN EN ISO 13370): its kernel zone; A.ZonenTabelle stands on the zone.
+  std::function<void(TAusgabe& A, int V, int UniqueID, const kernel::TKernelObject& zone)> WriteGroundData;
 
   // Life-cycle chapters; the system diagram of a service (1 hot water, 2 ventilation, 3 heating,
   // 4 cooling) as a PNG picture into `picture`.

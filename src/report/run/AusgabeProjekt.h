@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "shared/Enums.h"
+#include "shared/Klimadaten.h"
 
 class TProjektZustand;
 class TCalcStores;
@@ -30,6 +31,9 @@ class IAusgabeProjekt {
   // prepares and runs it and returns the present and the permitted overheating degree hours.
   // False when no simulation can run here; the summer proof then passes 0 and 0.
   virtual bool RunSummerSimulation(int /*V*/, int /*roomID*/, double& /*Svorh*/, double& /*Smax*/) { return false; }
+
+  // The project's climate data set (the location's monthly radiation and temperatures).
+  virtual TKlimadaten Klimadaten() const { return {}; }
 
   // The ID of the summer room selected in the project window's grid ("RaumTabelleID"), -1 none.
   virtual int SelectedSummerRoomID() const { return -1; }
