@@ -136,7 +136,11 @@ class TBuilder {
 void BuildInto(TRichDocument& doc, QTextDocument* target, const TStory& story) {
   target->clear();
   QTextCursor c(target);
+  // One edit block: a document shown in an editor is laid out once at the end instead of
+  // after every cell and paragraph (a large table took half a minute that way).
+  c.beginEditBlock();
   TBuilder(doc, c, true).Story(story);
+  c.endEditBlock();
 }
 
 }  // namespace
