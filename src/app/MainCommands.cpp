@@ -27,6 +27,7 @@
 #include "app/StartHooks.h"
 #include "app/chartlib/OpenGrafikDB.h"
 #include "app/costlib/Kosten.h"
+#include "app/familylib/LibGridDB.h"
 #include "app/serviceslib/AnlagenDB.h"
 #include "app/tablelib/OpenTabellenDB.h"
 #include "app/textlib/BausteinDB.h"
@@ -165,6 +166,12 @@ void TfrmMain::CreateCommands() {
   windowList_->setObjectName(QStringLiteral("dxBarListWindows"));
   connect(windowList_, &QMenu::aboutToShow, this, &TfrmMain::RebuildWindowList);
 
+  auto family = [&](const char* name, const char* caption, int tag) {
+    QAction* a = AddAction(QString::fromLatin1(name), QString::fromUtf8(caption), [this, tag] { OpenLibGridDB(*this, tag); });
+    a->setData(tag);
+    return a;
+  };
+  datenbanken->addAction(family("btnBaustoffDB", "Bau&stoffe", 1));
   QAction* bauteilDB = AddAction(QStringLiteral("btnBauteilDB"), QStringLiteral("&Bauteile"), [this] { OpenBauteilDB(*this); });
   bauteilDB->setData(2);
   datenbanken->addAction(bauteilDB);
@@ -174,6 +181,7 @@ void TfrmMain::CreateCommands() {
   QAction* anlagenDB = AddAction(QStringLiteral("btnAnlagenDB"), QStringLiteral("&Anlagendaten DIN 18599"), [this] { OpenAnlagenDB(*this); });
   anlagenDB->setData(4);
   datenbanken->addAction(anlagenDB);
+  datenbanken->addAction(family("btnTarifeDB", "&Energietarife", 6));
   QAction* bausteinDB = AddAction(QStringLiteral("btnBausteinDB"), QStringLiteral("Te&xtbausteine"), [this] { OpenBausteinDB(*this); });
   bausteinDB->setData(7);
   datenbanken->addAction(bausteinDB);
@@ -183,6 +191,8 @@ void TfrmMain::CreateCommands() {
   QAction* tabellenDB = AddAction(QStringLiteral("btnTabellenDB"), QStringLiteral("&Tabellen"), [this] { OpenTabellenDB(*this); });
   tabellenDB->setData(9);
   datenbanken->addAction(tabellenDB);
+  datenbanken->addAction(family("btnNutzungDB", "Nutzungsprofile DIN V 18599", 10));
+  datenbanken->addAction(family("btnSondernachweisDB", "Sondernachweise", 11));
   QAction* kostenDB = AddAction(QStringLiteral("btnKostenDB"), QStringLiteral("Kostendaten"), [this] { OpenKosten(*this); });
   kostenDB->setData(12);
   datenbanken->addAction(kostenDB);

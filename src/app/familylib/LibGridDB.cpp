@@ -1,0 +1,402 @@
+#include "app/familylib/LibGridDB.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/Main.h"
+#include "app/search/LexSearch.h"
+#include "app/widgets/FormPlacement.h"
+#include "components/library/Datenmodul.h"
+#include "librarydb/LibTable.h"
+#include "memtable/MemField.h"
+
+namespace {
+
+QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const QString& caption, const QString& hint = {}) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setToolTip(hint);
+  l->addWidget(b);
+  return b;
+}
+
+QString Shown(const QVariant& v, TLibFieldType type) {
+  if (v.isNull()) return {};
+  if (type == TLibFieldType::Double) return QString::number(v.toDouble(), 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
+  return v.toString();
+}
+
+QVariant Stored(const QString& text, TLibFieldType type) {
+  if (text.trimmed().isEmpty()) return {};
+  bool ok = false;
+  switch (type) {
+    case TLibFieldType::Double: {
+      const double d = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+      return ok ? QVariant(d) : QVariant();
+    }
+    case TLibFieldType::Integer:
+    case TLibFieldType::SmallInt: {
+      const int i = text.toInt(&ok);
+      return ok ? QVariant(i) : QVariant();
+    }
+    default: return text;
+  }
+}
+
+}  // namespace
+
+TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent) : QWidget(parent), t_(table), def_(std::move(def)) {
+  setObjectName(def_.ObjectName);
+  setWindowTitle(def_.Caption);
+  auto* l = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout;
+  QPushButton* neu = Knopf(this, bar, "btnNeu", QStringLiteral("Neu"), QStringLiteral("Datensatz einfügen"));
+  QPushButton* del = Knopf(this, bar, "btnLoeschen", QStringLiteral("Löschen"), QStringLiteral("Datensatz löschen"));
+  QPushButton* post = Knopf(this, bar, "btnSpeichern", QStringLiteral("Speichern"), QStringLiteral("Änderungen speichern"));
+  QPushButton* cancel = Knopf(this, bar, "btnAbbrechen", QStringLiteral("Abbrechen"), QStringLiteral("Änderungen verwerfen"));
+  QPushButton* suchen = Knopf(this, bar, "btnSuchen", QStringLiteral("Suchen"));
+  if (def_.Kopieren) {
+    QPushButton* kopieren = Knopf(this, bar, "btnKopieren", QStringLiteral("Kopieren"));
+    connect(kopieren, &QPushButton::clicked, this, &TfrmLibGridDB::Kopieren);
+  }
+  QPushButton* schliessen = Knopf(this, bar, "btnSchliessen", QStringLiteral("Schließen"));
+  bar->addStretch(1);
+  l->addLayout(bar);
+  grid_ = new QTableWidget(0, int(def_.Spalten.size()), this);
+  grid_->setObjectName(QStringLiteral("grid"));
+  QStringList heads;
+  for (const TLibGridSpalte& s : def_.Spalten) heads << s.Caption;
+  grid_->setHorizontalHeaderLabels(heads);
+  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->addWidget(grid_, 1);
+  count_ = new QLabel(this);
+  l->addWidget(count_);
+  auto* form = new QGridLayout;
+  int i = 0;
+  for (const TLibGridEingabe& e : def_.Eingaben) {
+    const int idx = t_.FindField(e.Field);
+    if (idx < 0) continue;
+    const TLibFieldType type = t_.Field(idx).Type;
+    const int row = i / 2, col = (i % 2) * 2;
+    ++i;
+    const QString f = e.Field;
+    if (type == TLibFieldType::Boolean) {
+      auto* c = new QCheckBox(e.Caption, this);
+      c->setObjectName(QStringLiteral("dbcb") + f);
+      connect(c, &QCheckBox::clicked, this, [this, f](bool on) {
+        SetField(f, on);
+        ApplyRules();
+      });
+      form->addWidget(c, row, col, 1, 2);
+      inputs_.push_back({f, c});
+    } else {
+      auto* lbl = new QLabel(e.Caption, this);
+      auto* edt = new QLineEdit(this);
+      edt->setObjectName(QStringLiteral("dbedt") + f);
+      lbl->setBuddy(edt);
+      connect(edt, &QLineEdit::textEdited, this, [this, f, type](const QString& v) { SetField(f, Stored(v, type)); });
+      form->addWidget(lbl, row, col);
+      form->addWidget(edt, row, col + 1);
+      inputs_.push_back({f, edt});
+    }
+  }
+  l->addLayout(form);
+  connect(neu, &QPushButton::clicked, this, [this] { Navigate(3); });
+  connect(del, &QPushButton::clicked, this, [this] { Navigate(4); });
+  connect(post, &QPushButton::clicked, this, [this] { Navigate(5); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Navigate(6); });
+  connect(suchen, &QPushButton::clicked, this, &TfrmLibGridDB::Suchen);
+  connect(schliessen, &QPushButton::clicked, this, [this] {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+    else close();
+  });
+  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (row < 0 || !grid_->item(row, 0)) return;
+    PostIfEditing();
+    t_.GotoBookmark(grid_->item(row, 0)->data(Qt::UserRole).toLongLong());
+    ShowRecord();
+  });
+  if (t_.Active()) t_.First();
+  Fill();
+  resize(900, 620);
+}
+
+QWidget* TfrmLibGridDB::Eingabe(const QString& field) const {
+  for (const auto& [f, w] : inputs_)
+    if (f == field) return w;
+  return nullptr;
+}
+
+void TfrmLibGridDB::Fill() {
+  if (!t_.Active()) return;
+  const qint64 mark = t_.IsEmpty() ? -1 : t_.Bookmark();
+  {
+    const QSignalBlocker block(grid_);
+    grid_->setRowCount(0);
+    grid_->setRowCount(t_.RecordCount());
+    int row = 0;
+    for (t_.First(); !t_.Eof(); t_.Next(), ++row)
+      for (int c = 0; c < int(def_.Spalten.size()); ++c) {
+        const TLibGridSpalte& s = def_.Spalten[size_t(c)];
+        const int idx = t_.FindField(s.Field);
+        const QVariant v = idx < 0 ? QVariant() : t_.Value(idx);
+        auto* item = new QTableWidgetItem(s.Text ? s.Text(v) : idx < 0 ? QString() : Shown(v, t_.Field(idx).Type));
+        if (c == 0) item->setData(Qt::UserRole, t_.Bookmark());
+        grid_->setItem(row, c, item);
+      }
+    count_->setText(QStringLiteral("%1 Einträge").arg(row));
+    if (mark < 0 || !t_.GotoBookmark(mark)) t_.First();
+    const qint64 cur = t_.IsEmpty() ? -1 : t_.Bookmark();
+    for (int r = 0; r < grid_->rowCount(); ++r)
+      if (grid_->item(r, 0)->data(Qt::UserRole).toLongLong() == cur) grid_->setCurrentCell(r, 0);
+  }
+  ShowRecord();
+}
+
+void TfrmLibGridDB::ShowRecord() {
+  loading_ = true;
+  const bool has = t_.Active() && (t_.RecordCount() > 0 || t_.State() == TLibState::Insert);
+  for (const auto& [f, w] : inputs_) {
+    const int idx = t_.FindField(f);
+    if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(has && t_.AsBoolean(f));
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(has ? Shown(t_.Value(idx), t_.Field(idx).Type) : QString());
+  }
+  loading_ = false;
+  ApplyRules();
+}
+
+void TfrmLibGridDB::ApplyRules() {
+  for (const TLibGridRegel& r : def_.Regeln) {
+    const auto* s = qobject_cast<QCheckBox*>(Eingabe(r.Schalter));
+    const bool on = s && s->isChecked();
+    for (const QString& f : r.An)
+      if (QWidget* w = Eingabe(f)) w->setEnabled(on);
+    for (const QString& f : r.Aus)
+      if (QWidget* w = Eingabe(f)) w->setEnabled(!on);
+  }
+}
+
+void TfrmLibGridDB::SetField(const QString& field, const QVariant& value) {
+  if (loading_ || !t_.Active()) return;
+  if (t_.State() == TLibState::Browse) {
+    if (t_.RecordCount() == 0) return;
+    t_.Edit();
+  }
+  t_.SetValue(field, value);
+}
+
+void TfrmLibGridDB::PostIfEditing() {
+  if (t_.State() == TLibState::Edit || t_.State() == TLibState::Insert) {
+    if (t_.Post()) Fill();
+  }
+}
+
+void TfrmLibGridDB::Navigate(int how) {
+  if (!t_.Active()) return;
+  switch (how) {
+    case 3:
+      PostIfEditing();
+      t_.Append();
+      ShowRecord();
+      if (QWidget* w = Eingabe(def_.NameField)) w->setFocus();
+      return;
+    case 4:
+      if (t_.State() == TLibState::Insert) t_.Cancel();
+      else t_.Delete();
+      break;
+    case 5: PostIfEditing(); break;
+    case 6: t_.Cancel(); break;
+    default: break;
+  }
+  Fill();
+}
+
+void TfrmLibGridDB::Suchen() {
+  if (!t_.Active()) return;
+  PostIfEditing();
+  TMemTable copy(QStringLiteral("Suche"));
+  copy.SetFieldDefs({{QStringLiteral("Name"), ftString, 255}, {QStringLiteral("Marke"), ftLargeint, 0}});
+  copy.CreateTable();
+  copy.Open();
+  const qint64 mark = t_.IsEmpty() ? -1 : t_.Bookmark();
+  for (t_.First(); !t_.Eof(); t_.Next()) {
+    copy.Append();
+    copy.FieldByName(QStringLiteral("Name")).SetAsString(t_.AsString(def_.NameField));
+    copy.FieldByName(QStringLiteral("Marke")).SetAsLargeInt(t_.Bookmark());
+    copy.Post();
+  }
+  t_.GotoBookmark(mark);
+  TfrmLexSuch d(this, copy, QStringLiteral("Name"), def_.SuchLabel);
+  if (d.exec() == QDialog::Accepted && !copy.IsEmpty()) t_.GotoBookmark(copy.FieldByName(QStringLiteral("Marke")).AsLargeInt());
+  Fill();
+}
+
+void TfrmLibGridDB::Kopieren() {
+  if (!Data || !t_.Active() || t_.IsEmpty()) return;
+  PostIfEditing();
+  try {
+    Data->DoubleRecord(&t_, true, true);
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+  }
+  Fill();
+}
+
+namespace {
+
+TLibGridSpalte Sp(const char* caption, const char* field) { return {QString::fromUtf8(caption), QString::fromUtf8(field), {}}; }
+TLibGridEingabe In(const char* caption, const char* field) { return {QString::fromUtf8(caption), QString::fromUtf8(field)}; }
+
+}  // namespace
+
+TLibGridDef LibGridDefinition(int tag) {
+  TLibGridDef d;
+  switch (tag) {
+    case 1: {
+      d = {QStringLiteral("frmBaustoffDB"), QStringLiteral("Baustoffe"), QStringLiteral("Baustoff"), QStringLiteral("Baustoff:"),
+           QStringLiteral("Baustoff"), {}, {}, {}, true, false};
+      d.Spalten = {Sp("Baustoff", "Baustoff"), Sp("ρ", "Dichte"), Sp("c", "Waermekapazitaet"), Sp("λ", "Waermeleitfaehigkeit"),
+                   Sp("µ min.", "Diffusion min."), Sp("µ max.", "Diffusion max."), Sp("Sd", "Sd (const.)"), Sp("R", "Waermewiderstand"),
+                   Sp("g", "gTWD")};
+      d.Spalten.push_back({QStringLiteral("Typ"), QStringLiteral("Typ"), [](const QVariant& v) {
+                             switch (v.toInt()) {
+                               case 1: return QStringLiteral("Nuvex (alt)");
+                               case 2: return QStringLiteral("Nuvex (2023)");
+                               default: return QStringLiteral("eigener Baustoff");
+                             }
+                           }});
+      d.Eingaben = {In("Baustoff", "Baustoff"), In("Abkürzung", "Abkuerzung"), In("λ", "Waermeleitfaehigkeit"), In("c", "Waermekapazitaet"),
+                    In("ρ", "Dichte"), In("µ min.", "Diffusion min."), In("µ max.", "Diffusion max."), In("Sd", "Sd (const.)"),
+                    In("k&onstantes Sd verwenden", "Sd verwenden"), In("R", "Waermewiderstand"), In("R verwenden", "LAM verwenden"),
+                    In("g", "gTWD"), In("transparente WäDä", "TWD"), In("Beschreibung", "Beschreibung"),
+                    In("Baustoff thermisch nicht relevant", "ThermRelevant"), In("keine LCA Daten erforderlich", "NoLCAData"),
+                    In("Baustoff aus Projekt importiert", "IsImported")};
+      d.Regeln = {{QStringLiteral("Sd verwenden"), {QStringLiteral("Sd (const.)")}, {QStringLiteral("Diffusion min."), QStringLiteral("Diffusion max.")}},
+                  {QStringLiteral("LAM verwenden"), {QStringLiteral("Waermewiderstand")}, {QStringLiteral("Waermeleitfaehigkeit")}},
+                  {QStringLiteral("TWD"), {QStringLiteral("gTWD")}, {}}};
+      break;
+    }
+    case 6: {
+      d = {QStringLiteral("frmTarifeDB"), QStringLiteral("Datenbank Energietarife"), QStringLiteral("Bezeichnung"),
+           QStringLiteral("Energietarife:"), QString(), {Sp("Bezeichnung", "Bezeichnung"), Sp("Datum", "Datum")}, {}, {}, false, false};
+      d.Eingaben = {In("Bezeichnung", "Bezeichnung"), In("Datum", "Datum")};
+      const char* const carriers[][3] = {{"Erdgas H [€/kWh Hs]", "TGas", "PGas"}, {"Erdgas L [€/kWh Hs]", "TGasL", "PGasL"},
+                                         {"Flüssiggas [€/l]", "TFGas", "PFGas"},   {"Heizöl EL [€/l]", "TOel", "POel"},
+                                         {"Heizöl S [€/kg]", "TOelS", "POelS"},    {"Holz [€/m³]", "THolz", "PHolz"},
+                                         {"Koks", "TKoks", "PKoks"},               {"Braunkohle", "TBraunkohle", "PBraunkohle"},
+                                         {"Pellets", "TPellets", "PPellets"},      {"Hackschnitzel [€/Srm]", "TSchnitzel", "PSchnitzel"},
+                                         {"Biogas [€/m³]", "TBiomass", "PBiomass"}, {"Bioöl", "TBiooel", "PBiooel"},
+                                         {"Bio-Flüssiggas", "TBioFGas", "PBioFGas"}};
+      for (const auto& c : carriers) {
+        d.Eingaben.push_back({QString::fromUtf8(c[0]), QString::fromLatin1(c[1])});
+        d.Eingaben.push_back({QString::fromUtf8(c[0]).section(QLatin1Char(' '), 0, 0) + QStringLiteral(" Steigerung [%]"), QString::fromLatin1(c[2])});
+      }
+      for (const char* f : {"GGrundpreis", "GLGrundpreis", "FGGrundpreis", "BGGrundpreis", "SGrundpHT", "SGrundpNT", "SLeistungspHT",
+                            "SLeistungspNT", "SArbeitspHT", "SArbeitspNT", "PStrom", "FGrundpreis", "FArbeitspreis", "PFern"})
+        d.Eingaben.push_back({QString::fromLatin1(f), QString::fromLatin1(f)});
+      break;
+    }
+    case 10: {
+      d = {QStringLiteral("frmUserProfilesDB"), QStringLiteral("Nutzungsprofile DIN V 18599"), QStringLiteral("Bezeichnung"),
+           QStringLiteral("Nutzungsprofil:"), QStringLiteral("UserProfile"), {}, {}, {}, true, false};
+      d.Spalten = {Sp("Bezeichnung", "Bezeichnung"), Sp("Solltemp. H", "UPTempHSoll"), Sp("Solltemp. C", "UPTempCSoll"),
+                   Sp("min. Temp. H", "UPTempHMin"), Sp("max. Temp. C", "UPTempCMax"), Sp("Mindestaußenluftvolumenstrom", "UPVa")};
+      for (const char* f : {"Bezeichnung", "UPBeginNutz", "UPEndNutz", "UPAnnualOpDays", "UPAnnualOpHoursDay", "UPAnnualOpHoursNight",
+                            "UPBeginV", "UPEndV", "UPAnnualOpDaysHVC", "UPBeginH", "UPEndH", "UPBreite", "UPTempHSoll", "UPTempCSoll",
+                            "UPTempHMin", "UPTempCMax", "UPDeltaTempNA", "UPHumiRequ", "UPVa", "UPVaGeb", "UPEm", "UPHNe", "UPKa",
+                            "UPCam", "UPk", "UPFtn", "UPkVB", "UPOccupancy", "UPQip", "UPQifac", "UPFRLT", "UPcRLT"})
+        d.Eingaben.push_back({QString::fromLatin1(f), QString::fromLatin1(f)});
+      break;
+    }
+    case 11: {
+      d = {QStringLiteral("frmSondernachweisDB"), QStringLiteral("Sondernachweise"), QStringLiteral("Bezeichnung"),
+           QStringLiteral("Sondernachweis:"), QStringLiteral("SondernachweisDB"), {}, {}, {}, false, true};
+      d.Spalten = {Sp("Sondernachweis", "Bezeichnung"), Sp("EH", "Typ"), Sp("kein ÖN", "SonderNoEnEV"), Sp("Qp\"", "SonderQp"),
+                   Sp("Ht'", "SonderHt"), Sp("mittl. U-Wert", "SonderUmean")};
+      d.Eingaben = {In("Bezeichnung", "Bezeichnung"), In("Date", "Date"), In("Comment", "Comment"), In("Begrenzung Ht'", "SonderHt"),
+                    In("Ht' max. [W/m²K]", "SonderHtMax"), In("Ht' Referenz [%]", "SonderHtEnEV"),
+                    In("mit Ht' Referenzgebäude vergleichen", "SonderHtRef"), In("Begrenzung Qp\"", "SonderQp"),
+                    In("Qp max. [kWh/m²a]", "SonderQpMax"), In("Qp Referenz [%]", "SonderQpEnEV"),
+                    In("Begrenzung der mittleren U-Werte (nur NWG)", "SonderUmean"),
+                    In("öffentlich-rechtlichen Nachweis nicht führen (z. B. KfW Denkmal)", "SonderNoEnEV")};
+      const char* const groups[] = {"opake Bauteile", "transparente Bauteile", "Vorhangfassaden", "Lichtband, Lichtkuppel"};
+      for (int i = 0; i < 8; ++i)
+        d.Eingaben.push_back({QString::fromUtf8(groups[i % 4]) + (i < 4 ? QStringLiteral(" Zonen >= 19°C") : QStringLiteral(" Zonen < 19°C")),
+                              QStringLiteral("SonderU%1").arg(i + 1)});
+      break;
+    }
+    default: break;
+  }
+  return d;
+}
+
+namespace {
+
+TLibTable* TableOf(int tag) {
+  if (!Data) return nullptr;
+  switch (tag) {
+    case 1: return &Data->BSTTabelle;
+    case 6: return &Data->TarifTabelle;
+    case 10: return &Data->NutzungTabelle;
+    case 11: return &Data->SondernachweisTabelle;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void OpenLibGridDB(TfrmMain& main, int tag) {
+  const TLibGridDef def = LibGridDefinition(tag);
+  for (QMdiSubWindow* w : main.MdiArea()->subWindowList())
+    if (auto* open = qobject_cast<TfrmLibGridDB*>(w->widget()); open && open->objectName() == def.ObjectName) {
+      if (w->isMinimized()) w->showNormal();
+      main.MdiArea()->setActiveSubWindow(w);
+      return;
+    }
+  main.WaitForDatabase();
+  TLibTable* t = TableOf(tag);
+  if (!t || !t->Active()) return;
+  auto* w = new TfrmLibGridDB(*t, def);
+  QMdiSubWindow* sub = main.AddChild(w);
+  if (!def.Placement.isEmpty()) {
+    TFormPlacement::Restore(sub, def.Placement);
+    struct TOnClose : QObject {
+      QString section;
+      TOnClose(QObject* p, QString s) : QObject(p), section(std::move(s)) {}
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close) TFormPlacement::Save(static_cast<QWidget*>(o), section);
+        return false;
+      }
+    };
+    sub->installEventFilter(new TOnClose(sub, def.Placement));
+  }
+  // Closing posts a pending edit; the special proofs are also posted on leaving the window.
+  struct TPostOnClose : QObject {
+    TfrmLibGridDB* w;
+    TPostOnClose(QObject* p, TfrmLibGridDB* win) : QObject(p), w(win) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Close) w->PostIfEditing();
+      return false;
+    }
+  };
+  sub->installEventFilter(new TPostOnClose(sub, w));
+  if (def.PostOnLeave)
+    QObject::connect(main.MdiArea(), &QMdiArea::subWindowActivated, w, [w, sub](QMdiSubWindow* now) {
+      if (now != sub) w->PostIfEditing();
+    });
+}

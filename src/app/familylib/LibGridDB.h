@@ -1,0 +1,72 @@
+#pragma once
+// The common frame of the simpler library windows: a read-only grid over one library table, an
+// input panel of the record's fields below it, a navigator (insert, delete, post, cancel), the
+// list search over the name column and, where the library allows it, a copy command. Each member
+// names its caption, columns and input fields; enabling rules tie fields to a check box.
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class TLibTable;
+class TfrmMain;
+
+struct TLibGridSpalte {
+  QString Caption, Field;
+  std::function<QString(const QVariant&)> Text;  // default: the value as stored
+};
+
+struct TLibGridEingabe {
+  QString Caption, Field;
+};
+
+// While `Schalter` is ticked, the fields of `An` are enabled and those of `Aus` disabled.
+struct TLibGridRegel {
+  QString Schalter;
+  QStringList An, Aus;
+};
+
+struct TLibGridDef {
+  QString ObjectName, Caption, NameField, SuchLabel, Placement;
+  std::vector<TLibGridSpalte> Spalten;
+  std::vector<TLibGridEingabe> Eingaben;
+  std::vector<TLibGridRegel> Regeln;
+  bool Kopieren = false;
+  bool PostOnLeave = false;  // leaving the window posts the record being edited
+};
+
+class TfrmLibGridDB : public QWidget {
+  Q_OBJECT
+public:
+  TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent = nullptr);
+
+  void Navigate(int how);  // 3 insert, 4 delete, 5 post, 6 cancel
+  void Suchen();
+  void Kopieren();
+  void PostIfEditing();
+  const TLibGridDef& Def() const { return def_; }
+  QTableWidget* Grid() const { return grid_; }
+  QWidget* Eingabe(const QString& field) const;
+
+private:
+  void Fill();
+  void ShowRecord();
+  void ApplyRules();
+  void SetField(const QString& field, const QVariant& value);
+  TLibTable& t_;
+  TLibGridDef def_;
+  bool loading_ = false;
+  QTableWidget* grid_ = nullptr;
+  QLabel* count_ = nullptr;
+  std::vector<std::pair<QString, QWidget*>> inputs_;
+};
+
+// The members of the family opened from the main window's library menu, by their tag:
+// 1 materials, 6 energy tariffs, 10 usage profiles, 11 special proofs.
+TLibGridDef LibGridDefinition(int tag);
+void OpenLibGridDB(TfrmMain& main, int tag);
