@@ -1,6 +1,7 @@
 // The import and export entries of the file menu and the CAD button: project commands that the
 // active project window binds (an unbound command is disabled and does nothing).
 #include "app/Main.h"
+#include "app/familylib/LibraryExchangeCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,6 +28,8 @@ void TfrmMain::CreateImportExportCommands(QMenu* datei) {
   QAction* ini = AddBindable(QStringLiteral("mmKernelINI"), QStringLiteral("INI Export"));
   ini->setVisible(false);
   exportMenu->addAction(ini);
+
+  AddLibraryExchangeCommands(*this, import, exportMenu);
 
   QAction* tavik = AddBindable(QStringLiteral("btnTavik"), QStringLiteral("Tavik"));
   tavik->setToolTip(QStringLiteral("Tavik-Projekt verbinden"));

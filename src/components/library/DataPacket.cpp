@@ -1,5 +1,7 @@
 #include "components/library/DataPacket.h"
 
+#include <QRegularExpression>
+
 #include <QDate>
 #include <QFile>
 #include <QTime>
@@ -10,6 +12,32 @@
 #include "shared/Exceptions.h"
 
 namespace {
+
+// Column names as row attributes: characters an XML name cannot hold (a blank, a leading digit)
+// are written as "_xHHHH_" and read back; plain names stay as they are.
+QString AttributeName(const QString& column) {
+  QString out;
+  for (int i = 0; i < column.size(); ++i) {
+    const QChar c = column[i];
+    const bool ok = c.isLetter() || c == QLatin1Char('_') || (i > 0 && (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')));
+    out += ok ? QString(c) : QStringLiteral("_x%1_").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper().replace(QStringLiteral("_X"), QStringLiteral("_x"));
+  }
+  return out;
+}
+
+QString ColumnName(const QString& attribute) {
+  static const QRegularExpression escaped(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+  QString out = attribute;
+  QRegularExpressionMatch m;
+  int from = 0;
+  while ((m = escaped.match(out, from)).hasMatch()) {
+    const QChar c(m.captured(1).toUShort(nullptr, 16));
+    out.replace(m.capturedStart(), m.capturedLength(), c);
+    from = m.capturedStart() + 1;
+  }
+  return out;
+}
+
 QString PacketType(const TLibFieldDef& f, QString& subType) {
   switch (f.Type) {
     case TLibFieldType::String: return QStringLiteral("string");
@@ -123,7 +151,7 @@ TDataPacket TDataPacket::Parse(const QByteArray& xml, const QString& sourceName)
         QVariantList row;
         for (int i = 0; i < p.Fields.size(); ++i) row.append(QVariant());
         for (const QXmlStreamAttribute& at : r.attributes()) {
-          const int fi = p.FindField(at.name().toString());
+          const int fi = p.FindField(ColumnName(at.name().toString()));
           if (fi < 0) continue;  // row state attributes and unknown columns
           QVariant v;
           if (!FromText(p.Fields[fi], at.value().toString(), v))
@@ -183,7 +211,7 @@ QByteArray TDataPacket::ToXml() const {
   for (const QVariantList& row : Rows) {
     w.writeStartElement(QStringLiteral("ROW"));
     for (int i = 0; i < Fields.size() && i < row.size(); ++i)
-      if (!row[i].isNull()) w.writeAttribute(Fields[i].Name, ToText(Fields[i], row[i]));
+      if (!row[i].isNull()) w.writeAttribute(AttributeName(Fields[i].Name), ToText(Fields[i], row[i]));
     w.writeEndElement();
   }
   w.writeEndElement();

@@ -1,0 +1,137 @@
+#include "app/familylib/LibraryExchangeCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "app/Main.h"
+#include "components/library/DataPacket.h"
+#include "components/library/Datenmodul.h"
+#include "components/library/LibraryExchange.h"
+#include "librarydb/LibTable.h"
+
+namespace {
+
+// The selection of the records to import: a check list with the label above it.
+bool AskImport(QWidget* owner, TLibraryImportChoice& c) {
+  QDialog d(owner);
+  d.setWindowTitle(QStringLiteral("Import Auswahl"));
+  auto* l = new QVBoxLayout(&d);
+  l->addWidget(new QLabel(c.Label, &d));
+  auto* list = new QListWidget(&d);
+  for (int i = 0; i < c.Names.size(); ++i) {
+    auto* item = new QListWidgetItem(c.Names[i], list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(c.Ticked.value(i) ? Qt::Checked : Qt::Unchecked);
+  }
+  l->addWidget(list, 1);
+  auto* replace = new QCheckBox(QStringLiteral("bestehende Einträge durch Importierte ersetzen"), &d);
+  replace->setVisible(c.ShowReplace);
+  replace->setChecked(c.Replace);
+  l->addWidget(replace);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  l->addWidget(buttons);
+  d.resize(520, 480);
+  if (d.exec() != QDialog::Accepted) return false;
+  for (int i = 0; i < list->count(); ++i) c.Ticked[i] = list->item(i)->checkState() == Qt::Checked;
+  c.Replace = replace->isChecked();
+  return true;
+}
+
+void DataExport(TfrmMain& main, const QString& dataName, TLibTable& table) {
+  main.WaitForDatabase();
+  if (!table.Active()) return;
+  const QString file = QFileDialog::getSaveFileName(&main, dataName + QStringLiteral("-Datenbank als XML-Datei exportieren"), QString(),
+                                                    QStringLiteral("XML-Export (*.xml)"));
+  if (file.isEmpty()) return;
+  QMessageBox::information(&main, QStringLiteral("Export"), QStringLiteral("Es werden %1 Datensätze exportiert.").arg(table.RecordCount()));
+  table.First();
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly) || out.write(TDataPacket::FromTable(table).ToXml()) < 0 || !out.flush()) {
+    QMessageBox::critical(&main, QStringLiteral("Fehler"), QStringLiteral("Die Datei ") + file + QStringLiteral(" konnte nicht geschrieben werden."));
+  }
+}
+
+void DataImport(TfrmMain& main, const QString& dataName, const QString& dataField, bool checkGUID, bool copyAll, TLibTable& table) {
+  main.WaitForDatabase();
+  if (!Data || !table.Active()) return;
+  const QString file = QFileDialog::getOpenFileName(&main, QStringLiteral("Datenbank ") + dataName + QStringLiteral(" importieren"), QString(),
+                                                    QStringLiteral("XML-Datenbanken (*.xml);;CSV-Datenbanken (*.csv)"));
+  if (file.isEmpty()) return;
+  const QString ext = QFileInfo(file).suffix().toLower();
+  TLibraryImportResult r;
+  const bool packet = ext != QLatin1String("csv");
+  try {
+    const TDataPacket source = packet ? TDataPacket::ReadFile(file) : CsvAsPacket(table, file);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    r = ImportLibraryRows(*Data, table, source, dataField, checkGUID, copyAll, false, [&](TLibraryImportChoice& c) {
+      QApplication::restoreOverrideCursor();
+      const bool ok = AskImport(&main, c);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      return ok;
+    });
+    QApplication::restoreOverrideCursor();
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    QMessageBox::information(&main, QStringLiteral("Import"), LibraryImportMessage(dataName, r, packet));
+    QMessageBox::critical(&main, QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+    return;
+  }
+  QMessageBox::information(&main, QStringLiteral("Import"), LibraryImportMessage(dataName, r, packet));
+}
+
+}  // namespace
+
+void AddLibraryExchangeCommands(TfrmMain& main, QMenu* importMenu, QMenu* exportMenu) {
+  struct TImp {
+    const char* caption;
+    TLibTable TData::*table;
+    const char* name;
+    const char* field;
+    bool guid, all;
+  } imports[] = {{"&Baustoff-Datenbank", &TData::BSTTabelle, "Baustoffe", "Baustoff", true, false},
+                 {"Bauteil-&Datenbank", &TData::BauteilTabelle, "Bauteile", "Name", false, false},
+                 {"&Fenster-Datenbank", &TData::FenstDBTabelle, "Fenster", "Fenster", false, false},
+                 {"&Wärmebrücken-Datenbank", &TData::WBTabelle, "Wärmebrücken", "Bezeichnung", false, false},
+                 {"&Textbaustein-Datenbank", &TData::BausteinTabelle, "Textbausteine", "Baustein", false, false},
+                 {"&Grafik-Datenbank", &TData::GrafikTabelle, "Grafiken", "Bezeichnung", false, true},
+                 {"Tabellen-Datenbank", &TData::TabellenTabelle, "Tabellen", "Bezeichnung", false, true}};
+  importMenu->addSeparator();
+  for (const TImp& i : imports) {
+    QAction* a = importMenu->addAction(QString::fromUtf8(i.caption));
+    TImp copy = i;
+    QObject::connect(a, &QAction::triggered, &main, [&main, copy] {
+      main.WaitForDatabase();
+      if (Data) DataImport(main, QString::fromUtf8(copy.name), QString::fromUtf8(copy.field), copy.guid, copy.all, Data->*copy.table);
+    });
+  }
+  struct TExp {
+    const char* caption;
+    TLibTable TData::*table;
+    const char* name;
+  } exports[] = {{"&Baustoff-Datenbank", &TData::BSTTabelle, "Baustoff"},       {"Bauteil-&Datenbank", &TData::BauteilTabelle, "Bauteil"},
+                 {"&Textbaustein-Datenbank", &TData::BausteinTabelle, "Textbaustein"}, {"&Fenster-Datenbank", &TData::FenstDBTabelle, "Fenster"},
+                 {"&Wärmebrücken-Datenbank", &TData::WBTabelle, "Wärmebrücken"},  {"&Grafik-Datenbank", &TData::GrafikTabelle, "Grafik"},
+                 {"Tabellen-Datenbank", &TData::TabellenTabelle, "Tabellen"},      {"Sondernachweis-Tabelle", &TData::SondernachweisTabelle, "Sondernachweise"}};
+  exportMenu->addSeparator();
+  for (const TExp& e : exports) {
+    QAction* a = exportMenu->addAction(QString::fromUtf8(e.caption));
+    TExp copy = e;
+    QObject::connect(a, &QAction::triggered, &main, [&main, copy] {
+      main.WaitForDatabase();
+      if (Data) DataExport(main, QString::fromUtf8(copy.name), Data->*copy.table);
+    });
+  }
+}
