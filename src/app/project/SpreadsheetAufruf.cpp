@@ -29,6 +29,7 @@ bool CallSpreadsheet(TfrmProjekt& w, TMemDataSource* source, const TMengenFeld& 
   QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   TfrmSpreadsheet dlg(&w, intField ? &wert : nullptr, f.Modus, intField ? nullptr : &wert, &lines,
                       w.Zustand().BauteilKontext.ParameterListe, w.Zustand().Daten.MeinFile);
+  dlg.Projekt2 = w.Projekt2DataSource ? w.Projekt2DataSource->DataSet() : nullptr;
   QString title = f.Titel.isEmpty() ? QStringLiteral("Berechnung") : f.Titel;
   if (!f.NameFeld.isEmpty()) title += t->FieldByName(f.NameFeld).AsString();
   dlg.setWindowTitle(title);

@@ -1,5 +1,11 @@
 #include "app/project/SpreadsheetDialog.h"
 
+#include <QDoubleSpinBox>
+
+#include "app/costlib/Kosten.h"
+#include "memtable/MemField.h"
+#include "memtable/MemTable.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -202,8 +208,7 @@ TfrmSpreadsheet::TfrmSpreadsheet(QWidget* owner, TMemField* intField, int modus,
   QPushButton* formeln = button("btnFormel", "Formeln...", "Formeln verwalten");
   btnKosten_ = button("btnKosten", "Kostendaten...", "Ausführungsarten für Kostendaten aufrufen");
   btnKosten_->setVisible(modus == 5 || modus == 6);
-  // The cost catalogue is not available on this system.
-  btnKosten_->setEnabled(false);
+  connect(btnKosten_, &QPushButton::clicked, this, &TfrmSpreadsheet::KostenClick);
   QPushButton* ok = button("btnOK", "OK", nullptr);
   QPushButton* abbruch = button("btnAbbruch", "Abbruch", nullptr);
   ok->setDefault(true);
@@ -448,4 +453,35 @@ void TfrmSpreadsheet::done(int r) {
     ini->WriteBool(QStringLiteral("Spreadsheet"), QStringLiteral("Fill"), copyValues_->isChecked());
   }
   QDialog::done(r);
+}
+
+void TfrmSpreadsheet::KostenClick() {
+  TfrmKosten k(this, 1);
+  auto field = [this](const char* name) { return Projekt2 ? Projekt2->FindField(QLatin1String(name)) : nullptr; };
+  const TMemField* region = field("Regionalfaktor");
+  const TMemField* bpi = field("BPI");
+  k.edtRegion->setValue(region && !region->IsNull() ? region->AsFloat() : 1.0);
+  k.edtIndex->setValue(bpi && !bpi->IsNull() ? bpi->AsFloat() : 160.2);
+  if (k.exec() != QDialog::Accepted || k.SelectedText().isEmpty() || k.KGErg <= 0.001) return;
+  const int row = std::max(1, grid_->currentRow() + 1);
+  bool write = true;
+  if (!sheet_.Cell(row, TSpreadsheet::colBezeichnung).trimmed().isEmpty())
+    write = QMessageBox::question(this, QStringLiteral("Bestätigung"), QStringLiteral("Sollen die Einträge in dieser Zeile überschrieben werden?"),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  if (write) {
+    auto number = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    sheet_.SetCell(row, TSpreadsheet::colBezeichnung, k.SelectedText());
+    sheet_.SetCell(row, TSpreadsheet::colFormel, QStringLiteral("X*Y*Z*T"));
+    sheet_.SetCell(row, TSpreadsheet::colX, number(k.KGErg / k.f1 / k.f2));
+    sheet_.SetCell(row, TSpreadsheet::colX + 1, number(k.f1));
+    sheet_.SetCell(row, TSpreadsheet::colX + 2, number(k.f2));
+    sheet_.SetCell(row, TSpreadsheet::colX + 3, QStringLiteral("1"));
+    ShowSheet();
+    CalcSheet();
+  }
+  if (Projekt2 && Projekt2->Active() && !Projekt2->IsEmpty()) {
+    if (Projekt2->State() == dsBrowse) Projekt2->Edit();
+    if (TMemField* f = Projekt2->FindField(QStringLiteral("Regionalfaktor"))) f->SetAsFloat(k.edtRegion->value());
+    if (TMemField* f = Projekt2->FindField(QStringLiteral("BPI"))) f->SetAsFloat(k.edtIndex->value());
+  }
 }

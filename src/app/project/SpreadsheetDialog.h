@@ -14,6 +14,7 @@ class QLabel;
 class QTableWidget;
 class QPushButton;
 class TMemField;
+class TMemTable;
 
 class TfrmSpreadsheet : public QDialog {
   Q_OBJECT
@@ -41,6 +42,11 @@ public:
 
   void accept() override;
   void done(int r) override;
+
+  // The project record with "Regionalfaktor" and "BPI" (the cost catalogue's presets).
+  TMemTable* Projekt2 = nullptr;
+  // "Kostendaten...": a catalogue row into the current row.
+  void KostenClick();
 
 private:
   void ShowSheet();
