@@ -28,6 +28,7 @@
 #include "app/chartlib/OpenGrafikDB.h"
 #include "app/costlib/Kosten.h"
 #include "app/familylib/LibGridDB.h"
+#include "app/familylib/QNGDB.h"
 #include "app/serviceslib/AnlagenDB.h"
 #include "app/tablelib/OpenTabellenDB.h"
 #include "app/textlib/BausteinDB.h"
@@ -196,6 +197,9 @@ void TfrmMain::CreateCommands() {
   QAction* kostenDB = AddAction(QStringLiteral("btnKostenDB"), QStringLiteral("Kostendaten"), [this] { OpenKosten(*this); });
   kostenDB->setData(12);
   datenbanken->addAction(kostenDB);
+  QAction* qngDB = AddAction(QStringLiteral("btnQNGDB"), QStringLiteral("QNG Prozess-Datenbank"), [this] { OpenQNGDB(*this); });
+  qngDB->setData(13);
+  datenbanken->addAction(qngDB);
 
   extras->addAction(StartHooks().ShowSettingsDialog
                         ? AddAction(QStringLiteral("btnOptions"), QStringLiteral("Optionen"), [this] { btnOptionsOnClick(); })

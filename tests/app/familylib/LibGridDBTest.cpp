@@ -1,4 +1,7 @@
 #include "app/familylib/LibGridDB.h"
+#include "app/familylib/QNGDB.h"
+#include "memtable/MemField.h"
+#include "memtable/MemTable.h"
 
 #include "components/library/Datenmodul.h"
 #include "components/library/LibraryContent.h"
@@ -91,4 +94,29 @@ TEST(LibGridDB, EveryMemberNamesExistingColumns) {
     for (const TLibGridSpalte& s : d.Spalten) EXPECT_GE(table->FindField(s.Field), 0) << tag << " " << s.Field.toStdString();
     for (const TLibGridEingabe& e : d.Eingaben) EXPECT_GE(table->FindField(e.Field), 0) << tag << " " << e.Field.toStdString();
   }
+}
+
+TEST(QNGDB, ReadOnlyGridWithTypeNames) {
+  TMemTable types(QStringLiteral("T")), p(QStringLiteral("P"));
+  types.SetFieldDefs({{QStringLiteral("Typ"), ftInteger, 0}, {QStringLiteral("Bezeichnung"), ftString, 80}});
+  types.CreateTable();
+  types.Open();
+  types.Append();
+  types.FieldByName(QStringLiteral("Typ")).SetAsInteger(3);
+  types.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Dämmstoffe"));
+  types.Post();
+  p.SetFieldDefs({{QStringLiteral("Code"), ftString, 20}, {QStringLiteral("Bezeichnung"), ftString, 80}, {QStringLiteral("Typ"), ftInteger, 0}});
+  p.CreateTable();
+  p.Open();
+  for (int t : {3, 7}) {
+    p.Append();
+    p.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Prozess %1").arg(t));
+    p.FieldByName(QStringLiteral("Typ")).SetAsInteger(t);
+    p.Post();
+  }
+  TfrmQNGDB w(p, types);
+  ASSERT_EQ(w.Grid()->rowCount(), 2);
+  EXPECT_EQ(w.Grid()->item(0, 20)->text(), QStringLiteral("Dämmstoffe"));
+  EXPECT_EQ(w.Grid()->item(1, 20)->text(), QStringLiteral("Unbekannt"));
+  EXPECT_EQ(w.Grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
