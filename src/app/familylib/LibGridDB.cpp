@@ -1,6 +1,9 @@
 #include "app/familylib/LibGridDB.h"
 
+#include <cmath>
+
 #include <QCheckBox>
+#include <QTime>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -19,6 +22,7 @@
 #include "app/search/LexSearch.h"
 #include "app/widgets/FormPlacement.h"
 #include "components/library/Datenmodul.h"
+#include "components/library/NutzungStunden.h"
 #include "librarydb/LibTable.h"
 #include "memtable/MemField.h"
 
@@ -198,6 +202,28 @@ void TfrmLibGridDB::SetField(const QString& field, const QVariant& value) {
     t_.Edit();
   }
   t_.SetValue(field, value);
+  if (def_.ObjectName == QLatin1String("frmUserProfilesDB") && (field == QLatin1String("UPBeginNutz") || field == QLatin1String("UPEndNutz")))
+    UpdateDayNightHours();
+}
+
+// The annual day and night hours follow the daily use time (unchanged when the sun calculation
+// fails).
+void TfrmLibGridDB::UpdateDayNightHours() {
+  auto hours = [this](const char* f) {
+    const QVariant v = t_.Value(QLatin1String(f));
+    const QTime t = v.typeId() == QMetaType::QTime ? v.toTime() : QTime::fromString(v.toString(), QStringLiteral("H:mm"));
+    return t.isValid() ? t.hour() + t.minute() / 60.0 : 0.0;
+  };
+  const auto r = NutzungTagNachtStunden(t_.AsFloat(QStringLiteral("UPBreite")), hours("UPBeginNutz"), hours("UPEndNutz"),
+                                        t_.AsFloat(QStringLiteral("UPAnnualOpDays")));
+  if (!r) return;
+  t_.SetValue(QStringLiteral("UPAnnualOpHoursDay"), int(std::nearbyint(r->first)));
+  t_.SetValue(QStringLiteral("UPAnnualOpHoursNight"), int(std::nearbyint(r->second)));
+  const bool was = loading_;
+  loading_ = true;
+  for (const char* f : {"UPAnnualOpHoursDay", "UPAnnualOpHoursNight"})
+    if (auto* e = qobject_cast<QLineEdit*>(Eingabe(QLatin1String(f)))) e->setText(t_.AsString(QLatin1String(f)));
+  loading_ = was;
 }
 
 void TfrmLibGridDB::PostIfEditing() {

@@ -57,6 +57,7 @@ private:
   void Fill();
   void ShowRecord();
   void ApplyRules();
+  void UpdateDayNightHours();
   void SetField(const QString& field, const QVariant& value);
   TLibTable& t_;
   TLibGridDef def_;

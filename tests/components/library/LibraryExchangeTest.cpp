@@ -5,6 +5,7 @@
 #include "components/library/LibraryContent.h"
 #include "components/library/LibraryDialogs.h"
 #include "components/library/LibraryLayouts.h"
+#include "components/library/NutzungStunden.h"
 #include "librarydb/LibTable.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +96,22 @@ TEST(LibraryExchange, CopyAllReplacesOnlyWhenTicked) {
     EXPECT_EQ(r.Imported, replace ? 1 : 0) << first.toStdString();
     EXPECT_EQ(t.RecordCount(), n);
   }
+}
+
+TEST(NutzungStunden, DayPlusNightIsTheUseTime) {
+  struct TCase {
+    double s, e, days, perDay;
+  } cases[] = {{7, 18, 250, 11}, {22, 6, 250, 8}, {0, 0, 365, 24}, {8, 8, 250, 0}};
+  for (const TCase& c : cases) {
+    const auto r = NutzungTagNachtStunden(50, c.s, c.e, c.days);
+    ASSERT_TRUE(r) << c.s;
+    EXPECT_NEAR(r->first + r->second, c.perDay * c.days, 1e-6) << c.s << "-" << c.e;
+    EXPECT_GE(r->first, 0);
+    EXPECT_GE(r->second, 0);
+  }
+  // Office hours at latitude 50 lie mostly in daylight; a night shift mostly in the dark.
+  EXPECT_GT(NutzungTagNachtStunden(50, 7, 18, 250)->first, NutzungTagNachtStunden(50, 7, 18, 250)->second);
+  EXPECT_GT(NutzungTagNachtStunden(50, 22, 6, 250)->second, NutzungTagNachtStunden(50, 22, 6, 250)->first);
+  // Polar latitudes have days without sunrise: no result.
+  EXPECT_FALSE(NutzungTagNachtStunden(89, 7, 18, 250));
 }
