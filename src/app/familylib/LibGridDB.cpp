@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -78,6 +79,14 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   QPushButton* schliessen = Knopf(this, bar, "btnSchliessen", QStringLiteral("Schließen"));
   bar->addStretch(1);
   l->addLayout(bar);
+  if (def_.ObjectName == QLatin1String("frmUserProfilesDB")) {
+    // Own profiles, those of the standard, or all.
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QStringLiteral("tcTyp"));
+    for (const char* c : {"Eigene Profile", "DIN V 18599-10", "Alle Profile"}) tabs_->addTab(QString::fromUtf8(c));
+    l->addWidget(tabs_);
+    connect(tabs_, &QTabBar::currentChanged, this, [this] { ApplyTabFilter(); });
+  }
   grid_ = new QTableWidget(0, int(def_.Spalten.size()), this);
   grid_->setObjectName(QStringLiteral("grid"));
   QStringList heads;
@@ -135,9 +144,18 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
     t_.GotoBookmark(grid_->item(row, 0)->data(Qt::UserRole).toLongLong());
     ShowRecord();
   });
+  if (tabs_) ApplyTabFilter();
   if (t_.Active()) t_.First();
   Fill();
   resize(900, 620);
+}
+
+TfrmLibGridDB::~TfrmLibGridDB() {
+  // The table is shared: the tab filter ends with the window.
+  if (tabs_ && t_.Active()) {
+    if (t_.State() != TLibState::Browse) t_.Cancel();
+    t_.SetFiltered(false);
+  }
 }
 
 QWidget* TfrmLibGridDB::Eingabe(const QString& field) const {
@@ -182,6 +200,19 @@ void TfrmLibGridDB::ShowRecord() {
   }
   loading_ = false;
   ApplyRules();
+}
+
+void TfrmLibGridDB::ApplyTabFilter() {
+  if (!tabs_ || !t_.Active()) return;
+  PostIfEditing();
+  const int tab = tabs_->currentIndex();
+  t_.SetFiltered(false);
+  if (tab == 0 || tab == 1) {
+    t_.SetFilter(TLibTable::EqualsCondition(QStringLiteral("Typ")), {tab});
+    t_.SetFiltered(true);
+  }
+  t_.First();
+  Fill();
 }
 
 void TfrmLibGridDB::ApplyRules() {
@@ -237,6 +268,7 @@ void TfrmLibGridDB::Navigate(int how) {
   switch (how) {
     case 3:
       PostIfEditing();
+      if (tabs_ && tabs_->currentIndex() != 0) tabs_->setCurrentIndex(0);  // a new profile is an own one
       t_.Append();
       ShowRecord();
       if (QWidget* w = Eingabe(def_.NameField)) w->setFocus();

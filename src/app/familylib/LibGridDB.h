@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QLabel;
+class QTabBar;
 class QLineEdit;
 class QTableWidget;
 class TLibTable;
@@ -44,6 +45,7 @@ class TfrmLibGridDB : public QWidget {
   Q_OBJECT
 public:
   TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent = nullptr);
+  ~TfrmLibGridDB() override;
 
   void Navigate(int how);  // 3 insert, 4 delete, 5 post, 6 cancel
   void Suchen();
@@ -52,18 +54,21 @@ public:
   const TLibGridDef& Def() const { return def_; }
   QTableWidget* Grid() const { return grid_; }
   QWidget* Eingabe(const QString& field) const;
+  QTabBar* Tabs() const { return tabs_; }
 
 private:
   void Fill();
   void ShowRecord();
   void ApplyRules();
   void UpdateDayNightHours();
+  void ApplyTabFilter();
   void SetField(const QString& field, const QVariant& value);
   TLibTable& t_;
   TLibGridDef def_;
   bool loading_ = false;
   QTableWidget* grid_ = nullptr;
   QLabel* count_ = nullptr;
+  QTabBar* tabs_ = nullptr;
   std::vector<std::pair<QString, QWidget*>> inputs_;
 };
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -119,4 +120,26 @@ TEST(QNGDB, ReadOnlyGridWithTypeNames) {
   EXPECT_EQ(w.Grid()->item(0, 20)->text(), QStringLiteral("Dämmstoffe"));
   EXPECT_EQ(w.Grid()->item(1, 20)->text(), QStringLiteral("Unbekannt"));
   EXPECT_EQ(w.Grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(LibGridDB, UsageProfileTabsFilterByTypeAndEndWithTheWindow) {
+  TLibrary lib;
+  TLibTable& t = lib.D->NutzungTabelle;
+  const int all = t.RecordCount();
+  int own = 0, standard = 0;
+  for (t.First(); !t.Eof(); t.Next()) {
+    own += t.AsInteger(QStringLiteral("Typ")) == 0;
+    standard += t.AsInteger(QStringLiteral("Typ")) == 1;
+  }
+  {
+    TfrmLibGridDB w(t, LibGridDefinition(10));
+    ASSERT_TRUE(w.Tabs());
+    EXPECT_EQ(w.Grid()->rowCount(), own);
+    w.Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(w.Grid()->rowCount(), all);
+    w.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(w.Grid()->rowCount(), standard);
+  }
+  EXPECT_FALSE(t.Filtered());
+  EXPECT_EQ(t.RecordCount(), all);
 }
