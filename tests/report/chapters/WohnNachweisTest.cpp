@@ -54,7 +54,9 @@ TEST(WohnNachweis, ProofTableByExtensionAndAlteration) {
     WriteNachweisWG(k, 0);
     const QString t = "ENEVB_12";
     ASSERT_TRUE(p.Table(t));
-    if (c.permitted) EXPECT_EQ(p.Cell(t, 0, 2), QString::fromUtf8(c.permitted));
+    if (c.permitted) {
+      EXPECT_EQ(p.Cell(t, 0, 2), QString::fromUtf8(c.permitted));
+    }
     EXPECT_EQ(p.Cell(t, 1, 2), QString::fromUtf8("vorh. HT´ = 100,00/400,00 =\n0,250 W/(m²K) (0,0 %)"));
     EXPECT_EQ(p.Cell(t, 0, 3), QString::fromUtf8("\nDer Nachweis wurde erfüllt!\n"));
     EXPECT_EQ(p.Text().contains(QString::fromUtf8("gemäß GEG § 51 geführt")), c.anbau);
