@@ -179,12 +179,23 @@ void WriteOffice(const QString& file, const QString& projectId, const QString& t
                {"Kantine", "u13_restaurant", 150},               {"Bibliothek", "u28_library_reading_room", 40},
                {"WC und Sanitär", "u16_toilet_sanitary", 90},    {"Werkstatt", "u22_workshop_assembly_production", 110},
                {"Verkehrsflächen", "u19_circulation_area", 300}, {"Archiv und Lager", "u20_storage_technical_archive", 80}};
+  // The meeting room and the canteen are ventilated by an air-handling unit with heating and
+  // cooling coil; the open-plan office is cooled by a chilled ceiling.
+  constexpr int kMeeting = 104, kCanteen = 105, kOpenPlan = 103;
   int zoneId = 101, id = 200;
   for (const auto& z : zones) {
     const QString name = QString::fromUtf8(z.name);
-    Add(t.ZonenTabelle, {{"ID", zoneId}, {"Bezeichnung", name}, {"StaticSystem", 1}, {"CWMode", 3}, {"WBZuschlag", 2},
-                         {"ANGF", z.area}, {"LVolumen", z.area * 2.8}, {"Volumen", z.area * 3.5},
-                         {"UserProfile", QString::fromLatin1(z.profile)}, {"hg", 3.5}});
+    const bool airHandling = zoneId == kMeeting || zoneId == kCanteen;
+    Add(t.ZonenTabelle, {{"ID", zoneId}, {"Bezeichnung", name}, {"StaticSystem", zoneId == kOpenPlan ? 3 : 1}, {"CWMode", 3},
+                         {"WBZuschlag", 2}, {"ANGF", z.area}, {"LVolumen", z.area * 2.8}, {"Volumen", z.area * 3.5},
+                         {"UserProfile", QString::fromLatin1(z.profile)}, {"hg", 3.5}, {"AirConditioning", airHandling ? 3 : 0},
+                         {"VentilationType", airHandling ? 2 : 0}, {"bCalculateContribution", airHandling}});
+    // Each zone lit by LED luminaires, direct/indirect, by the table method; presence detection in
+    // the sanitary rooms and the circulation areas.
+    const bool presence = zoneId == 107 || zoneId == 109;
+    Add(t.BeleuchtungTabelle, {{"ID", 400 + zoneId}, {"Bezeichnung", name + QStringLiteral(" Licht")}, {"Zone", zoneId}, {"OperationMode", 0},
+                               {"Flaeche", z.area}, {"Faktor", 1}, {"hBr", 0.9}, {"hSt", 2.8}, {"ArtificialLightingMode", 1},
+                               {"Lamp", 14}, {"Lighting", 1}, {"PraeCon", presence ? 1 : 0}});
     const double wall = std::sqrt(z.area) * 3.5;
     Element(t, id, QStringLiteral("%1 Wand").arg(name), 1, zoneId, kAussenluft, wall, zoneId % 2 ? kS : kN, 90);
     Window(t, id + 1, QStringLiteral("%1 Fenster").arg(name), id, 40, wall * 0.3, 0.9);
@@ -194,6 +205,33 @@ void WriteOffice(const QString& file, const QString& projectId, const QString& t
     ++zoneId;
   }
   Services(t, false, kGasBrennwert);
+  // Air handling: supply and exhaust with heat recovery η 0,75 and supply air at 18 °C.
+  auto row = [&t](int rowId, int typ, int funktion, int subTyp, const char* name, TValues values) {
+    Add(t.EnergieTabelle, {{"ID", rowId}, {"Typ", typ}, {"Funktion", funktion}, {"SubTyp", subTyp}, {"Bezeichnung", QString::fromUtf8(name)}});
+    t.EnergieTabelle.Edit();
+    for (const auto& [field, value] : values) t.EnergieTabelle.FieldByName(QString::fromLatin1(field)).SetValue(value);
+    t.EnergieTabelle.Post();
+  };
+  row(680, 2, 2, 2, "RLT-Gerät", {{"I1", 1}, {"W13", 0.75}, {"W14", 18}, {"I2", 1}, {"B1", true}, {"B2", true}});
+  row(681, 2, 1, 1, "Luftkreis", {{"EEH1ID", 680}, {"EEH1D", 100}});
+  row(682, 2, 3, 1, "Zuluft Besprechung", {{"SBNr", 681}, {"Zone", kMeeting}, {"UDeckung", 100}});
+  row(683, 2, 3, 1, "Zuluft Kantine", {{"SBNr", 681}, {"Zone", kCanteen}, {"UDeckung", 100}});
+  // The heating coil on a register circuit of the heating unit the wizard wrote.
+  int heatingUnit = 0;
+  for (int r = 0; r < t.EnergieTabelle.RecordCount() && !heatingUnit; ++r) {
+    auto value = [&](const char* field) { return t.EnergieTabelle.RowValue(r, t.EnergieTabelle.FieldByName(QString::fromLatin1(field)).Index()).toInt(); };
+    if (value("Typ") == 3 && value("Funktion") == 2) heatingUnit = value("ID");
+  }
+  row(666, 3, 1, 2, "Heizregisterkreis", {{"EEH1ID", heatingUnit}, {"EEH1D", 100}});
+  row(667, 3, 3, 8, "Heizregister", {{"SBNr", 666}, {"UID", 680}, {"UDeckung", 100}});
+  // Cooling: a water-cooled compression chiller of EER 3,5 for the chilled ceiling and the
+  // cooling coil.
+  row(660, 4, 2, 1, "Kälte", {{"I1", 0}});
+  row(661, 4, 1, 1, "Kaltwasserkreis", {{"EEH1ID", 660}, {"EEH1D", 100}});
+  row(662, 4, 3, 3, "Kühldecke", {{"SBNr", 661}, {"Zone", kOpenPlan}, {"UDeckung", 100}, {"I1", 0}});
+  row(663, 4, 6, 1, "Kältemaschine", {{"SBNr", 660}, {"W1", 3.5}, {"I1", 1}, {"I2", 0}, {"Baujahr", 2020}});
+  row(665, 4, 1, 2, "Kühlregisterkreis", {{"EEH1ID", 660}, {"EEH1D", 100}});
+  row(668, 4, 3, 1, "Kühlregister", {{"SBNr", 665}, {"UID", 680}, {"UDeckung", 100}});
   f.Save(file);
 }
 

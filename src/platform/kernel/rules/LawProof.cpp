@@ -4,6 +4,7 @@
 #include "kernel/core/EnergyBalance.h"
 #include "kernel/core/ModelInput.h"
 #include "kernel/model/KernelError.h"
+#include "kernel/rules/NonResidentialReference.h"
 #include "kernel/rules/ReferenceBuilding.h"
 #include "kernel/rules/ReferenceValues.h"
 #include "kernel/rules/RenewableObligation.h"
@@ -111,6 +112,22 @@ double WriteMeanU(TKernelObject& n, TKernelObject& lawInput, const core::TModelI
   return worst;
 }
 
+// Anlage 2 Nr. 8: the primary energy of the reference's room cooling and of the cooling function of
+// its air-handling units counts only half in the zones of the uses CoolingCountsHalf names; the
+// half that does not count, kWh/a (the reference's chillers run on grid electricity).
+double UncountedReferenceCooling(const TDIN18599Building& ref) {
+  const core::TCarrier* electricity = core::FindCarrier("id_Electrical");
+  if (!electricity) return 0.0;
+  double finalEnergy = 0;
+  for (const TKernelObjectPtr& z : ref.Zones()) {
+    if (!CoolingCountsHalf(UseNumberOfZone(*z))) continue;
+    const TKernelObject& r = z->Sub(QStringLiteral("Results"));
+    finalEnergy += z->Sub(QStringLiteral("K1")).GetSingle(QStringLiteral("ff")) + z->Sub(QStringLiteral("K2")).GetSingle(QStringLiteral("ff")) +
+                   r.GetSingle(QStringLiteral("fY1")) + r.GetSingle(QStringLiteral("fY2"));
+  }
+  return 0.5 * finalEnergy * electricity->fp;
+}
+
 // The CHP generators of the building that are fuel-cell heaters.
 std::set<std::string> FuelCells(const TDIN18599Building& b) {
   std::set<std::string> names;
@@ -139,8 +156,8 @@ TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProof
   for (std::size_t i = 0; i < model.zones.size(); ++i)
     if (model.input.zones[i].zone.profile.thetaHeat >= 19.0) warmZones << model.zones[i].object->Name();
 
-  QStringList missing;
-  TDIN18599BuildingPtr ref = BuildReferenceBuilding(b, residential, warmZones, missing, edition);
+  QStringList missing, standIns;
+  TDIN18599BuildingPtr ref = BuildReferenceBuilding(b, residential, warmZones, missing, edition, &standIns);
   core::CalculateGroundDIN13370(*ref);
   if (!core::RunMonthlyBalance(*ref))
     KernelFail(QStringLiteral("Das Referenzgebäude konnte nicht vollständig berechnet werden."));
@@ -153,7 +170,8 @@ TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProof
   TKernelObject& gr = b.Sub(QStringLiteral("GEGResults"));
   gr.SetResultInteger(QStringLiteral("iRuleSet"), edition);
   gr.SetResultBool(QStringLiteral("bFunding"), kind == proofFunding);
-  const double qpRef = rr.GetSingle(QStringLiteral("fQ_p"));
+  const double uncountedCooling = residential ? 0.0 : UncountedReferenceCooling(*ref);
+  const double qpRef = rr.GetSingle(QStringLiteral("fQ_p")) - uncountedCooling;
   const bool qpAvailable = missing.isEmpty();
   const QString reason = qpAvailable ? QString() : NotAvailableText(missing, QStringLiteral("Der zulässige Jahres-Primärenergiebedarf"));
   int warnings = 0;
@@ -211,6 +229,8 @@ TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProof
     n.SetResultSingle(QStringLiteral("fQ_p_max_Existing"), qpAvailable ? kExistingBuildingSurcharge * qpRef : 0.0);
     n.SetResultSingle(QStringLiteral("fQ_p_max"), !qpAvailable ? 0.0 : (existing ? kExistingBuildingSurcharge : newFactor) * qpRef);
     n.SetText(QStringLiteral("strNotAvailable"), reason);
+    n.SetResultSingle(QStringLiteral("fQ_p_Ref_CoolingUncounted"), uncountedCooling);
+    n.SetText(QStringLiteral("strReferenceStandIns"), standIns.join(QLatin1Char('\n')));
     const double worst = WriteMeanU(n, lawInput, model, existing);
     if (worst > 0.0) belowRequirements = 1.0 - worst;
     n.SetResultBool(QStringLiteral("bCalculated"), true);
@@ -226,6 +246,7 @@ TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProof
   context.fuelCells = FuelCells(b);
   WriteObligation(gr.Sub(QStringLiteral("Obligation")), model.input, result, context);
   if (!qpAvailable) Warn(b, reason, warnings);
+  for (const QString& line : standIns) Warn(b, QStringLiteral("Referenzgebäude: ") + line, warnings);
   return ref;
 }
 

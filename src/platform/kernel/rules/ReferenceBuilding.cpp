@@ -1,5 +1,6 @@
 #include "kernel/rules/ReferenceBuilding.h"
 
+#include "kernel/rules/NonResidentialReference.h"
 #include "kernel/rules/ReferenceValues.h"
 
 namespace kernel::rules {
@@ -61,19 +62,20 @@ bool IsReplacedByReference(const TKernelObject& object) {
 }
 
 TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, bool residential,
-                                            const QStringList& warmZones, QStringList& notAvailable, int edition) {
+                                            const QStringList& warmZones, QStringList& notAvailable, int edition,
+                                            QStringList* referenceStandIns) {
+  QStringList standIns;
   TDIN18599BuildingPtr ref = building.Copy();
-  bool anyExhaust = false, anyWindowVentilated = false;
   for (const TKernelObjectPtr& z : ref->Zones()) {
     const bool warm = residential || warmZones.contains(z->Name());
     // Thermal bridges: the lump-sum surcharge ΔU_WB = 0,05 W/(m²K) instead of the building's own.
     z->SetInteger(QStringLiteral("iThermalBridgeKind"), kReferenceThermalBridgeKind);
     TKernelObject& vent = z->Sub(QStringLiteral("Ventilation"));
     vent.SetInteger(QStringLiteral("iAirtightnessCategory"), kReferenceAirtightnessCategory);
-    // Ventilation: an exhaust-air system without heat recovery.
-    const QVector<TKernelObjectPtr> domains = vent.Children(QStringLiteral("RVDomain_"));
-    for (const TKernelObjectPtr& d : domains) d->SetInteger(QStringLiteral("iSystemType"), 0);
-    if (Conditioned(*z)) (domains.isEmpty() ? anyWindowVentilated : anyExhaust) = true;
+    // Residential ventilation: an exhaust-air system without heat recovery (a non-residential
+    // zone keeps the kind of its system, see NonResidentialReference.h).
+    if (residential)
+      for (const TKernelObjectPtr& d : vent.Children(QStringLiteral("RVDomain_"))) d->SetInteger(QStringLiteral("iSystemType"), 0);
     for (const TKernelObjectPtr& e : z->Children(QStringLiteral("b_"))) {
       e->ClearList(QStringLiteral("lstLinearThermalBridges"));
       const int kind = e->GetInteger(QStringLiteral("iReferenceKind"));
@@ -88,9 +90,10 @@ TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, b
     }
   }
   for (const TKernelObjectPtr& c : ref->Children())
-    if (IsReplacedByReference(*c)) ref->RemoveChild(c);
+    if (IsReplacedByReference(*c) && (residential || !KeptInNonResidentialReference(building, *c))) ref->RemoveChild(c);
   AddReferenceServices(*ref);
   if (residential) AddReferenceExhaustSystem(*ref, edition);
+  else AddNonResidentialReferenceServices(building, *ref, standIns);
 
   // What the balance of this kernel cannot give the reference building: the law describes these
   // services by kind and leaves their sizes and characteristic values to the standard values of
@@ -98,23 +101,7 @@ TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, b
   // kernel does not hold.
   notAvailable << QStringLiteral("die solare Trinkwassererwärmung des Referenzgebäudes (Solaranlage mit Flachkollektor; "
                                  "Kennwerte des Kollektors nach DIN V 18599-8 nicht öffentlich verfügbar)");
-  if (!residential) {
-    if (anyExhaust)
-      notAvailable << QStringLiteral("den Ventilatorstrom der Abluftanlagen des Referenzgebäudes nach Anlage 2");
-    if (anyWindowVentilated)
-      notAvailable << QStringLiteral("die Abluftanlage des Referenzgebäudes in Zonen ohne Lüftungsanlage");
-    // § 18 (1) Satz 2: the reference services of Anlage 2 from row 1.13 on count only as far as
-    // the building has such a system; lighting every non-residential zone has.
-    bool airHandling = false, cooling = false;
-    for (const TKernelObjectPtr& c : building.Children()) {
-      airHandling = airHandling || c->KindKey() == QStringLiteral("unitAC_");
-      cooling = cooling || c->KindKey() == QStringLiteral("unitC_");
-    }
-    for (const TKernelObjectPtr& z : building.Zones()) cooling = cooling || z->Sub(QStringLiteral("Status")).GetBool(QStringLiteral("bCooled"));
-    notAvailable << QStringLiteral("die Beleuchtung der Zonen des Referenzgebäudes nach Anlage 2 (Tabellenverfahren der Beleuchtung)");
-    if (airHandling) notAvailable << QStringLiteral("die raumlufttechnischen Anlagen des Referenzgebäudes nach Anlage 2");
-    if (cooling) notAvailable << QStringLiteral("die Kühlung des Referenzgebäudes nach Anlage 2 (Kennwerte der Kälteerzeugung)");
-  }
+  if (referenceStandIns) *referenceStandIns << standIns;
   return ref;
 }
 

@@ -13,9 +13,11 @@ namespace kernel::rules {
 // `residential`: Anlage 1 values; otherwise Anlage 2 by the zone's group (heating set point at or
 // above 19 °C, or below). `warmZone` names the zones at or above 19 °C (non-residential only).
 // `edition` is the law edition (TLawEdition) whose Anlage 1 the residential reference follows.
+// `referenceStandIns` receives the lines that name what the reference takes in place of a value
+// the kernel does not hold (the calculation protocol and the reference chapter show them).
 TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, bool residential,
                                             const QStringList& warmZones, QStringList& notAvailable,
-                                            int edition = 5);
+                                            int edition = 5, QStringList* referenceStandIns = nullptr);
 
 // The reference heating and hot water: one generation unit with an improved condensing boiler on
 // natural gas, 55/45 °C, distribution inside the thermal envelope, free heating surfaces at outside

@@ -82,8 +82,7 @@ TDIN18599BuildingPtr Office(TKernelNavigator& nav, double wallWarm, double windo
 
 }  // namespace
 
-// The mean U-values by group against Anlage 3; the primary-energy requirement is not available
-// while the reference zones' lighting, air handling and cooling are not calculated.
+// The mean U-values by group against Anlage 3.
 TEST(NonResidentialProof, MeanUValuesOfTheOffice) {
   TKernelNavigator nav;
   nav.Connect();
@@ -123,10 +122,11 @@ TEST(NonResidentialProof, MeanUValuesOfTheOffice) {
     EXPECT_GT(n.GetSingle("fQ_p_Ref"), 0.0f);
     // § 18 (1) of the 2023 text: 0,55 × the reference; an altered building 1,4 ×.
     EXPECT_FLOAT_EQ(n.GetSingle("fQ_p_Factor"), c.existing ? 1.4f : 0.55f);
-    EXPECT_TRUE(n.GetText("strNotAvailable").contains("Beleuchtung"));
-    // The office has neither air handling nor cooling: the reason names only what it lacks.
+    // Lighting, air handling and cooling of the reference are calculated: the reason names only
+    // the solar hot water.
+    EXPECT_TRUE(n.GetText("strNotAvailable").contains("solare Trinkwassererwärmung"));
+    EXPECT_FALSE(n.GetText("strNotAvailable").contains("Beleuchtung"));
     EXPECT_FALSE(n.GetText("strNotAvailable").contains("Kühlung"));
-    EXPECT_FALSE(n.GetText("strNotAvailable").contains("raumlufttechnischen"));
   }
 }
 

@@ -55,6 +55,10 @@ void DeclareLawResultKinds(TKindRegistry& r) {
     k.Bool("bMeanUProofOK", false).Result();
     k.Bool("bQpAvailable", false).Result();
     k.Text("strNotAvailable");
+    // Of the reference building: the primary energy of cooling that Anlage 2 Nr. 8 does not count,
+    // and one line per value the reference takes in place of one the kernel does not hold.
+    k.Results({"fQ_p_Ref_CoolingUncounted"}, "kWh/a");
+    k.Text("strReferenceStandIns");
     k.Sub("Credit", "_GEGRenewableElectricityCredit");
   }
   {
