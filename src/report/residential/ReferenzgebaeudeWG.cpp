@@ -100,6 +100,14 @@ void WriteReferenzgebaeudeWG(TWohnKapitel& k, int V) {
   W.TAddX();
   W.SetTabStops({14}, {tkLeft});
   if (ref && k.ReferenceServices) k.ReferenceServices();
+  // What the reference takes in place of values the kernel does not hold (the solar system).
+  if (const kernel::TDIN18599BuildingPtr b = k.K.Stores.m_Building[static_cast<std::size_t>(V)]; b && ref) {
+    const QString standIns = b->Sub(QStringLiteral("GEGResults")).Sub(QStringLiteral("Residential")).GetText(QStringLiteral("strReferenceStandIns"));
+    for (const QString& line : standIns.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      W.TAddX();
+      W.TAdd(line + QStringLiteral("\r"));
+    }
+  }
   W.TAddX();
   Summary(k, r, wohnkernel::ReadBilanz(ref.get()));
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace driverfixture;
 
 namespace {
@@ -135,10 +137,10 @@ TEST(CalcDriverBehaviour, DirtyReferenceVariantIsCalculatedFirstOnce) {
 }
 
 TEST(CalcDriverBehaviour, StepsByKindOfProofAndMode) {
-  const QString kQpNotAvailable = QStringLiteral(
-      "WARNUNG: Der zulässige Jahres-Primärenergiebedarf ist nicht verfügbar: dieser Rechenkern berechnet die solare "
-      "Trinkwassererwärmung des Referenzgebäudes (Solaranlage mit Flachkollektor; Kennwerte des Kollektors nach "
-      "DIN V 18599-8 nicht öffentlich verfügbar) noch nicht.");
+  // The law proof names the stand-in of the reference's solar system (its figures follow the house).
+  const QString kSolarStandIn = QStringLiteral(
+      "WARNUNG: Referenzgebäude: Die Solaranlage des Referenzgebäudes (Flachkollektor, Süd 45°) ist mangels öffentlich verfügbarer "
+      "Auslegung nach DIN V 18599-8 Abschnitt 6.4.3 und Kollektorkennwerte nach dem Tabellenverfahren der DIN V 18599-12");
   const struct {
     const char* name;
     int modus;
@@ -156,12 +158,12 @@ TEST(CalcDriverBehaviour, StepsByKindOfProofAndMode) {
         QStringLiteral("HINWEIS: Berechnungsmodus Verbrauchsausweis; es wird kein Energiebedarf berechnet.")},
        false},
       {"law proof GEG 2024: what the kernel cannot calculate is a warning line", modeGEG, 5, false, 2000, calcAll,
-       {kQpNotAvailable}, false},
+       {kSolarStandIn}, false},
       {"funding proof GEG 2024 refused", modeKfW, 5, false, 2000, calcAll,
        {QStringLiteral("FEHLER: Eine Berechnung nach BEG in Verbindung mit GEG 2024 ist noch nicht möglich, da die Regeln dazu noch "
                        "nicht veröffentlicht wurden. Bitte verwenden Sie das GEG 2023.")},
        true},
-      {"demand certificate with the GEG 2024 object", modeExistingBuilding, 3, true, 2000, calcAll, {kQpNotAvailable}, false},
+      {"demand certificate with the GEG 2024 object", modeExistingBuilding, 3, true, 2000, calcAll, {kSolarStandIn}, false},
       {"tool mode calculates nothing", modeFree, 3, false, 2000, calcTool, {}, false},
   };
   for (const auto& c : cases) {
@@ -174,7 +176,10 @@ TEST(CalcDriverBehaviour, StepsByKindOfProofAndMode) {
     p.daten.Optionen.EAWBedarf = c.eawBedarf;
     if (c.mode == calcTool) p.daten.Modus = c.modus;
     p.Driver().CalcProjekt(0, c.mode);
-    for (const QString& line : c.expected) EXPECT_TRUE(p.messages.lines.contains(line)) << p.messages.lines.join("\n").toStdString();
+    for (const QString& line : c.expected)
+      EXPECT_TRUE(std::any_of(p.messages.lines.begin(), p.messages.lines.end(), [&](const QString& l) { return l.startsWith(line); }))
+          << p.messages.lines.join("\n").toStdString();
+    EXPECT_FALSE(p.messages.Has(QStringLiteral("Primärenergiebedarf ist nicht verfügbar"))) << p.messages.lines.join("\n").toStdString();
     EXPECT_EQ(p.stores.VarIsDirty[0], c.dirty) << p.messages.lines.join("\n").toStdString();
     EXPECT_EQ(p.host.resets, c.dirty ? 1 : 0) << "indicators reset after a failure of the active variant";
     EXPECT_EQ(p.host.shown.size(), c.dirty ? 0 : 1);

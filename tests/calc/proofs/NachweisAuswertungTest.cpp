@@ -335,8 +335,10 @@ TEST(NachweisAuswertung, HouseThroughTheDriver) {
   EXPECT_NEAR(c.zulHtNeubau, c.RefHt / c.AHuelle + 0.00001, 1e-4);
   EXPECT_FLOAT_EQ(c.Ref_Qp_Faktor, 0.55f);
   EXPECT_GT(c.Ref_Qp, 0.0f);
-  // The reference building's solar hot water is not calculated: no allowed primary energy.
-  EXPECT_EQ(c.zulQp, 0.0f);
+  // The allowed primary energy is 0,55 × the reference's.
+  EXPECT_TRUE(c.zulQpVerfuegbar);
+  EXPECT_NEAR(c.zulQp, 0.55 * c.Ref_Qp, 1e-3 * c.Ref_Qp);
+  EXPECT_NEAR(c.zulQA, c.zulQp / c.An, 1e-4);
   EXPECT_GT(c.Qoutg_EEG, 0.0f);
   EXPECT_FALSE(c.bHasEE);
 }

@@ -187,7 +187,7 @@ THotWaterChainResult CalculateHotWaterChain(const THotWaterChainInput& in, const
       for (std::size_t c = 0; c < in.solar.size(); ++c) {
         const TSolarCollector& col = in.solar[c];
         const double heatingLoad = c < in.solarHeatingLoad.size() ? in.solarHeatingLoad[c][m] : 0.0;
-        mo.solar.push_back(heatingLoad > 0.0 ? SolarMonth(col, 0.0, solarIrradiance[c][m], climate.thetaE[m], hours, in.storageTheta, 10.0, heatingLoad)
+        mo.solar.push_back(heatingLoad > 0.0 && col.tabulatedYield < 0.0 ? SolarMonth(col, 0.0, solarIrradiance[c][m], climate.thetaE[m], hours, in.storageTheta, 10.0, heatingLoad)
                                              : TSolarMonth{});
         mo.qsolHeating += mo.solar.back().heatingYield;
         if (heatingLoad > 0.0) mo.auxSol += col.pumpPower * col.pumpHours[m] / 1000.0;
@@ -215,7 +215,8 @@ THotWaterChainResult CalculateHotWaterChain(const THotWaterChainInput& in, const
     for (std::size_t c = 0; c < in.solar.size(); ++c) {
       const TSolarCollector& col = in.solar[c];
       const double heatingLoad = c < in.solarHeatingLoad.size() ? in.solarHeatingLoad[c][m] : 0.0;
-      mo.solar.push_back(SolarMonth(col, rest, solarIrradiance[c][m], climate.thetaE[m], hours, in.storageTheta, 10.0, heatingLoad));
+      mo.solar.push_back(col.tabulatedYield >= 0.0 ? TabulatedSolarMonth(col, rest, solarIrradiance[c], m)
+                                                   : SolarMonth(col, rest, solarIrradiance[c][m], climate.thetaE[m], hours, in.storageTheta, 10.0, heatingLoad));
       mo.qsol += mo.solar.back().yield;
       mo.qsolHeating += mo.solar.back().heatingYield;
       rest -= mo.solar.back().yield;

@@ -391,6 +391,8 @@ TSolarCollector SolarCollector(const TKernelObject& g) {
   c.name = Label(g).toStdString();
   const TKernelObjectPtr type = Linked(g, "refType");
   if (!g.UsesStandard(QStringLiteral("fA_aperture"))) c.area = g.GetSingle(QStringLiteral("fA_aperture"));
+  if (g.Kind().Property(QStringLiteral("fQ_sol_Table")) && !g.UsesStandard(QStringLiteral("fQ_sol_Table")))
+    c.tabulatedYield = g.GetSingle(QStringLiteral("fQ_sol_Table"));
   auto typeValue = [&](const char* p, double def) {
     const QString name = QString::fromLatin1(p);
     return type && !type->UsesStandard(name) ? static_cast<double>(type->GetSingle(name)) : def;

@@ -10,6 +10,7 @@ namespace kernel::core {
 void CheckSolarCollector(const TSolarCollector& c) {
   const std::string who = "Solaranlage \"" + c.name + "\": ";
   if (c.area <= 0.0) throw ECoreError(who + "Die Aperturfläche des Kollektorfeldes muss eingegeben werden.");
+  if (c.tabulatedYield >= 0.0) return;
   // The collector values of DIN V 18599-8 for an unentered collector are not held by this kernel.
   if (c.eta0 <= 0.0 || c.a1 < 0.0)
     throw ECoreError(who + "Der Konversionsfaktor und der Wärmedurchgangskoeffizient des Kollektors müssen eingegeben werden.");
@@ -45,6 +46,18 @@ TSolarMonth SolarMonth(const TSolarCollector& c, double load, double irradiance,
   // The fraction holds for both loads alike.
   r.yield = r.f * hotWaterLoad;
   r.heatingYield = r.f * heatingLoad;
+  return r;
+}
+
+TSolarMonth TabulatedSolarMonth(const TSolarCollector& c, double load, const TMonthly& irradiance, int month) {
+  TSolarMonth r;
+  load = std::max(0.0, load);
+  double year = 0.0;
+  for (int m = 0; m < kMonths; ++m) year += std::max(0.0, irradiance[m]) * kDaysInMonth[m];
+  if (load <= 0.0 || year <= 0.0 || c.tabulatedYield <= 0.0) return r;
+  const double share = std::max(0.0, irradiance[month]) * kDaysInMonth[month] / year;
+  r.yield = std::min(load, c.tabulatedYield * share);
+  r.f = r.yield / load;
   return r;
 }
 

@@ -19,6 +19,10 @@ struct TSolarCollector {
   double azimuth = 0;         // degrees from south, west positive
   double tilt = 45;           // degrees from horizontal
   double storageVolume = 0;   // solar storage, litres
+  // An annual yield from a table (kWh/a) that stands in for the collector model where the
+  // collector's characteristic values are not known (the reference buildings); −1: the model.
+  // It is spread over the months by the irradiance on the collector plane and capped by the load.
+  double tabulatedYield = -1;
   double pumpPower = 0;       // W; 0 when not entered
   TMonthly pumpHours{};       // running hours of the solar pump per month (entered values only)
   // A combined system also supports the space heating of this heating unit (index in the
@@ -48,5 +52,10 @@ TSolarMonth SolarMonth(const TSolarCollector& c, double load, double irradiance,
 
 // Checks the collector's values and names it in the message.
 void CheckSolarCollector(const TSolarCollector& c);
+
+// The month of a collector with a tabulated yield: the year's yield by the month's share of the
+// irradiation on the collector plane (the monthly mean irradiance `irradiance` × the month's
+// hours), at most the load. f is the yield's share of the load.
+TSolarMonth TabulatedSolarMonth(const TSolarCollector& c, double load, const TMonthly& irradiance, int month);
 
 }  // namespace kernel::core

@@ -198,6 +198,7 @@ TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProof
     w.SetResultBool(QStringLiteral("bQpAvailable"), qpAvailable);
     w.SetResultSingle(QStringLiteral("fQ_p_max"), qpAvailable ? factor * qpRef : 0.0);
     w.SetText(QStringLiteral("strNotAvailable"), reason);
+    w.SetText(QStringLiteral("strReferenceStandIns"), standIns.join(QLatin1Char('\n')));
     const double htRef = rr.GetSingle(QStringLiteral("fH_T_spec"));
     const double htAlteration = kExistingBuildingSurcharge * ExistingResidentialHTMaximum(lawInput.GetInteger(QStringLiteral("iBuildingType")), aN);
     w.SetResultSingle(QStringLiteral("fH_T_spec"), br.GetSingle(QStringLiteral("fH_T_spec")));

@@ -1,6 +1,7 @@
 #include "kernel/rules/ReferenceBuilding.h"
 
 #include "kernel/rules/NonResidentialReference.h"
+#include "kernel/rules/ReferenceSolar.h"
 #include "kernel/rules/ReferenceValues.h"
 
 namespace kernel::rules {
@@ -92,15 +93,21 @@ TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, b
   for (const TKernelObjectPtr& c : ref->Children())
     if (IsReplacedByReference(*c) && (residential || !KeptInNonResidentialReference(building, *c))) ref->RemoveChild(c);
   AddReferenceServices(*ref);
-  if (residential) AddReferenceExhaustSystem(*ref, edition);
-  else AddNonResidentialReferenceServices(building, *ref, standIns);
+  if (residential) {
+    AddReferenceExhaustSystem(*ref, edition);
+    standIns << ReferenceSolarText(AddReferenceSolarSystem(*ref, QStringLiteral("unitDHW_Ref"), ConditionedNetFloorArea(building)));
+  } else {
+    AddNonResidentialReferenceServices(building, *ref, standIns);
+  }
 
   // What the balance of this kernel cannot give the reference building: the law describes these
   // services by kind and leaves their sizes and characteristic values to the standard values of
   // DIN V 18599 (solar system -8, fans -6, lighting -4, air handling -3, cooling -7), which this
-  // kernel does not hold.
-  notAvailable << QStringLiteral("die solare Trinkwassererwärmung des Referenzgebäudes (Solaranlage mit Flachkollektor; "
-                                 "Kennwerte des Kollektors nach DIN V 18599-8 nicht öffentlich verfügbar)");
+  // kernel does not hold. The residential solar system takes the table method's stand-in
+  // (ReferenceSolar.h).
+  if (!residential)
+    notAvailable << QStringLiteral("die solare Trinkwassererwärmung des Referenzgebäudes (Solaranlage mit Flachkollektor; "
+                                   "Kennwerte des Kollektors nach DIN V 18599-8 nicht öffentlich verfügbar)");
   if (referenceStandIns) *referenceStandIns << standIns;
   return ref;
 }

@@ -133,6 +133,39 @@ TEST(HotWaterChain, SolarCoversFirstAndTheBoilerTheRest) {
   EXPECT_LT(with.finalEnergy[0], without.finalEnergy[0] - with.qsol);
 }
 
+// A field with a tabulated yield (no collector values): the year's yield goes to the months by the
+// irradiation on its plane and never above the month's load; the boiler delivers the rest.
+TEST(HotWaterChain, TabulatedYieldIsSpreadByIrradiationAndCappedByTheLoad) {
+  THotWaterChainInput in;
+  in.qwb = ResidentialHotWaterDemand(12, 130);
+  in.geometry = HouseGeometry();
+  TGeneratorInput boiler;
+  boiler.kind = genCondensingBoiler;
+  in.generators = {boiler};
+  TSolarCollector table;
+  table.name = "Tabelle";
+  table.area = 5;
+  table.tabulatedYield = 1000;  // well below the load in every month
+  in.solar = {table};
+  const TClimate climate = ReferenceClimatePotsdam();
+  const TMonthly irradiance = IrradianceAtAzimuth(climate, 0, 45);
+  double irradiation = 0;
+  for (int m = 0; m < kMonths; ++m) irradiation += irradiance[m] * kDaysInMonth[m];
+  const THotWaterChainResult r = CalculateHotWaterChain(in, climate);
+  EXPECT_NEAR(r.qsol, 1000.0, 1e-6);
+  for (int m = 0; m < kMonths; ++m) {
+    EXPECT_NEAR(r.months[m].qsol, 1000.0 * irradiance[m] * kDaysInMonth[m] / irradiation, 1e-6);
+    EXPECT_NEAR(r.months[m].qsol + r.months[m].generators[0].heat, r.months[m].qoutg, 1e-6);
+  }
+  // A yield above the load: each month's share is capped by its load.
+  in.solar[0].tabulatedYield = 1e6;
+  const THotWaterChainResult capped = CalculateHotWaterChain(in, climate);
+  for (int m = 0; m < kMonths; ++m) EXPECT_NEAR(capped.months[m].qsol, capped.months[m].qoutg, 1e-6);
+  // Collector values are not asked for; the area still is.
+  in.solar[0].area = 0;
+  EXPECT_THROW(CalculateHotWaterChain(in, climate), ECoreError);
+}
+
 // A month without hot-water draw-off (January here): the water side rests, yet the combined field
 // still covers its fraction of the heating load, as SolarMonth gives it for a heating load alone.
 TEST(HotWaterChain, CombinedFieldSupportsTheHeatingInAMonthWithoutHotWater) {

@@ -3,6 +3,7 @@
 #include "kernel/rules/FundingLevels.h"
 #include "kernel/rules/LawProof.h"
 #include "kernel/rules/ReferenceBuilding.h"
+#include "kernel/rules/ReferenceSolar.h"
 #include "kernel/rules/ReferenceValues.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ TDIN18599BuildingPtr ReferenceLikeHouse(TKernelNavigator& nav, double wallU, int
   }
   rules::AddReferenceServices(*b);
   rules::AddReferenceExhaustSystem(*b, edition);
+  rules::AddReferenceSolarSystem(*b, "unitDHW_Ref", rules::ConditionedNetFloorArea(*b));
   return b;
 }
 
@@ -125,11 +127,13 @@ TEST(LawProof, ResidentialHouseAgainstItsReferenceBuilding) {
     EXPECT_EQ(ht <= w.GetSingle("fH_T_spec_max") + 1e-5, c.htMet);
     // Alteration value of § 50: 1,4 × 0,40 for a detached house up to 350 m² A_N.
     EXPECT_FLOAT_EQ(w.GetSingle("fH_T_spec_Alteration"), 0.56f);
-    // The reference's solar hot water is not calculated: no allowed Q_p, with the reason.
-    EXPECT_FALSE(w.GetBool("bQpAvailable"));
-    EXPECT_EQ(w.GetSingle("fQ_p_max"), 0.0f);
-    EXPECT_TRUE(w.GetText("strNotAvailable").contains("solare Trinkwassererwärmung"));
-    EXPECT_TRUE(k.sink.warnings.last().contains("nicht verfügbar"));
+    // The reference is complete: the allowed Q_p is the factor × the reference, and the protocol
+    // names the solar stand-in.
+    EXPECT_TRUE(w.GetBool("bQpAvailable"));
+    EXPECT_FLOAT_EQ(w.GetSingle("fQ_p_max"), static_cast<float>(c.factor * qpRef));
+    EXPECT_TRUE(w.GetText("strNotAvailable").isEmpty());
+    EXPECT_TRUE(k.sink.warnings.last().contains("Tabellenverfahren der DIN V 18599-12"));
+    EXPECT_GT(ref->Find("unitDHW_", "unitDHW_Ref")->Sub("Results").GetSingle("fQ_w_sol"), 0.0f);
     // Funding level from the ratios.
     if (c.funding) {
       EXPECT_EQ(rules::ResidentialFundingLevel(qp / qpRef, ht / htRef), 1);  // EH 160 only: Q_p is not below the reference
@@ -183,7 +187,35 @@ TEST(LawProof, ReferenceBuildingTakesTheAnnexValues) {
   EXPECT_TRUE(ref->Find("unitH_", "unitH_Ref"));
   EXPECT_TRUE(b->Find("unitH_", "unitH_1"));
   EXPECT_EQ(b->Find("aufbau_", "aufbau_1")->GetSingle("fU"), 0.24f);
-  EXPECT_FALSE(missing.isEmpty());
+  // Its hot water carries the tabulated solar system of the house's net floor area.
+  const TKernelObjectPtr solar = ref->Find("unitDHW_", "unitDHW_Ref")->Find("wgen4_", "wgen4_RefSolar");
+  ASSERT_TRUE(solar);
+  const rules::TReferenceSolarSize size = rules::ReferenceSolarSize(rules::ConditionedNetFloorArea(*b));
+  EXPECT_FLOAT_EQ(solar->GetSingle("fA_aperture"), static_cast<float>(size.area));
+  EXPECT_FLOAT_EQ(solar->GetSingle("fQ_sol_Table"), static_cast<float>(size.annualYield));
+  EXPECT_FLOAT_EQ(solar->LinkTarget("refStorage")->GetSingle("fV_S"), static_cast<float>(size.storageTotal));
+  EXPECT_TRUE(missing.isEmpty());
+}
+
+// The solar system's size by A_NGF: table rows as they stand, linear between them, the first row
+// below it, the last step continued beyond it.
+TEST(ReferenceSolar, SizeByNetFloorArea) {
+  struct TCase {
+    double aNGF, area, storage, yield;
+  } const cases[] = {
+      {50, 4.48, 335, 1729},          // below the table: the 100 m² row
+      {100, 4.48, 335, 1729},
+      {150, 5.94, 410, 2290},
+      {250, 8.89, 561, 3426.5},       // halfway 200..300
+      {5000, 158.04, 7202, 60923},
+      {6000, 189.87, 8566, 73193},    // 5000 + (5000 − 4000) step
+  };
+  for (const TCase& c : cases) {
+    const rules::TReferenceSolarSize s = rules::ReferenceSolarSize(c.aNGF);
+    EXPECT_NEAR(s.area, c.area, 1e-9) << c.aNGF;
+    EXPECT_NEAR(s.storageTotal, c.storage, 1e-9) << c.aNGF;
+    EXPECT_NEAR(s.annualYield, c.yield, 1e-9) << c.aNGF;
+  }
 }
 
 // Electricity from renewable sources is credited month by month up to the month's electricity

@@ -123,6 +123,8 @@ void DeclareHotWaterKinds(TKindRegistry& r) {
         .Single("fOrientation", 0, "°").Range(-180, 360)
         .Single("fTilt", 45, "°").Range(0, 90)
         .Single("fA_aperture", 0, "m²").Range(0, 1e6).Optional()
+        // A tabulated annual yield standing in for the collector model (reference buildings only).
+        .Single("fQ_sol_Table", 0, "kWh/a").Range(0, 1e9).Optional()
         .Single("fP_solarpump", 0, "W").Range(0, 1e5)
         .Sub("PumpRunningTime", "_P0MonthlyValue")
         .Obj("objGainsDHW", {"_P0MonthlyValue"});

@@ -37,6 +37,8 @@ void DeclareLawResultKinds(TKindRegistry& r) {
     k.Results({"fH_T_spec", "fH_T_spec_Ref", "fH_T_spec_max", "fH_T_spec_Alteration"}, "W/(m²K)");
     k.Bool("bQpAvailable", false).Result();
     k.Text("strNotAvailable");
+    // One line per value the reference building takes in place of one the kernel does not hold.
+    k.Text("strReferenceStandIns");
     k.Sub("Credit", "_GEGRenewableElectricityCredit");
   }
   {
