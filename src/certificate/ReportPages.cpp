@@ -15,6 +15,7 @@ void TReportCertificateOutput::InsertPage(std::unique_ptr<canvas::TPageCanvas> p
   const QByteArray svg = canvas::PageToSvg(*page);
   writer_.InsertMetafile(QStringLiteral("svg"), true, TAusgabeWriter::CMtoTWIPS(17), 0, &svg);
   ++pages_;
+  if (OnPage) OnPage(std::move(page));
 }
 
 void TReportCertificateOutput::IncGauge(int step) {

@@ -16,6 +16,8 @@ public:
   explicit TReportCertificateOutput(TAusgabeWriter& writer) : writer_(writer) {}
   std::function<void(const QString&)> OnCaption;  // the window's second status label
   std::function<void(int)> OnGauge;               // its progress bar (0 to 10000)
+  // Each page after it went into the document (the certificate window shows and prints them).
+  std::function<void(std::unique_ptr<canvas::TPageCanvas>)> OnPage;
   void Caption(const QString& text) override;
   void InsertPage(std::unique_ptr<canvas::TPageCanvas> page) override;
   void IncGauge(int step) override;

@@ -18,6 +18,11 @@
 
 namespace {
 
+TCertificatePageSink& PageSink() {
+  static TCertificatePageSink sink;
+  return sink;
+}
+
 // The project window whose state the report run writes.
 TfrmProjekt* ProjektOf(TAusgabe& A) {
   if (!frmMain || !frmMain->MdiArea()) return nullptr;
@@ -38,6 +43,7 @@ std::function<void(TAusgabe&, int, int, bool)> Certificate(certificate::TEdition
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     out.OnGauge = [&A](int step) { A.IncGauge(step); };
+    out.OnPage = PageSink();
     certificate::TCertificateRun(ctx, out).Run(edition, bVA);
   };
 }
@@ -70,6 +76,12 @@ TChapterWriter ScaleWriter(TScale draw) {
 }
 
 }  // namespace
+
+TCertificatePageScope::TCertificatePageScope(TCertificatePageSink sink) : previous_(std::move(PageSink())) {
+  PageSink() = std::move(sink);
+}
+
+TCertificatePageScope::~TCertificatePageScope() { PageSink() = std::move(previous_); }
 
 void InstallCertificateWriters() {
   TChapterWriters& w = ChapterWriters();

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "app/Main.h"
+#include "app/certificate/CertificateWriters.h"
+#include "app/report/AusgabeBefehle.h"
 #include "app/project/Projekt.h"
 #include "app/project/ProjektAuswertungen.h"
 #include "app/settings/Einstellungen.h"
@@ -52,18 +54,6 @@ protected:
 
 private:
   const canvas::TPageCanvas& page_;
-};
-
-struct TCollect : ICertificateOutput {
-  std::vector<std::unique_ptr<canvas::TPageCanvas>>& pages;
-  QLabel* status;
-  explicit TCollect(std::vector<std::unique_ptr<canvas::TPageCanvas>>& p, QLabel* s) : pages(p), status(s) {}
-  void Caption(const QString& text) override {
-    if (status) status->setText(text);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  void InsertPage(std::unique_ptr<canvas::TPageCanvas> page) override { pages.push_back(std::move(page)); }
-  void IncGauge(int) override {}
 };
 
 QString Field(TMemTable& t, const QString& name) {
@@ -158,31 +148,26 @@ TfrmEAW::~TfrmEAW() = default;
 
 bool TfrmEAW::CreateEAWClick() {
   pages_.clear();
+  document_.clear();
   ShowPages();
-  TProjektZustand& z = w_.Zustand();
-  const int v = z.AktiveVariante();
+  // The certificate is a report run of its own: the report window recalculates the variant when
+  // it is not current and writes the pages into the certificate document in the temporary
+  // folder; this window shows, prints and saves the very pages of that document.
+  std::vector<std::unique_ptr<canvas::TPageCanvas>> drawn;
   try {
-    w_.PostAllTables();
-    if (z.VarIsDirty[size_t(v)]) {
-      status_->setText(QStringLiteral("Variante wird berechnet..."));
-      z.OnCalcExceptionRaise = z.OnVerbrauchExceptionRaise = true;
-      struct TReset {
-        TProjektZustand& z;
-        ~TReset() { z.OnCalcExceptionRaise = z.OnVerbrauchExceptionRaise = false; }
-      } reset{z};
-      z.CalcProjekt(v, calcAll);
-    }
-    TCertificateContext ctx = CertificateContextOf(w_, v);
-    TCollect out(pages_, status_);
-    TCertificateRun run(ctx, out);
-    run.Run(ChooseEdition(ctx.Optionen.GEGMode, ctx.PrjMode), draft_->isChecked());
+    TCertificatePageScope scope([&drawn](std::unique_ptr<canvas::TPageCanvas> page) { drawn.push_back(std::move(page)); });
+    document_ = CreateAusgabe(w_, QStringLiteral("Energieausweis von "), amEnergieausweis14, QStringLiteral("Energieausweis"), -1,
+                              draft_->isChecked());
   } catch (const std::exception& e) {
-    pages_.clear();
     status_->clear();
-    ShowPages();
     ShowError(ExceptionText(e));
     return false;
   }
+  if (document_.isEmpty()) {  // the run was ended early
+    status_->clear();
+    return false;
+  }
+  pages_ = std::move(drawn);
   status_->setText(QStringLiteral("%1 Seiten").arg(pages_.size()));
   ShowPages();
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // The certificate window: the pages of the energy certificate of the active variant, drawn in
-// the form edition of the project's law edition, shown page under page, with "Vorabzug" (draft:
-// watermark, no registration number), printing and saving as PDF. The pages come from the
-// certificate layer; this window only shows and passes them on.
+// the form edition of the project's law edition by a certificate run of the report window, shown
+// page under page, with "Vorabzug" (draft: watermark, no registration number), printing and
+// saving as PDF. The pages come from the certificate layer; this window only shows and passes
+// them on.
 
 #include <QDialog>
 #include <memory>
@@ -30,9 +31,13 @@ public:
   explicit TfrmEAW(TfrmProjekt& w);
   ~TfrmEAW() override;
 
-  // Recalculates the active variant when it is not current, then draws the pages. False (after
+  // Requests the certificate of the active variant as a report run (which recalculates the
+  // variant when it is not current) and shows the pages of the document it wrote. False (after
   // the "Fehler" box) when the calculation or the drawing failed; the window then shows nothing.
   bool CreateEAWClick();
+  // The certificate document of the last run ("Energieausweis von " + project name + ".rtf" in
+  // the temporary folder); empty before the first run and after a failed one.
+  const QString& Document() const { return document_; }
   const std::vector<std::unique_ptr<canvas::TPageCanvas>>& Pages() const { return pages_; }
   bool SavePdf(const QString& file, QString* error = nullptr) const;
   void PrintClick();
@@ -49,6 +54,7 @@ private:
   QLabel* status_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   std::vector<std::unique_ptr<canvas::TPageCanvas>> pages_;
+  QString document_;
 };
 
 // The certificate command of the project window (menu "Energieausweis", its tool button and the

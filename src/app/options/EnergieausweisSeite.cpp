@@ -1,6 +1,7 @@
 #include "app/options/EnergieausweisSeite.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +33,13 @@ public:
     TDBLookupCombo::showPopup();
   }
 };
+
+// The reasons for issuing the certificate ("Anlass"), by their stored number.
+const char* const kAnlass[] = {"(keine Angabe)", "Neubau", "Modernisierung (Änderung/Erweiterung)", "Vermietung/Verkauf",
+                               "Sonstiges (freiwillig)", "Aushangpflicht (Nichtwohngebäude)"};
+// The kinds of ventilation, by their bit in "Lueftungskonzept".
+const char* const kLueftung[] = {"Fensterlüftung", "Schachtlüftung", "Lüftungsanlage ohne Wärmerückgewinnung",
+                                 "Lüftungsanlage mit Wärmerückgewinnung"};
 
 // The project fields of the variants recommended for modernisation.
 const std::pair<const char*, const char*> kTipps[] = {{"VTipp1", "Empfehlung 1"}, {"VTipp2", "Empfehlung 2"},
@@ -86,6 +94,7 @@ TEnergieausweisSeite::TEnergieausweisSeite(TfrmProjekt& w) : w_(w) {
   });
   dl->addWidget(denaKurz_, 0, Qt::AlignLeft);
   s1->addWidget(dena_);
+  s1->addWidget(AusstellungGruppe(seite1));
   ausstellen(seite1, s1);
   s1->addStretch(1);
   tabs->addTab(seite1, QStringLiteral("Seite 1"));
@@ -116,6 +125,46 @@ TEnergieausweisSeite::TEnergieausweisSeite(TfrmProjekt& w) : w_(w) {
   tabs->addTab(tippSeite, QStringLiteral("Modernisierungstipps"));
   tabs->addTab(ErlaeuterungenSeite(), QStringLiteral("Erläuterungen"));
   Reload();
+}
+
+QWidget* TEnergieausweisSeite::AusstellungGruppe(QWidget* parent) {
+  // What page 1 of the certificate ticks: the reason for issuing it and the kinds of ventilation.
+  auto* box = new QGroupBox(QStringLiteral("Angaben auf Seite 1"), parent);
+  box->setObjectName(QStringLiteral("gbEAWSeite1"));
+  auto* f = new QFormLayout(box);
+  auto* anlass = new TDBLookupCombo(box);
+  anlass->setObjectName(QStringLiteral("dblcbAnlass"));
+  QList<QPair<QVariant, QString>> items;
+  for (int i = 0; i < int(std::size(kAnlass)); ++i) items.append({i, QString::fromUtf8(kAnlass[i])});
+  anlass->SetItems(items);
+  anlass->Bind(w_.ProjektDataSource, QStringLiteral("Anlass"));
+  connect(anlass, &TDBLookupCombo::Left, this, [this](QWidget* s) { w_.ModifiedEvent(s); });
+  f->addRow(QStringLiteral("Anlass der Ausstellung:"), anlass);
+  auto* art = new QWidget(box);
+  auto* al = new QGridLayout(art);
+  al->setContentsMargins(0, 0, 0, 0);
+  for (int bit = 0; bit < int(std::size(kLueftung)); ++bit) {
+    auto* c = new QCheckBox(QString::fromUtf8(kLueftung[bit]), art);
+    c->setObjectName(QStringLiteral("cbLueftung%1").arg(bit));
+    connect(c, &QCheckBox::clicked, this, [this] { LueftungClick(); });
+    al->addWidget(c, bit % 2, bit / 2);
+    lueftung_ << c;
+  }
+  f->addRow(QStringLiteral("Art der Lüftung:"), art);
+  return box;
+}
+
+void TEnergieausweisSeite::LueftungClick() {
+  TProjektZustand& z = w_.Zustand();
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  if (p.IsEmpty()) return;
+  int bits = 0;
+  for (int bit = 0; bit < lueftung_.size(); ++bit)
+    if (lueftung_[bit]->isChecked()) bits |= 1 << bit;
+  if (p.State() != dsEdit && p.State() != dsInsert) p.Edit();
+  p.FieldByName(QStringLiteral("Lueftungskonzept")).SetAsInteger(bits);
+  p.Post();
+  z.SetModified(true);
 }
 
 QWidget* TEnergieausweisSeite::EmpfehlungenGruppe(QWidget* parent) {
@@ -186,6 +235,9 @@ void TEnergieausweisSeite::Reload() {
     if (mode == QLatin1String(kDENAWerte[i])) index = i;
   if (QAbstractButton* b = denaGroup_->button(index)) b->setChecked(true);
   denaKurz_->setEnabled(index == 1);
+  const TMemField* lk = p.Active() && !p.IsEmpty() ? p.FindField(QStringLiteral("Lueftungskonzept")) : nullptr;
+  const int bits = lk && !lk->IsNull() ? lk->AsInteger() : 0;
+  for (int bit = 0; bit < lueftung_.size(); ++bit) lueftung_[bit]->setChecked((bits >> bit) & 1);
   for (TDBLookupCombo* c : tipps_) TippDropDown(c);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The sheet "Energieausweis" of the basics page: how the data of an existing building were
-// collected ("Datenerhebung Bestandsgebäude") with the simplifications applied, and the commands
+// collected ("Datenerhebung Bestandsgebäude") with the simplifications applied, the reason for
+// issuing and the kinds of ventilation that page 1 ticks, and the commands
 // that issue the certificate, the recommended variants and the issuer's recommendations and
 // explanations. The kind of proof decides what of it is enabled.
 
 #include <QWidget>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class TDBLookupCombo;
@@ -27,6 +29,9 @@ public:
 
 private:
   void DENAModeClick(int index);
+  // The reason for issuing and the kinds of ventilation that page 1 ticks.
+  QWidget* AusstellungGruppe(QWidget* parent);
+  void LueftungClick();
   // The recommendation lines and the explanations of the certificate's page 4.
   QWidget* EmpfehlungenGruppe(QWidget* parent);
   QWidget* ErlaeuterungenSeite();
@@ -37,5 +42,6 @@ private:
   QPushButton* denaKurz_ = nullptr;
   QList<QPushButton*> ausstellen_;
   QList<TDBLookupCombo*> tipps_;
+  QList<QCheckBox*> lueftung_;
   QWidget* pages_ = nullptr;
 };

@@ -57,6 +57,9 @@
 #include "app/services/AnlagenAssistentDialog.h"
 #include "app/services/TechnikSeite.h"
 #include "app/certificate/EnergieausweisFenster.h"
+#include "app/settings/Einstellungen.h"
+#include "app/settings/EinstellungenDialog.h"
+#include "dataui/DBControls.h"
 #include "app/editor/Editor.h"
 #include "dataui/DataGrid.h"
 #include "dataui/DBNavigator.h"
@@ -776,6 +779,38 @@ TEST_F(ConsultantRun, NewHouseThroughTheWindowsCalculatedWrittenSavedAndReopened
 
     Step("certificate");
     {
+      // The issuer in the settings ("Optionen"), the reason for issuing and the ventilation on
+      // the sheet "Energieausweis" of the page "Grundlagen".
+      modals.Expect<TfrmEinstellungen>([](TfrmEinstellungen& d) {
+        const std::pair<TEinstellungRow, const char*> issuer[] = {
+            {eixAusstellerVorname, "Erika"}, {eixAusstellerName, "Musterfrau"}, {eixAusstellerBeruf, "Energieberaterin"}};
+        for (const auto& [row, text] : issuer) {
+          auto* edit = qobject_cast<QLineEdit*>(d.RowEditor(row));
+          ASSERT_NE(edit, nullptr);
+          edit->setFocus();
+          QTest::keyClicks(edit, QString::fromUtf8(text));
+        }
+        d.btnOK->click();
+      });
+      main->Action(QStringLiteral("btnOptions"))->trigger();
+      ASSERT_TRUE(frmEinstellungen);
+      EXPECT_EQ(frmEinstellungen->Str(eixAusstellerName), QStringLiteral("Musterfrau")) << Boxes().toStdString();
+      ShowPage(w, QStringLiteral("Grundlagen"));
+      auto* sheet = w.findChild<QWidget*>(QStringLiteral("TSEnergieausweis"));
+      ASSERT_NE(sheet, nullptr);
+      for (QTabWidget* tabs : w.ProjektNotebook->currentWidget()->findChildren<QTabWidget*>())
+        if (int i = tabs->indexOf(sheet); i >= 0) {
+          QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+          QApplication::processEvents();
+        }
+      ASSERT_TRUE(sheet->isVisible());
+      auto* anlass = sheet->findChild<TDBLookupCombo*>(QStringLiteral("dblcbAnlass"));
+      ASSERT_NE(anlass, nullptr);
+      anlass->setCurrentIndex(1);
+      emit anlass->activated(1);
+      Click(sheet->findChild<QCheckBox*>(QStringLiteral("cbLueftung0")));
+      EXPECT_EQ(w.Zustand().PTabellen.ProjektTabelle.FieldByName(QStringLiteral("Lueftungskonzept")).AsInteger(), 1);
+
       const QString pdf = home.Path("Projekte/Energieausweis.pdf");
       main->Action(QStringLiteral("btnEnergieausweis"))->trigger();
       TfrmEAW* eaw = nullptr;
@@ -783,8 +818,9 @@ TEST_F(ConsultantRun, NewHouseThroughTheWindowsCalculatedWrittenSavedAndReopened
       ASSERT_NE(eaw, nullptr) << Boxes().toStdString();
       ASSERT_TRUE(SavePdfThroughDialog(Named<QPushButton>(eaw, "btnPDFEAW"), pdf)) << Boxes().toStdString();
       const QString text = PdfText(pdf);
-      for (const char* expected : {"ENERGIEAUSWEIS", "Wohngebäude"})
+      for (const char* expected : {"ENERGIEAUSWEIS", "Wohngebäude", "Musterfrau", "Energieberaterin"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected), Qt::CaseInsensitive)) << expected << "\n" << text.left(3000).toStdString();
+      EXPECT_EQ(w.Zustand().PTabellen.ProjektTabelle.FieldByName(QStringLiteral("Anlass")).AsInteger(), 1);
       eaw->close();
       QApplication::processEvents();
     }

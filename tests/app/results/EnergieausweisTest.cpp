@@ -8,6 +8,7 @@
 
 #include "app/certificate/CertificateWriters.h"
 #include "app/certificate/EnergieausweisFenster.h"
+#include "app/options/EnergieausweisSeite.h"
 #include "app/report/AusgabeBefehle.h"
 #include "canvas/PageCanvas.h"
 #include "shared/NumberFormat.h"
@@ -30,6 +31,7 @@ class Energieausweis : public ProjektErgebnisse {};
 
 TEST_F(Energieausweis, CertificateOfTheCalculatedHouse) {
   CopyCertificateResources(roots.ResourceDir);
+  InstallCertificateWriters();
   TfrmProjekt* w = NewHouseProject();
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
@@ -61,6 +63,11 @@ TEST_F(Energieausweis, CertificateOfTheCalculatedHouse) {
   EXPECT_TRUE(p1.contains(QStringLiteral("54321 Bergdorf")));
   const QString qe = Format(QStringLiteral("%.1n kWh/(m²a)"), {r.Qe / r.An});
   EXPECT_TRUE(eaw->Pages()[1]->Texts().contains(qe)) << qe.toStdString();
+  // The window's pages are those of the certificate document its report run wrote.
+  QFile rtf(eaw->Document());
+  ASSERT_TRUE(rtf.open(QIODevice::ReadOnly)) << eaw->Document().toStdString();
+  EXPECT_EQ(rtf.readAll().count("\\pict"), 5);
+  EXPECT_TRUE(QFileInfo(eaw->Document()).fileName().startsWith(QStringLiteral("Energieausweis von ")));
   Screenshot(*eaw, QStringLiteral("Energieausweis.png"));
 
   // The draft leaves the registration number out.
@@ -101,4 +108,72 @@ TEST_F(Energieausweis, CertificateRunOfTheReportWindow) {
   ASSERT_TRUE(rtf.open(QIODevice::ReadOnly)) << file.toStdString();
   const QByteArray text = rtf.readAll();
   EXPECT_EQ(text.count("\\pict"), 5);  // the five pages, one picture each
+}
+
+namespace {
+
+// Whether the check box drawn left of a page-1 label carries its cross (two diagonal strokes
+// within the few millimetres before the label).
+bool Ticked(const canvas::TPageCanvas& page, const QString& label) {
+  for (const canvas::TPrimitive& t : page.Primitives()) {
+    if (t.kind != canvas::TPrimitiveKind::Text || t.text != label) continue;
+    int strokes = 0;
+    for (const canvas::TPrimitive& l : page.Primitives())
+      if (l.kind == canvas::TPrimitiveKind::Line && l.p1.x() != l.p2.x() && l.p1.y() != l.p2.y() &&
+          l.p1.x() > t.rect.left() - 5 && l.p2.x() < t.rect.left() + 0.1 && std::abs(l.p1.y() - t.rect.center().y()) < 3)
+        ++strokes;
+    return strokes >= 2;
+  }
+  ADD_FAILURE() << "no label " << label.toStdString();
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Energieausweis, ReasonAndVentilationReachPageOne) {
+  // What a consultant chooses on the sheet "Energieausweis" is ticked on page 1.
+  CopyCertificateResources(roots.ResourceDir);
+  InstallCertificateWriters();
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  w->Zustand().CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+
+  auto* sheet = w->findChild<QWidget*>(QStringLiteral("TSEnergieausweis"));
+  ASSERT_NE(sheet, nullptr);
+  auto* anlass = sheet->findChild<TDBLookupCombo*>(QStringLiteral("dblcbAnlass"));
+  ASSERT_NE(anlass, nullptr);
+  anlass->setCurrentIndex(1);
+  emit anlass->activated(1);
+  EXPECT_EQ(anlass->currentText(), QStringLiteral("Neubau"));
+  auto* wrg = sheet->findChild<QCheckBox*>(QStringLiteral("cbLueftung3"));
+  ASSERT_NE(wrg, nullptr);
+  wrg->click();
+  TMemTable& p = w->Zustand().PTabellen.ProjektTabelle;
+  if (p.State() == dsEdit) p.Post();
+  EXPECT_EQ(p.FieldByName("Anlass").AsInteger(), 1);
+  EXPECT_EQ(p.FieldByName("Lueftungskonzept").AsInteger(), 8);
+  sheet->resize(900, 600);
+  Screenshot(*sheet, QStringLiteral("EnergieausweisBlatt.png"));
+
+  QAction* command = main->Action("mmEnergieausweis");
+  command->trigger();
+  QApplication::processEvents();
+  auto* eaw = w->findChild<TfrmEAW*>(QStringLiteral("frmEAW"));
+  ASSERT_NE(eaw, nullptr);
+  ASSERT_FALSE(eaw->Pages().empty()) << boxes.join("|").toStdString();
+  const canvas::TPageCanvas& p1 = *eaw->Pages()[0];
+  EXPECT_TRUE(Ticked(p1, QStringLiteral("Neubau")));
+  EXPECT_FALSE(Ticked(p1, QStringLiteral("Modernisierung")));
+  EXPECT_TRUE(Ticked(p1, QString::fromUtf8("Lüftungsanlage mit Wärmerückgewinnung")));
+  EXPECT_FALSE(Ticked(p1, QString::fromUtf8("Fensterlüftung")));
+  Screenshot(*eaw, QStringLiteral("EnergieausweisSeite1.png"));
+
+  // The sheet shows the stored choices again after the project record was read anew.
+  wrg->setChecked(false);
+  auto* seite = qobject_cast<TEnergieausweisSeite*>(sheet);
+  ASSERT_NE(seite, nullptr);
+  seite->Reload();
+  EXPECT_TRUE(wrg->isChecked());
 }
