@@ -4,11 +4,13 @@
 #include "ReferenceRuns.h"
 
 #include <QStringList>
+#include <memory>
 #include <stdexcept>
 
 #include "base/ScopeGuard.h"
 #include "calc/componenttables/PrjBauteilTabellen.h"
 #include "calc/driver/CalcDriver.h"
+#include "calc/proofs/NachweisAuswertung.h"
 #include "calc/technik/TechnikModell.h"
 #include "components/physics/Baustoff.h"
 #include "kernel/Kernel.h"
@@ -97,35 +99,68 @@ struct TKernel {
   ~TKernel() { objects.m_EventHandling->Disconnect(objects.m_ConnectionToken); }
 };
 
-}  // namespace
-
-TReferenceResults CalculateReferenceRun(TReferenceProject& project) {
+// One calculation set-up as the project window has it: kernel, stores, host and driver; with
+// `proofs` the requirement evaluation takes its steps as in the program.
+struct TReferenceCalculation {
   TLines lines;
-  SetMessageTarget(&lines);
-  const TScopeGuard restore([] { SetMessageTarget(nullptr); });
-  KernelErrorFlag = false;
   TKernel kernel;
   TBTRechnungen rechnungen;
   TCalcStores stores;
-  TReferenceHost host(project.Slots, rechnungen);
+  TReferenceHost host;
   TCalcSteps steps;
-  // The services the project holds, built as the program builds them.
-  TTechnikModell technik(project.Daten, project.Slots, stores);
-  technik.Varianten = &project.Tables.VariantenTabelle;
-  technik.PTabellen = &project.Tables;
-  steps.CalcProjektTechnik = technik.Step();
-  TCalcDriver driver(TCalcContext{project.Daten, project.Tables, project.Slots, rechnungen, stores, host, steps, kernel.objects});
+  TTechnikModell technik;
+  std::unique_ptr<TNachweisAuswertung> proofs;
+  std::unique_ptr<TCalcDriver> driver;
 
-  TReferenceResults out;
-  for (const auto& [V, name] : project.Variants()) {
+  TReferenceCalculation(TReferenceProject& project, bool withProofs)
+      : host(project.Slots, rechnungen), technik(project.Daten, project.Slots, stores) {
+    SetMessageTarget(&lines);
+    KernelErrorFlag = false;
+    if (withProofs) {
+      proofs = std::make_unique<TNachweisAuswertung>(project.Daten, stores,
+                                                     [&project]() -> TMemTable& { return project.Tables.ProjektTabelle; });
+      proofs->SetzeIn(steps);
+    }
+    // The services the project holds, built as the program builds them.
+    technik.Varianten = &project.Tables.VariantenTabelle;
+    technik.PTabellen = &project.Tables;
+    steps.CalcProjektTechnik = technik.Step();
+    driver = std::make_unique<TCalcDriver>(
+        TCalcContext{project.Daten, project.Tables, project.Slots, rechnungen, stores, host, steps, kernel.objects});
+  }
+  ~TReferenceCalculation() { SetMessageTarget(nullptr); }
+
+  // As the window runs a variant: its components first, then the variant; throws with the
+  // message lines when it is not calculated.
+  void Run(int V, const QString& name) {
     lines.lines.clear();
-    // As the window runs a variant: its components first, then the variant.
     host.CalcBauteile(V);
-    driver.CalcProjekt(V, calcAll);
+    driver->CalcProjekt(V, calcAll);
     if (stores.VarIsDirty[V] || !stores.m_Building[V] || lines.lines.join(QLatin1Char('\n')).contains(QStringLiteral("FEHLER")))
       throw std::runtime_error(QStringLiteral("variant %1 (%2) was not calculated:\n%3").arg(V).arg(name, lines.lines.join(QLatin1Char('\n'))).toStdString());
-    const TReferenceResults values = ReadKeyResults(*stores.m_Building[V], V, name);
+  }
+};
+
+}  // namespace
+
+TReferenceResults CalculateReferenceRun(TReferenceProject& project) {
+  TReferenceCalculation calc(project, false);
+  TReferenceResults out;
+  for (const auto& [V, name] : project.Variants()) {
+    calc.Run(V, name);
+    const TReferenceResults values = ReadKeyResults(*calc.stores.m_Building[V], V, name);
     out.insert(out.end(), values.begin(), values.end());
   }
   return out;
+}
+
+TProofRun CalculateProofRun(TReferenceProject& project, int variant) {
+  TReferenceCalculation calc(project, true);
+  calc.Run(variant, QStringLiteral("Variante %1").arg(variant));
+  TProofRun r;
+  r.common = calc.stores.PCommonDaten[variant];
+  r.building = calc.stores.m_Building[variant];
+  r.reference = calc.stores.m_RefBuilding[variant];
+  r.lines = calc.lines.lines;
+  return r;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/results/ResultRecords.h"
 #include "project/storage/ProjektDaten.h"
 #include "project/storage/ProjektTabellenHost.h"
 #include "project/tables/PrjTables.h"
@@ -58,6 +59,16 @@ bool ReferenceCalculationAvailable();
 // Calculates every variant of the project and reads its key results; throws with the message
 // lines when a variant is not calculated.
 TReferenceResults CalculateReferenceRun(TReferenceProject& project);
+
+// One variant calculated through the driver with the requirement evaluation of its proof (the
+// project's mode and law edition as set in `project`): the variant's record of requirement values
+// and verdict, its building and reference building as calculated, and the message lines.
+struct TProofRun {
+  TPCommonDaten common;
+  std::shared_ptr<kernel::TDIN18599Building> building, reference;
+  QStringList lines;
+};
+TProofRun CalculateProofRun(TReferenceProject& project, int variant);
 
 // Reading and writing the expected file (throws when it cannot be read or is malformed).
 TReferenceResults ReadExpected(const QString& file);
