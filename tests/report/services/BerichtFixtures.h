@@ -42,6 +42,28 @@ inline void Haus(TBerichtProjekt& h, void (*services)(kernel::TDIN18599Building&
   h.Kontext();
 }
 
+// The services rows of the kernel fixture's houses, numbered as the fixtures name their
+// components (the form writes a row's components).
+inline void HausZeilen(TProject& p, bool heatPump) {
+  struct TZeile {
+    int id, typ, funktion, subTyp;
+    const char* name;
+  };
+  static const TZeile boiler[] = {{1, 3, 2, 1, "Heizung"},        {2, 3, 6, 3, "Gas-Brennwertkessel"}, {3, 3, 1, 1, "Heizkreis"},
+                                  {4, 3, 3, 1, "Heizkörper"},     {5, 1, 2, 1, "Trinkwarmwasser"},     {6, 1, 6, 1, "TW über Kessel"},
+                                  {7, 1, 5, 1, "Speicher"},       {8, 1, 1, 1, "TW-Kreis"},            {9, 1, 4, 4, "Zirkulationspumpe"},
+                                  {10, 1, 3, 1, "Zapfstellen"}};
+  static const TZeile pump[] = {{1, 3, 2, 1, "Heizung"},          {2, 3, 6, 8, "Luft-Wasser-Wärmepumpe"}, {11, 3, 5, 1, "Pufferspeicher"},
+                                {3, 3, 1, 1, "Heizkreis"},        {12, 3, 4, 1, "Verteilerleitungen"},    {13, 3, 4, 2, "Strangleitungen"},
+                                {14, 3, 4, 3, "Anbindeleitungen"}, {15, 3, 4, 4, "Heizkreispumpe"},       {4, 3, 3, 2, "Fußbodenheizung"},
+                                {5, 1, 2, 1, "Trinkwarmwasser"},  {6, 1, 6, 2, "Elektro-Speicher"},       {7, 1, 5, 1, "Speicher"},
+                                {8, 1, 1, 1, "TW-Kreis"},         {10, 1, 3, 1, "Zapfstellen"}};
+  if (heatPump)
+    for (const TZeile& z : pump) ServicesRow(p, 0, z.id, z.typ, z.funktion, z.subTyp, QString::fromUtf8(z.name));
+  else
+    for (const TZeile& z : boiler) ServicesRow(p, 0, z.id, z.typ, z.funktion, z.subTyp, QString::fromUtf8(z.name));
+}
+
 // The office: an air-handling unit for the office zone with heating and cooling coils, a chiller
 // for the cooling ceiling of the meeting room and for the cooling coil, the boiler for the rest,
 // and the office's lighting.

@@ -16,7 +16,7 @@ const QString kResultKind = QStringLiteral("_P5ComponentResults");
 const QStringList kRatioSeries = {QStringLiteral("LoadFactor"), QStringLiteral("Expenditure"), QStringLiteral("DailyLoss"),
                                   QStringLiteral("AuxPower"), QStringLiteral("ThetaI"), QStringLiteral("COP"),
                                   QStringLiteral("SPFH"), QStringLiteral("SPFW"), QStringLiteral("CoverageH"),
-                                  QStringLiteral("CoverageW"), QStringLiteral("SEER")};
+                                  QStringLiteral("CoverageW"), QStringLiteral("SEER"), QStringLiteral("StandbyLoss")};
 
 struct TAcc {
   std::map<QString, TMonthly> s;
@@ -87,6 +87,10 @@ class TComponents {
     annual[QStringLiteral("AuxPower")] = ratio(Sum(aux), Sum(hours));
     annual[QStringLiteral("ThetaI")] = ratio(Sum(theta), Sum(hours));
     annual[QStringLiteral("COP")] = ratio(Sum(hpHeat), Sum(hpEl));
+    // The standstill loss of a day over the year: the months weighted by their days.
+    double standby = 0;
+    for (int m = 0; m < kMonths; ++m) standby += a["StandbyLoss"][m] * kDaysInMonth[m];
+    annual[QStringLiteral("StandbyLoss")] = standby / 365.0;
   }
 
   std::map<const TKernelObject*, TAcc> acc_;
@@ -152,6 +156,7 @@ void AddGenerators(TComponents& c, const TComponentsByName& components, const TC
       a["_BetaHours"][m] += gm.loadRatio * gm.hours;
       a["_ThetaHours"][m] += thetaInside * gm.hours;
       a["Electricity"][m] += gm.electricity;
+      a["StandbyLoss"][m] = std::max(a["StandbyLoss"][m], gm.standbyLoss);
       if (heatPump) {
         a["HeatPumpHeat"][m] += gm.heat - gm.backup;
         a["BackupHeat"][m] += gm.backup;

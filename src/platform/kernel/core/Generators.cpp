@@ -309,7 +309,9 @@ TGeneratorMonth GenerateMonth(const TGeneratorInput& g, double heat, double hour
     if (g.nominalPower <= 0.0) throw ECoreError("Die Nennleistung des Wärmeerzeugers fehlt.");
     const double beta = hours > 0.0 ? std::min(1.0, heat / (g.nominalPower * hours)) : 0.0;
     r.loadRatio = beta;
-    r.losses = BoilerLossPower(g, beta, thetaWater) * hours + BoilerLossPower(g, 0.0, thetaWater) * (standbyHours - hours);
+    const double standstill = BoilerLossPower(g, 0.0, thetaWater);
+    r.losses = BoilerLossPower(g, beta, thetaWater) * hours + standstill * (standbyHours - hours);
+    r.standbyLoss = standstill * 24.0;
     r.finalEnergyGross = heat + r.losses;
     r.finalEnergy = r.finalEnergyGross / std::max(1.0, g.fHsHi);
     r.aux = ((g.auxStandby + beta * (g.auxFull - g.auxStandby)) * hours + g.auxStandby * (standbyHours - hours)) / 1000.0;

@@ -111,6 +111,7 @@ struct TGeneratorMonth {
   double loadRatio = 0;
   double hours = 0;          // hours of operation
   double cop = 0;            // electric heat pumps: the month's COP of the compressor
+  double standbyLoss = 0;    // boilers: the loss at standstill over a day at the month's water temperature, kWh/d
 };
 
 // Boiler loss power in kW at load ratio β and mean water temperature θ: interpolation between the

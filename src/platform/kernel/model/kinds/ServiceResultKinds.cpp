@@ -60,7 +60,8 @@ void DeclareServiceEnergyResultKinds(TKindRegistry& r) {
     //   every component: HeatLosses, AuxEnergy, RecoverableLosses (the losses inside the heated space)
     //   generators:      HeatOutput (all), HeatOutputH, HeatOutputW (to heating, to hot water),
     //                    FinalEnergy (on H_s), RunningTime (h), LoadFactor, Expenditure (Q_f / Q_outg),
-    //                    DailyLoss (kWh/d), AuxPower (kW), ThetaI (°C), Electricity (of a CHP)
+    //                    DailyLoss (kWh/d), AuxPower (kW), ThetaI (°C), Electricity (of a CHP),
+    //                    StandbyLoss (boilers: the loss at standstill over a day, kWh/d)
     //                    FinalEnergyH, FinalEnergyW (for heating, for hot water), SPFH, SPFW (heat over
     //                    final energy by use)
     //   heat pumps:      HeatPumpHeat, BackupHeat, HeatPumpElectricity, BackupElectricity, COP (of the
@@ -80,7 +81,7 @@ void DeclareServiceEnergyResultKinds(TKindRegistry& r) {
                                "DailyLoss", "AuxPower", "ThetaI", "Electricity", "HeatPumpHeat", "BackupHeat",
                                "HeatPumpElectricity", "BackupElectricity", "COP", "HeatPumpHeatH", "HeatPumpHeatW",
                                "BackupHeatH", "BackupHeatW", "SPFH", "SPFW", "CoverageH", "CoverageW", "ColdOutput", "SEER", "Irradiation", "Yield", "OwnUse",
-                               "Export"})
+                               "Export", "StandbyLoss"})
       k.Sub(QString::fromLatin1(series), "_P0MonthlyValue");
     k.Bool("bCalculated", false).Result();
     k.Results({"fEta100", "fEta30", "fq_P0"});
