@@ -1,4 +1,5 @@
 #include "app/familylib/LibGridDB.h"
+#include "app/familylib/LibRecordPanel.h"
 
 #include <cmath>
 
@@ -35,29 +36,6 @@ QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const QStr
   b->setToolTip(hint);
   l->addWidget(b);
   return b;
-}
-
-QString Shown(const QVariant& v, TLibFieldType type) {
-  if (v.isNull()) return {};
-  if (type == TLibFieldType::Double) return QString::number(v.toDouble(), 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
-  return v.toString();
-}
-
-QVariant Stored(const QString& text, TLibFieldType type) {
-  if (text.trimmed().isEmpty()) return {};
-  bool ok = false;
-  switch (type) {
-    case TLibFieldType::Double: {
-      const double d = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-      return ok ? QVariant(d) : QVariant();
-    }
-    case TLibFieldType::Integer:
-    case TLibFieldType::SmallInt: {
-      const int i = text.toInt(&ok);
-      return ok ? QVariant(i) : QVariant();
-    }
-    default: return text;
-  }
 }
 
 }  // namespace
@@ -99,36 +77,19 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   l->addWidget(grid_, 1);
   count_ = new QLabel(this);
   l->addWidget(count_);
-  auto* form = new QGridLayout;
-  int i = 0;
+  panel_ = new TLibRecordPanel(t_, 2, this);
   for (const TLibGridEingabe& e : def_.Eingaben) {
     const int idx = t_.FindField(e.Field);
     if (idx < 0) continue;
-    const TLibFieldType type = t_.Field(idx).Type;
-    const int row = i / 2, col = (i % 2) * 2;
-    ++i;
-    const QString f = e.Field;
-    if (type == TLibFieldType::Boolean) {
-      auto* c = new QCheckBox(e.Caption, this);
-      c->setObjectName(QStringLiteral("dbcb") + f);
-      connect(c, &QCheckBox::clicked, this, [this, f](bool on) {
-        SetField(f, on);
-        ApplyRules();
-      });
-      form->addWidget(c, row, col, 1, 2);
-      inputs_.push_back({f, c});
-    } else {
-      auto* lbl = new QLabel(e.Caption, this);
-      auto* edt = new QLineEdit(this);
-      edt->setObjectName(QStringLiteral("dbedt") + f);
-      lbl->setBuddy(edt);
-      connect(edt, &QLineEdit::textEdited, this, [this, f, type](const QString& v) { SetField(f, Stored(v, type)); });
-      form->addWidget(lbl, row, col);
-      form->addWidget(edt, row, col + 1);
-      inputs_.push_back({f, edt});
-    }
+    if (t_.Field(idx).Type == TLibFieldType::Boolean) panel_->AddCheck(e.Caption, e.Field);
+    else panel_->AddEdit(e.Caption, e.Field);
   }
-  l->addLayout(form);
+  panel_->Changed = [this](const QString& f) {
+    ApplyRules();
+    if (def_.ObjectName == QLatin1String("frmUserProfilesDB") && (f == QLatin1String("UPBeginNutz") || f == QLatin1String("UPEndNutz")))
+      UpdateDayNightHours();
+  };
+  l->addWidget(panel_);
   connect(neu, &QPushButton::clicked, this, [this] { Navigate(3); });
   connect(del, &QPushButton::clicked, this, [this] { Navigate(4); });
   connect(post, &QPushButton::clicked, this, [this] { Navigate(5); });
@@ -158,11 +119,7 @@ TfrmLibGridDB::~TfrmLibGridDB() {
   }
 }
 
-QWidget* TfrmLibGridDB::Eingabe(const QString& field) const {
-  for (const auto& [f, w] : inputs_)
-    if (f == field) return w;
-  return nullptr;
-}
+QWidget* TfrmLibGridDB::Eingabe(const QString& field) const { return panel_->Input(field); }
 
 void TfrmLibGridDB::Fill() {
   if (!t_.Active()) return;
@@ -177,7 +134,7 @@ void TfrmLibGridDB::Fill() {
         const TLibGridSpalte& s = def_.Spalten[size_t(c)];
         const int idx = t_.FindField(s.Field);
         const QVariant v = idx < 0 ? QVariant() : t_.Value(idx);
-        auto* item = new QTableWidgetItem(s.Text ? s.Text(v) : idx < 0 ? QString() : Shown(v, t_.Field(idx).Type));
+        auto* item = new QTableWidgetItem(s.Text ? s.Text(v) : idx < 0 ? QString() : TLibRecordPanel::Shown(v, int(t_.Field(idx).Type)));
         if (c == 0) item->setData(Qt::UserRole, t_.Bookmark());
         grid_->setItem(row, c, item);
       }
@@ -191,14 +148,7 @@ void TfrmLibGridDB::Fill() {
 }
 
 void TfrmLibGridDB::ShowRecord() {
-  loading_ = true;
-  const bool has = t_.Active() && (t_.RecordCount() > 0 || t_.State() == TLibState::Insert);
-  for (const auto& [f, w] : inputs_) {
-    const int idx = t_.FindField(f);
-    if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(has && t_.AsBoolean(f));
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(has ? Shown(t_.Value(idx), t_.Field(idx).Type) : QString());
-  }
-  loading_ = false;
+  panel_->ShowRecord();
   ApplyRules();
 }
 
@@ -226,17 +176,6 @@ void TfrmLibGridDB::ApplyRules() {
   }
 }
 
-void TfrmLibGridDB::SetField(const QString& field, const QVariant& value) {
-  if (loading_ || !t_.Active()) return;
-  if (t_.State() == TLibState::Browse) {
-    if (t_.RecordCount() == 0) return;
-    t_.Edit();
-  }
-  t_.SetValue(field, value);
-  if (def_.ObjectName == QLatin1String("frmUserProfilesDB") && (field == QLatin1String("UPBeginNutz") || field == QLatin1String("UPEndNutz")))
-    UpdateDayNightHours();
-}
-
 // The annual day and night hours follow the daily use time (unchanged when the sun calculation
 // fails).
 void TfrmLibGridDB::UpdateDayNightHours() {
@@ -250,11 +189,7 @@ void TfrmLibGridDB::UpdateDayNightHours() {
   if (!r) return;
   t_.SetValue(QStringLiteral("UPAnnualOpHoursDay"), int(std::nearbyint(r->first)));
   t_.SetValue(QStringLiteral("UPAnnualOpHoursNight"), int(std::nearbyint(r->second)));
-  const bool was = loading_;
-  loading_ = true;
-  for (const char* f : {"UPAnnualOpHoursDay", "UPAnnualOpHoursNight"})
-    if (auto* e = qobject_cast<QLineEdit*>(Eingabe(QLatin1String(f)))) e->setText(t_.AsString(QLatin1String(f)));
-  loading_ = was;
+  panel_->ShowRecord();
 }
 
 void TfrmLibGridDB::PostIfEditing() {

@@ -14,6 +14,7 @@ class QLabel;
 class QTabBar;
 class QLineEdit;
 class QTableWidget;
+class TLibRecordPanel;
 class TLibTable;
 class TfrmMain;
 
@@ -62,14 +63,12 @@ private:
   void ApplyRules();
   void UpdateDayNightHours();
   void ApplyTabFilter();
-  void SetField(const QString& field, const QVariant& value);
   TLibTable& t_;
   TLibGridDef def_;
-  bool loading_ = false;
   QTableWidget* grid_ = nullptr;
   QLabel* count_ = nullptr;
   QTabBar* tabs_ = nullptr;
-  std::vector<std::pair<QString, QWidget*>> inputs_;
+  TLibRecordPanel* panel_ = nullptr;
 };
 
 // The members of the family opened from the main window's library menu, by their tag:

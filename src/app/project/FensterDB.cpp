@@ -1,5 +1,6 @@
 #include "app/project/FensterDB.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/Main.h"
+#include "app/familylib/LibRecordPanel.h"
+#include "app/familylib/LibraryGrid.h"
+#include "app/widgets/FormPlacement.h"
 #include "app/project/LCAFensterDialog.h"
 #include "app/search/LexSearch.h"
 #include "components/library/Datenmodul.h"
@@ -60,6 +64,10 @@ TfrmFensterDB::TfrmFensterDB(TLibTable& fenster, TLibTable& positionen, QWidget*
   setWindowTitle(QStringLiteral("Fenster-Datenbank"));
   auto* l = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
+  QPushButton* neu = Knopf(this, bar, "btnNeu", "Neu", "Fenster einfügen");
+  QPushButton* del = Knopf(this, bar, "btnLoeschen", "Löschen", "Fenster löschen");
+  QPushButton* post = Knopf(this, bar, "btnSpeichern", "Speichern", "Änderungen speichern");
+  QPushButton* cancel = Knopf(this, bar, "btnAbbrechen", "Abbrechen", "Änderungen verwerfen");
   QPushButton* suchen = Knopf(this, bar, "btnSuchen", "Suchen", "Fenster in der Datenbank suchen");
   QPushButton* kopieren = Knopf(this, bar, "btnKopieren", "Kopieren", "Fenster in der Datenbank kopieren");
   QPushButton* drucken = Knopf(this, bar, "btnDrucken", "Drucken", "Fensterliste drucken");
@@ -80,6 +88,32 @@ TfrmFensterDB::TfrmFensterDB(TLibTable& fenster, TLibTable& positionen, QWidget*
   lblAnzahl_ = new QLabel(this);
   lblAnzahl_->setObjectName(QStringLiteral("lblAnzahl"));
   l->addWidget(lblAnzahl_);
+  panel_ = new TLibRecordPanel(t_, 2, this);
+  panel_->setObjectName(QStringLiteral("pnlFenster"));
+  const QString psiHint = QStringLiteral("Holz- und Kunststoffrahmen  0,06 W/mK\nMetallrahmen mit thermischer Trennung  0,08 W/mK\n"
+                                         "spezielle Abstandshalter \"warme Kante\" 0,04 W/mK");
+  panel_->AddEdit(QStringLiteral("&Bezeichnung"), QStringLiteral("Fenster"), QStringLiteral("Bezeichnung des Fensters"));
+  TLibRecordPanel::TChoices kategorien;
+  if (Data && Data->FensterTypTabelle.Active()) {
+    const TMemTable& k = Data->FensterTypTabelle;
+    const TMemField* nr = k.FindField(QStringLiteral("Nr"));
+    const TMemField* typ = k.FindField(QStringLiteral("Typ"));
+    for (int r = 0; nr && typ && r < k.RecordCount(); ++r) kategorien.append({k.RowValue(r, nr->Index()).toInt(), k.RowValue(r, typ->Index()).toString()});
+  }
+  panel_->AddChoice(QStringLiteral("Kategorie"), QStringLiteral("Typ"), kategorien);
+  panel_->AddEdit(QStringLiteral("Ug"), QStringLiteral("Ug"), QStringLiteral("U Verglasung [W/m²K]"));
+  panel_->AddEdit(QStringLiteral("Ψg"), QStringLiteral("Psig"), psiHint);
+  panel_->AddEdit(QStringLiteral("g⊥"), QStringLiteral("g"), QStringLiteral("Gesamtenergiedurchlassgrad bei senkrechter Einstrahlung"));
+  panel_->AddEdit(QStringLiteral("τD65"), QStringLiteral("tD65"));
+  panel_->AddEdit(QStringLiteral("Uf,BW"), QStringLiteral("Uf"), QStringLiteral("U Rahmen [W/m²K]"));
+  panel_->AddEdit(QStringLiteral("ΔU"), QStringLiteral("dU"), QStringLiteral("Zuschlag zu Uw (z.B. bei Fenstersprossen)"));
+  panel_->AddEdit(QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("U Paneele [W/m²K]"));
+  panel_->AddEdit(QStringLiteral("Ψp"), QStringLiteral("Psip"), psiHint);
+  l->addWidget(panel_);
+  connect(neu, &QPushButton::clicked, this, [this] { Navigate(3); });
+  connect(del, &QPushButton::clicked, this, [this] { Navigate(4); });
+  connect(post, &QPushButton::clicked, this, [this] { Navigate(5); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Navigate(6); });
   connect(suchen, &QPushButton::clicked, this, &TfrmFensterDB::Suchen);
   connect(kopieren, &QPushButton::clicked, this, &TfrmFensterDB::Kopieren);
   connect(drucken, &QPushButton::clicked, this, [this] {
@@ -92,15 +126,68 @@ TfrmFensterDB::TfrmFensterDB(TLibTable& fenster, TLibTable& positionen, QWidget*
   });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row < 0 || !grid_->item(row, 0)) return;
+    PostIfEditing();
+    if (t_.State() != TLibState::Browse) return;
     t_.GotoBookmark(grid_->item(row, 0)->data(Qt::UserRole).toLongLong());
+    panel_->ShowRecord();
     ShowLCAFarbe();
   });
   if (t_.Active()) t_.First();
   Fill();
-  resize(860, 560);
+  RestoreLibraryGridLayout(grid_, QStringLiteral("dbfenster.dat"));
+  ApplyLibraryStriping(grid_);
+  resize(860, 640);
+}
+
+TfrmFensterDB::~TfrmFensterDB() { Closing(); }
+
+void TfrmFensterDB::Closing() {
+  PostIfEditing();
+  SaveLibraryGridLayout(grid_, QStringLiteral("dbfenster.dat"));
+}
+
+void TfrmFensterDB::PostIfEditing() {
+  if (!t_.Active() || t_.State() == TLibState::Browse) return;
+  // A refused post keeps the record in its edit state; a window that closes drops it.
+  if (!t_.Post() && !isVisible()) t_.Cancel();
+}
+
+void TfrmFensterDB::Navigate(int how) {
+  if (!t_.Active()) return;
+  try {
+    switch (how) {
+      case 3:
+        PostIfEditing();
+        if (t_.State() != TLibState::Browse) return;
+        t_.Append();
+        panel_->ShowRecord();
+        if (QWidget* w = panel_->Input(QStringLiteral("Fenster"))) w->setFocus();
+        ShowLCAFarbe();
+        return;
+      case 4:
+        if (t_.State() == TLibState::Insert) t_.Cancel();
+        else if (!t_.IsEmpty()) {
+          if (t_.State() == TLibState::Edit) t_.Cancel();
+          t_.Delete();
+        }
+        break;
+      case 5: PostIfEditing(); break;
+      case 6:
+        if (t_.State() != TLibState::Browse) t_.Cancel();
+        break;
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+  }
+  Fill();
 }
 
 void TfrmFensterDB::Fill() {
+  if (t_.Active() && t_.State() != TLibState::Browse) {  // a refused post keeps its row
+    panel_->ShowRecord();
+    return;
+  }
   const qint64 mark = t_.Active() && !t_.IsEmpty() ? t_.Bookmark() : -1;
   const QSignalBlocker block(grid_);
   grid_->setRowCount(0);
@@ -118,6 +205,7 @@ void TfrmFensterDB::Fill() {
   }
   lblAnzahl_->setText(row == 0 ? QStringLiteral("<Keine Fenster vorhanden>") : QStringLiteral("%1 Fenster").arg(row));
   Select(mark);
+  panel_->ShowRecord();
 }
 
 void TfrmFensterDB::Select(qint64 bookmark) {
@@ -132,7 +220,7 @@ void TfrmFensterDB::Select(qint64 bookmark) {
 }
 
 void TfrmFensterDB::ShowLCAFarbe() {
-  const bool leer = !t_.Active() || t_.IsEmpty();
+  const bool leer = !t_.Active() || t_.IsEmpty() || t_.State() == TLibState::Insert;
   const int n = leer ? 0 : BibliotheksFensterLCAAnzahl(t_, qng_, t_.AsString(QStringLiteral("GUID")));
   btnLCA_->setStyleSheet(n > 0 ? QStringLiteral("color: blue;") : QStringLiteral("color: red;"));
   btnLCA_->setProperty("Positionen", n);
@@ -140,6 +228,7 @@ void TfrmFensterDB::ShowLCAFarbe() {
 
 void TfrmFensterDB::Suchen() {
   if (!t_.Active()) return;
+  PostIfEditing();
   TMemTable copy(QStringLiteral("Fenster"));
   copy.SetFieldDefs({{QStringLiteral("Fenster"), ftString, 100},
                      {QStringLiteral("Typ"), ftInteger, 0},
@@ -169,6 +258,7 @@ void TfrmFensterDB::Suchen() {
 
 void TfrmFensterDB::Kopieren() {
   if (!Data || !t_.Active() || t_.IsEmpty()) return;
+  PostIfEditing();
   try {
     Data->DoubleRecord(&t_, true, true);
   } catch (const std::exception& e) {
@@ -180,7 +270,8 @@ void TfrmFensterDB::Kopieren() {
 }
 
 void TfrmFensterDB::LCADaten() {
-  if (!t_.Active() || t_.IsEmpty()) return;
+  PostIfEditing();
+  if (!t_.Active() || t_.IsEmpty() || t_.State() != TLibState::Browse) return;
   const qint64 mark = t_.Bookmark();
   try {
     BearbeiteBibliotheksFensterLCA(this, t_, qng_);
@@ -200,5 +291,17 @@ void OpenFensterDB(TfrmMain& main) {
     }
   main.WaitForDatabase();
   if (!Data || !Data->FenstDBTabelle.Active()) return;
-  main.AddChild(new TfrmFensterDB(Data->FenstDBTabelle, Data->FensterQNGTabelle));
+  QMdiSubWindow* sub = main.AddChild(new TfrmFensterDB(Data->FenstDBTabelle, Data->FensterQNGTabelle));
+  if (!TFormPlacement::Restore(sub, QStringLiteral("Fenster"))) sub->resize(980, 660);
+  struct TOnClose : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Close) {
+        TFormPlacement::Save(static_cast<QWidget*>(o), QStringLiteral("Fenster"));
+        if (auto* w = qobject_cast<TfrmFensterDB*>(static_cast<QMdiSubWindow*>(o)->widget())) w->Closing();
+      }
+      return false;
+    }
+  };
+  sub->installEventFilter(new TOnClose(sub));
 }

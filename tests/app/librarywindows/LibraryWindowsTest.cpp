@@ -1,0 +1,257 @@
+// The library windows as a consultant uses them in the real program: started as main() starts it,
+// the window library opened from "Datenbanken", a window entered in its input panel, saved,
+// changed, deleted, the grid layout kept over closing and opening. ctest runs it under Xvfb in the
+// German locale; a screenshot of the window is left in the build folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+
+#include "app/AppStart.h"
+#include "app/FolderLayout.h"
+#include "app/Main.h"
+#include "app/StartHooks.h"
+#include "app/StartSequence.h"
+#include "app/Welcome.h"
+#include "app/familylib/LibRecordPanel.h"
+#include "app/project/FensterDB.h"
+#include "components/library/Datenmodul.h"
+#include "librarydb/LibTable.h"
+#include "os/InstanceGuard.h"
+#include "shared/AppFolders.h"
+
+namespace {
+
+// The program's folders and settings in a temporary home.
+struct THome {
+  QTemporaryDir dir;
+  QList<QPair<const char*, QByteArray>> saved;
+  THome() {
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) saved.append({v, qgetenv(v)});
+    qputenv("HOME", dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(".config").toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath(".local/share").toUtf8());
+    QDir().mkpath(dir.filePath("run"));
+    QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
+  }
+  ~THome() {
+    for (const auto& [name, value] : saved) value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  }
+  QString Path(const QString& relative) const { return dir.filePath(relative); }
+};
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+void Click(QAbstractButton* b) {
+  ASSERT_NE(b, nullptr);
+  QApplication::processEvents();
+  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+  QTest::mouseClick(b, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+void Type(QLineEdit* e, const QString& text) {
+  ASSERT_NE(e, nullptr);
+  e->setFocus();
+  e->selectAll();
+  for (const QChar c : text)
+    if (c.unicode() < 128) QTest::keyClick(e, c.toLatin1());
+    else e->insert(QString(c));
+}
+
+// Message boxes are noted and answered with their default button (the deletion question: Yes).
+class TBoxes {
+public:
+  TBoxes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+        Texts << box->text();
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        if (yes) yes->click();
+        else box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
+      }
+    });
+    timer_.start(30);
+  }
+  QStringList Texts;
+
+private:
+  QTimer timer_;
+};
+
+// A run that hangs ends with what was open, well before ctest's limit.
+class TWatchdog {
+public:
+  explicit TWatchdog(int seconds) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      QWidget* m = QApplication::activeModalWidget();
+      std::fprintf(stderr, "watchdog: modal window: %s \"%s\"\n", m ? m->metaObject()->className() : "none",
+                   m ? m->windowTitle().toUtf8().constData() : "");
+      std::fflush(stderr);
+      std::_Exit(3);
+    });
+    timer_.start(seconds * 1000);
+  }
+
+private:
+  QTimer timer_;
+};
+
+class TRunStart : public TStartSequence {
+public:
+  using TStartSequence::TStartSequence;
+  std::function<void()> Scenario;
+
+protected:
+  int ExecLoop() override {
+    if (Scenario) Scenario();
+    return 0;
+  }
+  int ExecWelcome(TfrmWelcome&) override { return QDialog::Rejected; }  // "Schließen"
+  void ShowStartError(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+};
+
+QAction* LibraryCommand(TfrmMain& main, const QString& caption) {
+  for (QAction* m : main.menuBar()->actions())
+    if (m->text() == QStringLiteral("&Datenbanken") && m->menu())
+      for (QAction* a : m->menu()->actions())
+        if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TfrmFensterDB* OpenWindowLibrary(TfrmMain& main) {
+  QAction* a = LibraryCommand(main, QStringLiteral("&Fenster"));
+  EXPECT_NE(a, nullptr);
+  if (!a) return nullptr;
+  a->trigger();
+  QApplication::processEvents();
+  QMdiSubWindow* sub = main.MdiArea()->activeSubWindow();
+  return sub ? qobject_cast<TfrmFensterDB*>(sub->widget()) : nullptr;
+}
+
+int RowOf(QTableWidget* g, const QString& name) {
+  for (int r = 0; r < g->rowCount(); ++r)
+    if (g->item(r, 0) && g->item(r, 0)->text() == name) return r;
+  return -1;
+}
+
+}  // namespace
+
+TEST(LibraryWindows, WindowLibraryEnteredThroughItsPanel) {
+  TWatchdog watchdog(60);
+  THome home;
+  TBoxes boxes;
+  PrepareKalorad(*qApp);
+  const TStartHooks savedHooks = StartHooks();
+  StartHooks().StartDownloadThread = [] {};  // no update check from tests
+  TRunStart start({}, SystemFolderRoots(), os::InstanceKey(home.Path("kalorad")), os::UserRuntimeFolder());
+  start.Scenario = [&] {
+    TfrmMain* main = start.MainWindow();
+    ASSERT_NE(main, nullptr);
+    main->resize(1400, 900);
+    main->activateWindow();
+    main->WaitForDatabase();
+    ASSERT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(Data && Data->FenstDBTabelle.Active());
+    TLibTable& t = Data->FenstDBTabelle;
+    const int delivered = t.RecordCount();
+
+    TfrmFensterDB* w = OpenWindowLibrary(*main);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Fenster-Datenbank"));
+    EXPECT_EQ(w->Grid()->rowCount(), delivered);
+    // Choosing the command again shows the same window.
+    EXPECT_EQ(OpenWindowLibrary(*main), w);
+    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 1);
+
+    // A new window typed into the panel, with its category, saved by the navigator.
+    Click(w->findChild<QPushButton*>(QStringLiteral("btnNeu")));
+    TLibRecordPanel* p = w->Panel();
+    Type(qobject_cast<QLineEdit*>(p->Input(QStringLiteral("Fenster"))), QStringLiteral("Dreifach Prüfstand"));
+    Type(qobject_cast<QLineEdit*>(p->Input(QStringLiteral("Ug"))), QStringLiteral("0,6"));
+    Type(qobject_cast<QLineEdit*>(p->Input(QStringLiteral("g"))), QStringLiteral("0,52"));
+    Type(qobject_cast<QLineEdit*>(p->Input(QStringLiteral("Uf"))), QStringLiteral("0,9"));
+    auto* kategorie = qobject_cast<QComboBox*>(p->Input(QStringLiteral("Typ")));
+    ASSERT_NE(kategorie, nullptr);
+    ASSERT_GE(kategorie->count(), 2);
+    const QString kategorieName = kategorie->itemText(1);
+    kategorie->setCurrentIndex(1);
+    emit kategorie->activated(1);
+    Click(w->findChild<QPushButton*>(QStringLiteral("btnSpeichern")));
+    EXPECT_EQ(t.RecordCount(), delivered + 1) << boxes.Texts.join(QLatin1Char('|')).toStdString();
+    const int row = RowOf(w->Grid(), QStringLiteral("Dreifach Prüfstand"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(w->Grid()->item(row, 1)->text(), QStringLiteral("0,60"));
+    EXPECT_EQ(w->Grid()->item(row, 3)->text(), QStringLiteral("0,52"));
+    EXPECT_EQ(w->Grid()->item(row, 9)->text(), kategorieName);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblAnzahl"))->text(), QStringLiteral("%1 Fenster").arg(delivered + 1));
+    // A new window has no life-cycle positions: the button says so in red.
+    EXPECT_TRUE(w->LCAButton()->styleSheet().contains(QStringLiteral("red")));
+
+    // A change typed over is dropped by "Abbrechen", kept by "Speichern".
+    Type(qobject_cast<QLineEdit*>(p->Input(QStringLiteral("Ug"))), QStringLiteral("0,7"));
+    Click(w->findChild<QPushButton*>(QStringLiteral("btnAbbrechen")));
+    ASSERT_TRUE(t.Locate(QStringLiteral("Fenster"), {QStringLiteral("Dreifach Prüfstand")}));
+    EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("Ug")), 0.6);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(p->Input(QStringLiteral("Ug")))->text(), QStringLiteral("0,6"));
+    Type(qobject_cast<QLineEdit*>(p->Input(QStringLiteral("Ug"))), QStringLiteral("0,5"));
+    Click(w->findChild<QPushButton*>(QStringLiteral("btnSpeichern")));
+    ASSERT_TRUE(t.Locate(QStringLiteral("Fenster"), {QStringLiteral("Dreifach Prüfstand")}));
+    EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("Ug")), 0.5);
+
+    const QString shot = QDir::current().filePath(QStringLiteral("LibraryWindows-Fenster.png"));
+    main->grab().save(shot);
+
+    // The grid's layout survives closing and opening: a narrowed column stays narrow.
+    w->Grid()->horizontalHeader()->resizeSection(1, 97);
+    main->MdiArea()->activeSubWindow()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(AppFolders().UserConfigPath + QStringLiteral("dbfenster.dat")));
+    w = OpenWindowLibrary(*main);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Grid()->horizontalHeader()->sectionSize(1), 97);
+
+    // The own window is deleted after the question.
+    const int again = RowOf(w->Grid(), QStringLiteral("Dreifach Prüfstand"));
+    ASSERT_GE(again, 0);
+    w->Grid()->setCurrentCell(again, 0);
+    Click(w->findChild<QPushButton*>(QStringLiteral("btnLoeschen")));
+    EXPECT_EQ(t.RecordCount(), delivered) << boxes.Texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_LT(RowOf(w->Grid(), QStringLiteral("Dreifach Prüfstand")), 0);
+    main->MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+  };
+  start.Run();
+  StartHooks() = savedHooks;
+}
