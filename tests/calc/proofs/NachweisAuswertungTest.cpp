@@ -366,8 +366,10 @@ TEST(NachweisAuswertung, OfficeThroughTheDriver) {
   const TPCommonDaten& c = p.stores.PCommonDaten[0];
   EXPECT_FLOAT_EQ(c.An, 227.0f);
   EXPECT_TRUE(c.NachweisMeanU);
-  EXPECT_EQ(c.zulQp, 0.0f);  // not available: lighting, air handling, cooling of the reference zones
   const kernel::TKernelObject& n = p.stores.m_Building[0]->Sub("GEGResults").Sub("NonResidential");
+  // No zone has a hot-water demand: the reference is complete, the allowed value 0,55 × its Q_p.
+  EXPECT_TRUE(c.zulQpVerfuegbar) << c.zulQpGrund.toStdString();
+  EXPECT_NEAR(c.zulQp, 0.55 * n.GetSingle("fQ_p_Ref"), 0.05);
   const QVector<float> mean = n.GetArray("afMeanU"), count = n.GetArray("afMeanUCount");
   EXPECT_EQ(count[0], 15.0f);  // walls, roofs and floors of the five zones
   EXPECT_EQ(count[1], 5.0f);

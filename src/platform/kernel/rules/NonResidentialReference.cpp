@@ -200,6 +200,12 @@ std::string UseNumberOfZone(const TKernelObject& zone) {
   return standard ? standard->number : std::string();
 }
 
+bool HasNonResidentialHotWaterDemand(const TDIN18599Building& building) {
+  for (const TKernelObjectPtr& z : building.Zones())
+    if (!z->Sub(QStringLiteral("BoundaryCondition")).Children(QStringLiteral("dhw_")).isEmpty()) return true;
+  return false;
+}
+
 bool CoolingCountsHalf(const std::string& u) { return OneOf(u, {"1", "2", "3", "8", "10", "16", "18", "19", "20", "31"}); }
 
 bool KeptInNonResidentialReference(const TDIN18599Building& building, const TKernelObject& object) {

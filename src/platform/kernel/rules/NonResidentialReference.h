@@ -50,6 +50,9 @@ void AddNonResidentialReferenceServices(const TDIN18599Building& building, TDIN1
 // Nr. 8, footnote): the uses 1 to 3, 8, 10, 16, 18 to 20 and 31.
 bool CoolingCountsHalf(const std::string& useNumber);
 
+// Whether a zone of the non-residential building has a hot-water demand (a demand object).
+bool HasNonResidentialHotWaterDemand(const TDIN18599Building& building);
+
 // The number of the zone's standard use (DIN V 18599-10 Table 5, "1" … "41", "22.1"); empty for a
 // profile of the user's own.
 std::string UseNumberOfZone(const TKernelObject& zone);

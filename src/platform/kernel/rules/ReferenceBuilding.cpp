@@ -104,8 +104,9 @@ TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, b
   // services by kind and leaves their sizes and characteristic values to the standard values of
   // DIN V 18599 (solar system -8, fans -6, lighting -4, air handling -3, cooling -7), which this
   // kernel does not hold. The residential solar system takes the table method's stand-in
-  // (ReferenceSolar.h).
-  if (!residential)
+  // (ReferenceSolar.h). A non-residential building whose zones have no hot-water demand needs no
+  // solar system in its reference (§ 18 (1) Satz 2).
+  if (!residential && HasNonResidentialHotWaterDemand(building))
     notAvailable << QStringLiteral("die solare Trinkwassererwärmung des Referenzgebäudes (Solaranlage mit Flachkollektor; "
                                    "Kennwerte des Kollektors nach DIN V 18599-8 nicht öffentlich verfügbar)");
   if (referenceStandIns) *referenceStandIns << standIns;

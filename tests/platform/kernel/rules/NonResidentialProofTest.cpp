@@ -117,16 +117,14 @@ TEST(NonResidentialProof, MeanUValuesOfTheOffice) {
     EXPECT_EQ(n.GetBool("bMeanUProofOK"), c.ok);
     EXPECT_EQ(b->Sub("LawInput").GetSingle("fMeanUProofOK"), c.ok ? 1.0f : 0.0f);
     EXPECT_FLOAT_EQ(n.GetSingle("fA_NGF"), 250.0f);
-    EXPECT_FALSE(n.GetBool("bQpAvailable"));
-    EXPECT_EQ(n.GetSingle("fQ_p_max"), 0.0f);
     EXPECT_GT(n.GetSingle("fQ_p_Ref"), 0.0f);
-    // § 18 (1) of the 2023 text: 0,55 × the reference; an altered building 1,4 ×.
-    EXPECT_FLOAT_EQ(n.GetSingle("fQ_p_Factor"), c.existing ? 1.4f : 0.55f);
-    // Lighting, air handling and cooling of the reference are calculated: the reason names only
-    // the solar hot water.
-    EXPECT_TRUE(n.GetText("strNotAvailable").contains("solare Trinkwassererwärmung"));
-    EXPECT_FALSE(n.GetText("strNotAvailable").contains("Beleuchtung"));
-    EXPECT_FALSE(n.GetText("strNotAvailable").contains("Kühlung"));
+    // § 18 (1) of the 2023 text: 0,55 × the reference; an altered building 1,4 ×. The office has
+    // no hot-water demand, so its reference needs no solar system: the allowed value is there.
+    const double factor = c.existing ? 1.4 : 0.55;
+    EXPECT_FLOAT_EQ(n.GetSingle("fQ_p_Factor"), float(factor));
+    EXPECT_TRUE(n.GetBool("bQpAvailable")) << n.GetText("strNotAvailable").toStdString();
+    EXPECT_NEAR(n.GetSingle("fQ_p_max"), factor * n.GetSingle("fQ_p_Ref"), 0.01);
+    EXPECT_TRUE(n.GetText("strNotAvailable").isEmpty());
   }
 }
 
