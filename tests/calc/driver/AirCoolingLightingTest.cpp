@@ -334,6 +334,66 @@ TEST(AirServices, OfficeLightingAndChillerForTheMeetingRoom) {
   EXPECT_FLOAT_EQ(b.FindZone("z_104")->Sub("Results").GetSingle("fL"), 0.0f);
 }
 
+// The meeting room cooled by a water-cooled absorption chiller (heating water 90/75 °C, evaporative
+// re-cooler, cold water 6 °C), its heat from a gas boiler of its own through a heating circuit for
+// absorption chillers. The meeting room's Q_C,b is 174,1 kWh/a: the 123,7 kWh/a of the compression
+// case above plus the regained losses of that heating circuit, whose pipes (from the building
+// geometry) run through heated space over the cooling hours. Standard heat ratio ζ = 0,69, no
+// part-load value (PLV_AV = 1):
+//   Q_C,outg,therm = Q_C,b / (ζ · PLV_AV) = 174,1 / 0,6900 = 252,3 kWh/a of heat,
+// the heat the boiler unit delivers; the chiller draws no electricity of its own (re-cooling is not
+// calculated). The gas and the boiler unit's auxiliary energy for it count as cooling.
+TEST(AirServices, AbsorptionChillerHeatedByItsOwnBoiler) {
+  TRun r;
+  OfficeTables(r.p);
+  TMemTable& zones = r.p.Tables(0).ZonenTabelle;
+  ASSERT_TRUE(zones.Locate(QStringLiteral("ID"), 102));
+  Set(zones, {{"StaticSystem", 3}});
+  ServicesRow(r.p, 0, 60, 4, 2, 1, "Kälte", {{"I1", 0}});
+  ServicesRow(r.p, 0, 61, 4, 1, 1, "Kaltwasserkreis", {{"EEH1ID", 60}, {"EEH1D", 100}});
+  ServicesRow(r.p, 0, 62, 4, 3, 3, "Kühldecke", {{"SBNr", 61}, {"Zone", 102}, {"UDeckung", 100}, {"I1", 0}});
+  ServicesRow(r.p, 0, 63, 4, 6, 4, "Absorber", {{"SBNr", 60}, {"I1", 0}, {"I3", 2}, {"Baujahr", 2020}});
+  ServicesRow(r.p, 0, 90, 3, 2, 1, "Heizung AKM", {});
+  ServicesRow(r.p, 0, 91, 3, 6, 3, "Kessel AKM", {{"SBNr", 90}, {"Energie", 2}});
+  ServicesRow(r.p, 0, 66, 3, 1, 3, "Heizkreis AKM", {{"EEH1ID", 90}, {"EEH1D", 100}});
+  ServicesRow(r.p, 0, 67, 3, 3, 9, "Übergabe AKM", {{"SBNr", 66}, {"UID", 60}, {"UDeckung", 100}});
+  r.Calculate([&r](int V) {
+    BoilerForAllZones(*r.p.stores.m_Building[V]);
+    FullCoverage(r.p, V);
+  });
+  ASSERT_FALSE(r.p.messages.Has(QStringLiteral("FEHLER"))) << r.Messages().toStdString();
+  EXPECT_TRUE(r.p.messages.Has(QStringLiteral("Absorptionskältemaschine \"Absorber\": Es wird das Standard-Wärmeverhältnis ζ = 0,69 angesetzt")))
+      << r.Messages().toStdString();
+  EXPECT_TRUE(r.p.messages.Has(QStringLiteral("das Wärmeverhältnis wird bei Volllast angesetzt (PLV_AV = 1)"))) << r.Messages().toStdString();
+  EXPECT_FALSE(r.p.messages.Has(QStringLiteral("Ohne eingetragenen EER-Wert"))) << r.Messages().toStdString();
+  const kernel::TDIN18599Building& b = r.B();
+  const kernel::core::TModelInput in = kernel::core::ReadBuildingModel(b);
+  ASSERT_TRUE(in.errors.isEmpty()) << in.errors.join("\n").toStdString();
+  ASSERT_EQ(in.input.coolingUnits.size(), 1u);
+  const kernel::core::TCoolingUnitInput& unit = in.input.coolingUnits[0];
+  ASSERT_EQ(unit.heatSupply.size(), 1u);
+  EXPECT_EQ(in.heatingUnits[static_cast<std::size_t>(unit.heatSupply[0].heatingUnit)]->Name(), QStringLiteral("unitH_90"));
+  EXPECT_DOUBLE_EQ(unit.heatSupply[0].share, 1.0);
+  ASSERT_EQ(unit.chillers.size(), 1u);
+  EXPECT_TRUE(unit.chillers[0].absorption);
+  EXPECT_NEAR(unit.chillers[0].heatRatio, 0.69, 1e-6);
+
+  const float qcb = b.FindZone("z_102")->Sub("Results").GetSingle("fQ_c_b");
+  EXPECT_NEAR(qcb, 174.07, 0.01);
+  const kernel::core::TBuildingResult res = kernel::core::CalculateBuilding(in.input);
+  const std::size_t boiler = static_cast<std::size_t>(unit.heatSupply[0].heatingUnit);
+  EXPECT_NEAR(res.coolingUnits[0].Heat(0), 252.3, 0.05);
+  EXPECT_NEAR(res.coolingUnits[0].Heat(0), qcb / 0.69, qcb * 1e-5);
+  EXPECT_NEAR(res.heatingUnits[boiler].qhb, qcb / 0.69, qcb * 1e-5);
+  EXPECT_NEAR(res.coolingUnits[0].Final(0), 0.0, 1e-9);
+  // All of that unit's gas (on H_s) is cooling; the room heating's final energy does not contain it.
+  const double gas = res.heatingUnits[boiler].finalEnergy[0] * 1.11;
+  EXPECT_GT(gas, qcb / 0.69);
+  EXPECT_NEAR(b.Sub("Results").GetSingle("fQ_f_C"), gas, gas * 1e-5);
+  EXPECT_NEAR(b.FindZone("z_102")->Sub("K1").GetSingle("ff"), gas, gas * 1e-5);
+  EXPECT_TRUE(r.p.stores.PCommonDaten[0].bAbsorptionCooling);
+}
+
 // The meeting room cooled by ground water (geothermal cooling) under GEG 2023: its cold belongs to
 // the Wärme- und Kälteenergiebedarf and counts as renewable cold at 50 % (§ 41).
 TEST(AirServices, GroundWaterCoolingAsRenewableCold) {

@@ -122,6 +122,49 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
       if (mo.coilHeat > 0.0) heating[u].heatingHours[m] = std::max(heating[u].heatingHours[m], in.zones[i].zone.profile.dailyHvacHours * mo.daysUsage);
     }
   }
+  // Cooling units: the zones' cooling demand by their shares and the cold of the coils.
+  std::vector<TCoolingUnitInput> cooling = in.coolingUnits;
+  for (TCoolingUnitInput& u : cooling) {
+    u.demand = TMonthly{};
+    u.hours = TMonthly{};
+  }
+  for (std::size_t i = 0; i < in.zones.size(); ++i) {
+    const TZoneResult& zr = r.zones[i];
+    for (const TSupply& s : in.zones[i].cooling) {
+      if (s.unit < 0 || static_cast<std::size_t>(s.unit) >= cooling.size()) continue;
+      for (int m = 0; m < kMonths; ++m) {
+        cooling[s.unit].demand[m] += zr.months[m].qcb * s.share;
+        cooling[s.unit].hours[m] = std::max(cooling[s.unit].hours[m], zr.months[m].coolingHours);
+      }
+    }
+    const int c = in.zones[i].airHandlingCoolingUnit;
+    if (c >= 0 && static_cast<std::size_t>(c) < cooling.size())
+      for (int m = 0; m < kMonths; ++m) {
+        cooling[c].demand[m] += zr.months[m].coilCold;
+        cooling[c].hours[m] = std::max(cooling[c].hours[m], in.zones[i].zone.profile.dailyHvacHours * zr.months[m].daysUsage);
+      }
+  }
+  for (const TCoolingUnitInput& u : cooling) r.coolingUnits.push_back(CalculateCoolingUnit(u));
+  // The heat absorption chillers draw goes to the heating units of their heat supply, in the months
+  // of their cold; its part of each unit's energy counts as cooling.
+  std::vector<TMonthly> absorptionHeatOf(heating.size());
+  for (std::size_t k = 0; k < cooling.size(); ++k)
+    for (const TAbsorptionHeatSupply& hs : cooling[k].heatSupply) {
+      if (hs.heatingUnit < 0 || static_cast<std::size_t>(hs.heatingUnit) >= heating.size()) continue;
+      THeatingChainInput& h = heating[hs.heatingUnit];
+      // The kernel holds no cooling design load: the chiller's heat load on the unit is its mean
+      // heat flow over the cooling hours of the month where that is highest.
+      double peak = 0;
+      for (int m = 0; m < kMonths; ++m) {
+        const double q = r.coolingUnits[k].months[m].Heat() * hs.share;
+        if (q <= 0.0) continue;
+        h.qhb[m] += q;
+        absorptionHeatOf[hs.heatingUnit][m] += q;
+        h.heatingHours[m] = std::max(h.heatingHours[m], cooling[k].hours[m]);
+        if (cooling[k].hours[m] > 0.0) peak = std::max(peak, q / cooling[k].hours[m]);
+      }
+      h.designLoad += peak;
+    }
   r.qhb = Sum(r.qhbMonthly);
   r.qcb = Sum(r.qcbMonthly);
   r.qwb = Sum(r.qwbMonthly);
@@ -148,21 +191,53 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
         if (c < solarRun.months[m].solar.size()) heating[h].solarHeat[m] += solarRun.months[m].solar[c].heatingYield;
     }
   }
-  for (const THeatingChainInput& u : heating) {
-    r.heatingUnits.push_back(CalculateHeatingChain(u, in.climate));
+  for (std::size_t h = 0; h < heating.size(); ++h) {
+    r.heatingUnits.push_back(CalculateHeatingChain(heating[h], in.climate));
     const THeatingChainResult& hr = r.heatingUnits.back();
+    // The part of the month's energy that heats absorption chillers.
+    TMonthly cold{};
+    for (int m = 0; m < kMonths; ++m)
+      cold[m] = hr.months[m].qhb > 0.0 ? std::clamp(absorptionHeatOf[h][m] / hr.months[m].qhb, 0.0, 1.0) : 0.0;
+    TMonthly grossAll{};
     for (std::size_t g = 0; g < hr.generators.size(); ++g) {
-      const TMonthly fe = hr.FinalEnergyMonthly(g);
+      const TMonthly all = hr.FinalEnergyMonthly(g);
+      TMonthly fe{}, feCold{};
+      for (int m = 0; m < kMonths; ++m) {
+        feCold[m] = all[m] * cold[m];
+        fe[m] = all[m] - feCold[m];
+        grossAll[m] += all[m] * hr.generators[g].fHsHi;
+      }
       r.carriers.Add(hr.generators[g].carrier, fe, TUse::Heating);
       const double fp = CarrierOrThrow(hr.generators[g].carrier).fp;
       for (int m = 0; m < kMonths; ++m) r.qfHeatingMonthly[m] += fe[m];
       r.qpHeating += Sum(fe) * fp - CHPCredit(hr, g, Sum(fe) * fp, r);
       r.qfHeatingGross += Sum(fe) * hr.generators[g].fHsHi;
+      if (Sum(feCold) <= 0.0) continue;
+      r.carriers.Add(hr.generators[g].carrier, feCold, TUse::Cooling);
+      r.coolingFinal += Sum(feCold) * hr.generators[g].fHsHi;
+      r.qpCooling += Sum(feCold) * fp;
     }
-    const TMonthly aux = hr.AuxMonthly();
+    const TMonthly all = hr.AuxMonthly();
+    TMonthly aux{};
+    for (int m = 0; m < kMonths; ++m) aux[m] = all[m] * (1.0 - cold[m]);
     r.carriers.AddElectric(aux, TUse::AuxHeating);
     for (int m = 0; m < kMonths; ++m) r.auxHeatingMonthly[m] += aux[m];
     r.qpHeating += Sum(aux) * CarrierOrThrow("id_Electrical").fp;
+    // Each absorption chiller's part of the unit's final energy and of its auxiliary energy, the
+    // latter counted with the chiller's cooling unit.
+    for (std::size_t k = 0; k < cooling.size(); ++k)
+      for (const TAbsorptionHeatSupply& hs : cooling[k].heatSupply) {
+        if (hs.heatingUnit != static_cast<int>(h)) continue;
+        for (int m = 0; m < kMonths; ++m) {
+          TCoolingUnitMonth& cm = r.coolingUnits[k].months[m];
+          if (hr.months[m].qhb <= 0.0) continue;
+          for (std::size_t g = 0; g < cm.heat.size(); ++g) {
+            const double part = cm.heat[g] * hs.share / hr.months[m].qhb;
+            cm.heatFinal[g] += grossAll[m] * part;
+            cm.aux += all[m] * part;
+          }
+        }
+      }
   }
   for (std::size_t i = 0; i < hotWater.size(); ++i) {
     THotWaterChainInput& u = hotWater[i];
@@ -228,31 +303,9 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
     r.qpVentilation += Sum(s.airFans) * fpElectric;
   }
 
-  // Cooling units: the zones' cooling demand by their shares and the cold of the coils.
-  std::vector<TCoolingUnitInput> cooling = in.coolingUnits;
-  for (TCoolingUnitInput& u : cooling) {
-    u.demand = TMonthly{};
-    u.hours = TMonthly{};
-  }
-  for (std::size_t i = 0; i < in.zones.size(); ++i) {
-    const TZoneResult& zr = r.zones[i];
-    for (const TSupply& s : in.zones[i].cooling) {
-      if (s.unit < 0 || static_cast<std::size_t>(s.unit) >= cooling.size()) continue;
-      for (int m = 0; m < kMonths; ++m) {
-        cooling[s.unit].demand[m] += zr.months[m].qcb * s.share;
-        cooling[s.unit].hours[m] = std::max(cooling[s.unit].hours[m], zr.months[m].coolingHours);
-      }
-    }
-    const int c = in.zones[i].airHandlingCoolingUnit;
-    if (c >= 0 && static_cast<std::size_t>(c) < cooling.size())
-      for (int m = 0; m < kMonths; ++m) {
-        cooling[c].demand[m] += zr.months[m].coilCold;
-        cooling[c].hours[m] = std::max(cooling[c].hours[m], in.zones[i].zone.profile.dailyHvacHours * zr.months[m].daysUsage);
-      }
-  }
-  for (const TCoolingUnitInput& u : cooling) {
-    r.coolingUnits.push_back(CalculateCoolingUnit(u));
-    const TCoolingUnitResult& cr = r.coolingUnits.back();
+  for (std::size_t k = 0; k < cooling.size(); ++k) {
+    const TCoolingUnitInput& u = cooling[k];
+    const TCoolingUnitResult& cr = r.coolingUnits[k];
     for (std::size_t g = 0; g < u.chillers.size(); ++g) {
       TMonthly fe{};
       for (int m = 0; m < kMonths; ++m) fe[m] = cr.months[m].final[g];
@@ -278,7 +331,8 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
         if (total <= 0.0 || cold[m] <= 0.0) continue;
         const double f = cold[m] / total;
         double fe = 0;
-        for (std::size_t g = 0; g < cr.months[m].final.size(); ++g) fe += cr.months[m].final[g] * GrossOverNet(cooling[unit].chillers[g].carrier);
+        for (std::size_t g = 0; g < cr.months[m].final.size(); ++g)
+          fe += cr.months[m].final[g] * GrossOverNet(cooling[unit].chillers[g].carrier) + cr.months[m].heatFinal[g];
         delivered[m] += cold[m];
         final[m] += fe * f;
         auxOut[m] += cr.months[m].aux * f;

@@ -415,11 +415,12 @@ void WriteComponentResults(TDIN18599Building& building, const TModelInput& model
           const TCoolingUnitMonth& mo = result.coolingUnits[u].months[m];
           if (g >= mo.cold.size()) continue;
           a["ColdOutput"][m] += mo.cold[g];
-          a["FinalEnergy"][m] += mo.final[g] * fHsHi;
-          seer[m] = mo.final[g] > 0.0 ? mo.cold[g] / (mo.final[g] * fHsHi) : 0.0;
+          const double fe = mo.final[g] * fHsHi + mo.heatFinal[g];
+          a["FinalEnergy"][m] += fe;
+          seer[m] = fe > 0.0 ? mo.cold[g] / fe : 0.0;
         }
         const TChillerInput& chiller = in.coolingUnits[u].chillers[g];
-        if (chiller.calculable) {
+        if (chiller.calculable && !chiller.absorption) {
           a.values[QStringLiteral("fEER")] = chiller.eer;
           a.values[QStringLiteral("fPLV_AV")] = chiller.plv > 0.0 ? chiller.plv : 1.0;
         }

@@ -87,6 +87,42 @@ bool FirstPartLoadTableUse(const std::string& n) {
   return false;
 }
 
+double StandardHeatRatio(double heatingMedium, int recooling, double coldWater) {
+  // DIN V 18599-7 (2007-era edition), rated heat ratio of single-stage H2O/LiBr absorption chillers,
+  // read from the image docs/_tables/2.5_4.png of github.com/VeryColdplay/eco2_guide_center, commit
+  // 9d127b8c380ca6643c2a83cf7ed9b00b971ce2ce: heating medium inlet 80, 90, 110, 130 °C; cooling water
+  // 27/33 °C (evaporative re-cooler) and 40/45 °C (dry re-cooler, the source's assignment); cold
+  // water 6 and 14 °C. A blank cell (0 here) means the conditions are not admissible. Between the
+  // tabulated temperatures the source says to interpolate: linear, where both neighbours are given.
+  static constexpr double kMedium[4] = {80, 90, 110, 130};
+  static constexpr double kRatio[2][4][2] = {
+      {{0.00, 0.71}, {0.69, 0.72}, {0.70, 0.72}, {0.71, 0.73}},  // 27/33 °C
+      {{0.00, 0.00}, {0.00, 0.00}, {0.00, 0.71}, {0.70, 0.72}},  // 40/45 °C
+  };
+  if (recooling < 0 || recooling > 1 || heatingMedium < kMedium[0] - 1e-9 || heatingMedium > kMedium[3] + 1e-9) return 0.0;
+  auto atColdWater = [&](int row) {
+    const double at6 = kRatio[recooling][row][0], at14 = kRatio[recooling][row][1];
+    const double t = (coldWater - 6.0) / 8.0;
+    if (t < -1e-9 || t > 1.0 + 1e-9) return 0.0;
+    if (t < 1e-9) return at6;
+    if (t > 1.0 - 1e-9) return at14;
+    return at6 > 0.0 && at14 > 0.0 ? at6 + t * (at14 - at6) : 0.0;
+  };
+  int row = 0;
+  while (row < 2 && heatingMedium > kMedium[row + 1] + 1e-9) ++row;
+  const double t = (heatingMedium - kMedium[row]) / (kMedium[row + 1] - kMedium[row]);
+  const double lower = atColdWater(row), upper = atColdWater(row + 1);
+  if (t < 1e-9) return lower;
+  if (t > 1.0 - 1e-9) return upper;
+  return lower > 0.0 && upper > 0.0 ? lower + t * (upper - lower) : 0.0;
+}
+
+double TCoolingUnitMonth::Heat() const {
+  double s = 0;
+  for (double h : heat) s += h;
+  return s;
+}
+
 double TCoolingUnitResult::Final(std::size_t chiller) const {
   double s = 0;
   for (const TCoolingUnitMonth& m : months)
@@ -98,6 +134,13 @@ double TCoolingUnitResult::Cold(std::size_t chiller) const {
   double s = 0;
   for (const TCoolingUnitMonth& m : months)
     if (chiller < m.cold.size()) s += m.cold[chiller];
+  return s;
+}
+
+double TCoolingUnitResult::Heat(std::size_t chiller) const {
+  double s = 0;
+  for (const TCoolingUnitMonth& m : months)
+    if (chiller < m.heat.size()) s += m.heat[chiller];
   return s;
 }
 
@@ -117,6 +160,8 @@ TCoolingUnitResult CalculateCoolingUnit(const TCoolingUnitInput& u) {
     mo.outg = u.demand[m];
     mo.final.assign(u.chillers.size(), 0.0);
     mo.cold.assign(u.chillers.size(), 0.0);
+    mo.heat.assign(u.chillers.size(), 0.0);
+    mo.heatFinal.assign(u.chillers.size(), 0.0);
     // The calculable chillers of a unit share its cold equally; a unit without any shares it
     // among all its chillers (delivered without final energy).
     for (std::size_t i = 0; i < u.chillers.size(); ++i) {
@@ -125,9 +170,16 @@ TCoolingUnitResult CalculateCoolingUnit(const TCoolingUnitInput& u) {
         mo.cold[i] = mo.outg / static_cast<double>(u.chillers.size());
         continue;
       }
-      if (!c.calculable || c.eer <= 0.0) continue;
-      mo.cold[i] = mo.outg / calculable;
+      if (!c.calculable) continue;
       const double plv = c.plv > 0.0 ? c.plv : 1.0;
+      if (c.absorption) {
+        if (c.heatRatio <= 0.0) continue;
+        mo.cold[i] = mo.outg / calculable;
+        mo.heat[i] = mo.cold[i] / (c.heatRatio * plv);
+        continue;
+      }
+      if (c.eer <= 0.0) continue;
+      mo.cold[i] = mo.outg / calculable;
       mo.final[i] = mo.cold[i] / (c.eer * plv);
     }
     mo.aux = u.demand[m] > 0.0 ? u.auxPower * u.hours[m] / 1000.0 : 0.0;

@@ -14,11 +14,17 @@
 // re-cooling, cold-water temperature; refrigerant R134a, the standard's assumption when it is not
 // known), without an entered PLV_AV the standard PLV_AV of space cooling for the uses of the
 // standard's first part-load table; both from the one public source, an older (2007-era) edition,
-// reported as a kernel warning. What this kernel does not hold: the part-load values of the other
-// uses and of air-handling cooling, the heat ratio of absorption chillers (their heat supply is not
-// modelled), the transfer, distribution and storage losses of the cold, and the default powers of
-// pumps and fans. A generator without an EER therefore delivers no final energy; one without
-// PLV_AV is taken at full load (PLV_AV = 1); the cold is taken as delivered without losses.
+// reported as a kernel warning. A single-stage H2O/LiBr absorption chiller converts its cold with
+// the heat ratio ζ of the same source instead of the EER:
+//   Q_C,outg,therm = Q_C,outg / (ζ · PLV_AV)                                          (the source's eq. 2.5-2)
+// and draws that heat from the heating units of the heating circuits feeding it (their share by
+// the circuits' transfers to its unit), month by month as its cold falls due.
+// What this kernel does not hold: the part-load values of the other uses and of air-handling
+// cooling, those of absorption chillers (the public tables do not name their row), the transfer,
+// distribution and storage losses of the cold, the electricity of re-cooling, and the default
+// powers of pumps and fans. A generator without an EER (or heat ratio) therefore delivers no final
+// energy; one without PLV_AV is taken at full load (PLV_AV = 1); the cold is taken as delivered
+// without losses.
 
 #include "kernel/core/Monthly.h"
 
@@ -48,6 +54,18 @@ double StandardPLV(const TChillerKind& kind);
 // Whether the standard's first part-load table covers the use (number of the use profile).
 bool FirstPartLoadTableUse(const std::string& useNumber);
 
+// Standard heat ratio ζ of a single-stage H2O/LiBr absorption chiller by the inlet temperature of
+// its heating medium (°C), its re-cooling (0 evaporative, 1 dry re-cooler) and its cold-water
+// outlet temperature (°C); 0 where the table gives none (outside its range or a blank cell).
+double StandardHeatRatio(double heatingMedium, int recooling, double coldWater);
+
+// The heat supply of an absorption chiller's unit: a heating unit and the share of the heat it
+// delivers.
+struct TAbsorptionHeatSupply {
+  int heatingUnit = -1;    // index into the building's heating units
+  double share = 1.0;
+};
+
 struct TChillerInput {
   std::string name;
   std::string carrier = "id_Electrical";
@@ -60,6 +78,9 @@ struct TChillerInput {
   // water (geothermal cooling), and a chiller that is part of a district cooling supply.
   bool groundCold = false;
   bool districtCold = false;
+  // An absorption chiller: driven by heat with the heat ratio ζ in place of the EER.
+  bool absorption = false;
+  double heatRatio = 0;
 };
 
 struct TCoolingUnitInput {
@@ -68,19 +89,25 @@ struct TCoolingUnitInput {
   double auxPower = 0;     // W of the pumps and fans of its circuits and the unit
   TMonthly demand{};       // Q_C,outg, kWh (filled by the building balance)
   TMonthly hours{};        // cooling hours of the month (the longest of the zones served)
+  std::vector<TAbsorptionHeatSupply> heatSupply;  // of its absorption chillers
 };
 
 struct TCoolingUnitMonth {
   double outg = 0;               // cold delivered, kWh
   std::vector<double> final;     // per chiller, kWh of its carrier
   std::vector<double> cold;      // per chiller, the cold it delivered, kWh
+  std::vector<double> heat;      // per chiller, the heat an absorption chiller drew, kWh
+  std::vector<double> heatFinal; // per chiller, the final energy (H_s) of that heat, kWh (filled by
+                                 // the building balance from the heating units that deliver it)
   double aux = 0;                // kWh electricity
+  double Heat() const;           // of all its absorption chillers
 };
 
 struct TCoolingUnitResult {
   TCoolingUnitMonth months[kMonths];
   double Final(std::size_t chiller) const;
   double Cold(std::size_t chiller) const;  // kWh/a
+  double Heat(std::size_t chiller) const;  // kWh/a
   double Aux() const;
 };
 

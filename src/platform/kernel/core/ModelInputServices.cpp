@@ -11,6 +11,9 @@ namespace {
 
 QString Label(const TKernelObject& o) { return o.Description().isEmpty() ? o.Name() : o.Description(); }
 
+// A number for a message, with a decimal comma.
+QString Decimal(double v, int decimals) { return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
 TKernelObjectPtr Linked(const TKernelObject& o, const QString& p) {
   const TPropertyDef* d = o.Kind().Property(p);
   if (!d || d->Type != TValueType::Link || o.GetLink(p).isEmpty()) return nullptr;
@@ -190,11 +193,37 @@ void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, c
           c.kind.deviceKind = type->GetInteger(QStringLiteral("iDeviceKind"));
         }
       }
+      // A water-cooled absorption chiller ("cgen4_"): the standard heat ratio by its heating medium,
+      // re-cooling and cold water.
+      if (key == QStringLiteral("cgen4_")) {
+        c.absorption = true;
+        double medium = 90, coldWater = 6;
+        int recooling = 0;
+        if (const TKernelObjectPtr type = Linked(*g, QStringLiteral("refType"))) {
+          medium = type->GetSingle(QStringLiteral("fTheta_Heating_VL"));
+          coldWater = type->GetSingle(QStringLiteral("fTheta_ColdWater"));
+          recooling = type->GetInteger(QStringLiteral("iRecoolingKind"));
+        }
+        c.heatRatio = StandardHeatRatio(medium, recooling, coldWater);
+        const QString conditions = QStringLiteral("Heizmedium %1 °C, Kühlwasser %2, Kaltwasser %3 °C")
+                                       .arg(Decimal(medium, 0), recooling == 1 ? QStringLiteral("40/45 °C") : QStringLiteral("27/33 °C"), Decimal(coldWater, 0));
+        if (c.heatRatio > 0.0)
+          out.warnings << QStringLiteral("Absorptionskältemaschine \"%1\": Es wird das Standard-Wärmeverhältnis ζ = %2 angesetzt (DIN V 18599-7, ältere "
+                                         "Ausgabe, einstufig H2O/LiBr; %3).")
+                              .arg(Label(*g), Decimal(c.heatRatio, 2), conditions);
+        else
+          out.warnings << QStringLiteral("Absorptionskältemaschine \"%1\": Für %2 gibt die Tabelle der Wärmeverhältnisse (DIN V 18599-7, ältere Ausgabe) "
+                                         "keinen Wert an; dieser Rechenkern berechnet für sie keinen Wärmebedarf.")
+                              .arg(Label(*g), conditions);
+        c.calculable = c.heatRatio > 0.0;
+        u.chillers.push_back(c);
+        continue;
+      }
       if (c.eer <= 0.0 && !g->GetBool(QStringLiteral("bEEREntered")) && StandardEER(c.kind) > 0.0) {
         c.eer = StandardEER(c.kind);
         out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen EER-Wert wird der Standardwert EER = %2 angesetzt (DIN V 18599-7, "
                                        "ältere Ausgabe, Kältemittel R134a; die Tabellen der Ausgabe 2018 sind nicht hinterlegt).")
-                            .arg(Label(*g), QString::number(c.eer, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+                            .arg(Label(*g), Decimal(c.eer, 2));
       }
       c.calculable = c.eer > 0.0;
       // Geothermal cooling from ground water ("cgen5_") or a borehole field ("cgen6_").
@@ -299,6 +328,29 @@ void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, c
     }
   }
 
+  // The heat of absorption chillers: the heating circuits for absorption chillers ("circHC_") hand it
+  // over by a transfer naming the cooling unit, each with its share, from the heating units
+  // supplying the circuit.
+  for (const TKernelObjectPtr& hc : building.Children(QStringLiteral("circHC_")))
+    for (const TKernelObjectPtr& t : hc->Children()) {
+      const TKernelObjectPtr cu = Linked(*t, QStringLiteral("refUnit"));
+      if (!cu || cu->KindKey() != QStringLiteral("unitC_")) continue;
+      const int u = coolingUnit(cu);
+      const double share = t->GetSingle(QStringLiteral("fUnitShare"));
+      for (const TSupplyRelation& hs : building.SuppliesOf(hc->Name())) {
+        const TKernelObjectPtr hu = hs.Unit.lock();
+        if (hu && hu->KindKey().startsWith(QStringLiteral("unitH_"))) in.coolingUnits[u].heatSupply.push_back({heatingUnit(hu, *hc), share * hs.Fraction});
+      }
+    }
+  for (TCoolingUnitInput& u : in.coolingUnits)
+    for (TChillerInput& c : u.chillers)
+      if (c.absorption && c.calculable && u.heatSupply.empty()) {
+        c.calculable = false;
+        out.warnings << QStringLiteral("Absorptionskältemaschine \"%1\": Ihr ist kein Heizkreis zugeordnet, der sie mit Wärme versorgt; dieser Rechenkern "
+                                       "berechnet für sie keinen Wärmebedarf.")
+                            .arg(QString::fromStdString(c.name));
+      }
+
   // The part-load value of chillers without an entered PLV_AV: the standard value of space cooling
   // when every zone the unit cools is a use of the standard's first part-load table and the unit
   // feeds no cooling coil of an air-handling unit; otherwise full load.
@@ -311,12 +363,18 @@ void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, c
     }
     for (TChillerInput& c : in.coolingUnits[u].chillers) {
       if (!c.calculable || c.plvEntered) continue;
+      if (c.absorption) {
+        out.warnings << QStringLiteral("Absorptionskältemaschine \"%1\": Teillastkennwerte für Absorptionskältemaschinen sind in diesem Rechenkern nicht "
+                                       "hinterlegt; das Wärmeverhältnis wird bei Volllast angesetzt (PLV_AV = 1).")
+                            .arg(QString::fromStdString(c.name));
+        continue;
+      }
       const double plv = tabulated ? StandardPLV(c.kind) : 0.0;
       if (plv > 0.0) {
         c.plv = plv;
         out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen PLV_AV-Wert wird der Standardwert PLV_AV = %2 der Raumkühlung angesetzt "
                                        "(DIN V 18599-7, ältere Ausgabe).")
-                            .arg(QString::fromStdString(c.name), QString::number(plv, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+                            .arg(QString::fromStdString(c.name), Decimal(plv, 2));
       } else {
         out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen PLV_AV-Wert wird der EER-Wert bei Volllast angesetzt.").arg(QString::fromStdString(c.name));
       }

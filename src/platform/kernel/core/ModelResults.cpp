@@ -346,7 +346,7 @@ void WriteCoolingCircuits(TDIN18599Building& building, const TModelInput& model,
         if (outg <= 0.0) continue;
         double fe = 0;
         for (std::size_t g = 0; g < cr.months[m].final.size() && g < ci.chillers.size(); ++g)
-          fe += cr.months[m].final[g] * GrossOverNet(ci.chillers[g].carrier);
+          fe += cr.months[m].final[g] * GrossOverNet(ci.chillers[g].carrier) + cr.months[m].heatFinal[g];
         f[m] += fe * cold[m] / outg;
         aux[m] += cr.months[m].aux * cold[m] / outg;
       }

@@ -149,6 +149,53 @@ TEST(BuildingBalance, TenZoneOfficeIsPlausible) {
   std::printf("office: q_h,b %.1f, q_f %.1f, q_p %.1f kWh/(m²a)\n", qh, qf, qp);
 }
 
+// The group office (zone 3) cooled by an absorption chiller (ζ 0,69) whose heat comes from the
+// office's gas boiler: the boiler unit delivers Q_C,outg / ζ more heat, in the cooling months; the
+// part of its gas and auxiliary energy that heats the chiller counts as cooling, the building's
+// totals stay whole.
+TEST(BuildingBalance, AbsorptionChillerDrawsHeatFromItsHeatingUnit) {
+  TBuildingInput in = Office();
+  in.regainedLosses = false;  // the zones' demand stays the same with and without the heat supply
+  in.zones[2].zone.cooled = true;
+  in.zones[2].cooling = {{0, 1.0}};
+  TCoolingUnitInput unit;
+  TChillerInput chiller;
+  chiller.absorption = true;
+  chiller.heatRatio = StandardHeatRatio(90, 0, 6);
+  chiller.calculable = true;
+  unit.chillers = {chiller};
+  unit.heatSupply = {{0, 1.0}};
+  in.coolingUnits = {unit};
+  const TBuildingResult r = CalculateBuilding(in);
+  const TBuildingResult plain = CalculateBuilding([&] {
+    TBuildingInput b = in;
+    b.coolingUnits[0].heatSupply.clear();
+    return b;
+  }());
+  const double cold = r.zones[2].qcb;
+  ASSERT_GT(cold, 100.0);
+  const double heat = cold / 0.69;
+  ExpectSig4(r.coolingUnits[0].Heat(0), heat, "heat of the chiller");
+  ExpectSig4(r.heatingUnits[0].qhb, plain.heatingUnits[0].qhb + heat, "heat of the boiler unit");
+  double summer = 0;
+  for (int m = 5; m < 8; ++m) summer += r.heatingUnits[0].months[m].qhb - plain.heatingUnits[0].months[m].qhb;
+  EXPECT_GT(summer, 0.5 * heat);
+  // Everything the boiler unit needs more is the cooling's, and the total is its own plus the rest.
+  double gasCold = 0, auxCold = 0;
+  for (const TCoolingUnitMonth& m : r.coolingUnits[0].months) {
+    gasCold += m.heatFinal[0];
+    auxCold += m.aux;
+  }
+  EXPECT_GT(gasCold, heat);
+  ExpectSig4(r.coolingFinal, gasCold, "final energy of the cooling (H_s)");
+  ExpectSig4(r.coolingAux, auxCold, "auxiliary energy of the cooling");
+  ExpectSig4(r.qfHeatingGross + r.coolingFinal, r.heatingUnits[0].finalEnergy[0] * 1.11 + r.heatingUnits[1].finalEnergy[0], "heating and cooling on H_s");
+  EXPECT_NEAR(r.qfHeating, plain.qfHeating, 0.02 * plain.qfHeating);
+  ExpectSig4(r.qp, r.qpHeating + r.qpHotWater + r.qpCooling + r.qpLighting + r.qpVentilation, "Q_p by service");
+  ExpectSig4(r.zoneServices[2].coolingFinal[6], r.coolingUnits[0].months[6].heatFinal[0], "the zone's part");
+  EXPECT_EQ(plain.coolingFinal, 0.0);
+}
+
 TEST(EnergyBalance, ReferenceAreaAndCarriers) {
   ExpectSig4(ReferenceAreaAN(1000, 2.75), 320, "A_N 2,75 m");
   ExpectSig4(ReferenceAreaAN(1000, 3.2), 272.5, "A_N 3,2 m");

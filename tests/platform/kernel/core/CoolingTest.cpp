@@ -54,3 +54,50 @@ TEST(Cooling, ChillerWithoutEnteredEER) {
   EXPECT_NEAR(r.Final(0), 326.1, 0.05);
   EXPECT_NEAR(r.Cold(0), 1200, 1e-9);
 }
+
+// Heat ratio of single-stage absorption chillers: the tabulated cells, interpolation between
+// heating-medium and cold-water temperatures where both neighbours are given, none elsewhere.
+TEST(Cooling, AbsorptionHeatRatio) {
+  const struct {
+    double medium;
+    int recooling;
+    double coldWater, zeta;
+  } cases[] = {
+      {90, 0, 6, 0.69},   {110, 0, 6, 0.70},   {130, 0, 14, 0.73},  {80, 0, 14, 0.71},
+      {100, 0, 6, 0.695}, {90, 0, 10, 0.705},  {120, 1, 14, 0.715}, {130, 1, 6, 0.70},
+      {80, 0, 6, 0.0},    {85, 0, 6, 0.0},     {70, 0, 6, 0.0},     {140, 0, 6, 0.0},
+      {110, 1, 6, 0.0},   {90, 1, 14, 0.0},    {90, 0, 4, 0.0},     {90, 2, 6, 0.0},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(StandardHeatRatio(c.medium, c.recooling, c.coldWater), c.zeta, 1e-12) << c.medium << " " << c.recooling << " " << c.coldWater;
+}
+
+// A water-cooled absorption chiller (90/75 °C heating water, evaporative re-cooler, cold water 6 °C)
+// and a compression chiller share 2 400 kWh/a of cold equally:
+//   ζ = 0,6900, PLV_AV = 1 (no part-load value for absorption chillers)
+//   Q_C,outg,therm = Q_C,outg / (ζ · PLV_AV) = 1200 / 0,6900 = 1739 kWh/a of heat, no electricity
+//   the compression chiller as above: 1200 / (4,000 · 0,9200) = 326,1 kWh/a
+TEST(Cooling, AbsorptionChillerDrawsHeat) {
+  TCoolingUnitInput u;
+  TChillerInput a;
+  a.absorption = true;
+  a.heatRatio = StandardHeatRatio(90, 0, 6);
+  a.calculable = true;
+  TChillerInput c;
+  c.kind = {1, 0, 0, 0, 6, 0};
+  c.eer = StandardEER(c.kind);
+  c.plv = StandardPLV(c.kind);
+  c.calculable = true;
+  u.chillers = {a, c};
+  for (int m = 5; m < 8; ++m) {
+    u.demand[m] = 800;
+    u.hours[m] = 300;
+  }
+  const TCoolingUnitResult r = CalculateCoolingUnit(u);
+  EXPECT_NEAR(r.Heat(0), 1739.1, 0.05);
+  EXPECT_NEAR(r.Final(0), 0.0, 1e-12);
+  EXPECT_NEAR(r.Cold(0), 1200, 1e-9);
+  EXPECT_NEAR(r.Heat(1), 0.0, 1e-12);
+  EXPECT_NEAR(r.Final(1), 326.1, 0.05);
+  EXPECT_NEAR(r.months[6].Heat(), 400 / 0.69, 1e-9);
+}
