@@ -18,6 +18,7 @@
 #include <QTextTable>
 #include <QTime>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace richtext {
@@ -198,30 +199,136 @@ double TPageLayout::YOnPageTw(int position) const {
   return (y - PageOfPosition(position) * h) * kTwipsPerPoint;
 }
 
+namespace {
+
+bool BeginsPage(const QTextBlock& block) {
+  return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// The first block of the text since the last explicit page break before `block` (a page break
+// starts a fresh page): the nearest block back from it that begins a page, or the first block.
+QTextBlock PageStartBlock(QTextBlock block) {
+  while (block.isValid() && block.previous().isValid() && !BeginsPage(block)) block = block.previous();
+  return block;
+}
+
+// Y of the line of `position` on its page, in twips, within a scratch document laid out on pages
+// from its top.
+double YOnScratchPageTw(const QTextDocument& scratch, double y) {
+  const double h = scratch.pageSize().height();
+  const int page = std::max(0, static_cast<int>(std::floor((y + 0.5) / h)));
+  return (y - page * h) * kTwipsPerPoint;
+}
+
+std::unique_ptr<QTextDocument> NewScratch(const QTextDocument& body) {
+  auto scratch = std::make_unique<QTextDocument>();
+  scratch->setUndoRedoEnabled(false);
+  scratch->setDefaultFont(body.defaultFont());
+  scratch->setUseDesignMetrics(true);
+  return scratch;
+}
+
+}  // namespace
+
 double TPageLayout::TailYOnPageTw(TRichDocument& doc, int position) {
   QTextDocument* body = doc.Body();
-  QTextBlock block = body->findBlock(position);
-  while (block.isValid() && block.previous().isValid() &&
-         !(block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
-    block = block.previous();
+  const QTextBlock block = PageStartBlock(body->findBlock(position));
   const int start = block.isValid() ? block.position() : 0;
-  QTextDocument scratch;
-  scratch.setUndoRedoEnabled(false);
-  scratch.setDefaultFont(body->defaultFont());
-  scratch.setUseDesignMetrics(true);
+  const std::unique_ptr<QTextDocument> scratch = NewScratch(*body);
   QTextCursor from(body);
   from.setPosition(start);
   from.setPosition(std::clamp(position, start, body->characterCount() - 1), QTextCursor::KeepAnchor);
-  QTextCursor into(&scratch);
+  QTextCursor into(scratch.get());
   into.insertFragment(from.selection());
   // The caret's own (empty) line counts as well.
   into.insertText(QStringLiteral("x"));
   TPageLayout probe(doc);
-  probe.PrepareDocument(&scratch, TwToPt(doc.Page.ContentWidthTw()), TwToPt(doc.Page.ContentHeightTw()));
-  const double h = scratch.pageSize().height();
-  const double y = probe.PositionY(&scratch, scratch.characterCount() - 2);
-  const int page = std::max(0, static_cast<int>(std::floor((y + 0.5) / h)));
-  return (y - page * h) * kTwipsPerPoint;
+  probe.PrepareDocument(scratch.get(), TwToPt(doc.Page.ContentWidthTw()), TwToPt(doc.Page.ContentHeightTw()));
+  return YOnScratchPageTw(*scratch, probe.PositionY(scratch.get(), scratch->characterCount() - 2));
+}
+
+TPageTail::TPageTail(TRichDocument& doc) : doc_(doc) {}
+
+TPageTail::~TPageTail() { QObject::disconnect(watch_); }
+
+void TPageTail::Forget() {
+  scratch_.reset();
+  start_ = end_ = tailAt_ = -1;
+}
+
+void TPageTail::Append(int from, int to) {
+  if (to <= from) return;
+  QTextCursor range(body_);
+  range.setPosition(from);
+  range.setPosition(to, QTextCursor::KeepAnchor);
+  QTextCursor into(scratch_.get());
+  into.movePosition(QTextCursor::End);
+  into.insertFragment(range.selection());
+}
+
+double TPageTail::YOnPageTw(int position) {
+  QTextDocument* body = doc_.Body();
+  position = std::clamp(position, 0, body->characterCount() - 1);
+  // Inside a table the scratch text would end in the middle of it: measured on its own.
+  if (body->frameAt(position) != body->rootFrame()) return TPageLayout::TailYOnPageTw(doc_, position);
+  if (body != body_) {
+    Forget();
+    body_ = body;
+    QObject::disconnect(watch_);
+    // A change inside the text the scratch document holds makes it stale.
+    watch_ = QObject::connect(body, &QTextDocument::contentsChange, body, [this](int from, int, int) {
+      if (scratch_ && from < end_) Forget();
+    });
+  }
+  if (scratch_ && (doc_.Page.ContentWidthTw() != widthTw_ || doc_.Page.ContentHeightTw() != heightTw_ ||
+                   scratch_->defaultFont() != body->defaultFont()))
+    Forget();
+  const QTextBlock block = body->findBlock(position);
+  // The page's first block: after the text held, a block that begins a page starts afresh; the
+  // block the held text ends before must still be formatted as when it was copied.
+  int start = -1;
+  if (scratch_ && block.position() >= end_) {
+    const QTextBlock next = body->findBlock(end_);
+    if (next.blockFormat() == endFormat_ && next.charFormat() == endCharFormat_) {
+      start = start_;
+      for (QTextBlock b = block; b.isValid() && b.position() >= end_; b = b.previous())
+        if (BeginsPage(b)) {
+          start = b.position();
+          break;
+        }
+    }
+  }
+  if (start < 0 || start != start_) {
+    if (start < 0) start = PageStartBlock(block).position();
+    scratch_ = NewScratch(*body);
+    start_ = end_ = start;
+    tailAt_ = -1;
+    widthTw_ = doc_.Page.ContentWidthTw();
+    heightTw_ = doc_.Page.ContentHeightTw();
+    TPageLayout(doc_).PrepareDocument(scratch_.get(), TwToPt(widthTw_), TwToPt(heightTw_));
+  }
+  // The whole blocks before the position's join the held text; the rest of its block and the
+  // caret's own line follow it until the next measurement. All in one edit, so that the scratch
+  // document is laid out once.
+  QTextCursor into(scratch_.get());
+  into.beginEditBlock();
+  if (tailAt_ >= 0) {
+    into.setPosition(tailAt_);
+    into.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    into.removeSelectedText();
+  }
+  if (block.position() > end_) {
+    Append(end_, block.position());
+    end_ = block.position();
+  }
+  endFormat_ = block.blockFormat();
+  endCharFormat_ = block.charFormat();
+  tailAt_ = scratch_->characterCount() - 1;
+  Append(end_, position);
+  into.movePosition(QTextCursor::End);
+  into.insertText(QStringLiteral("x"));
+  into.endEditBlock();
+  return YOnScratchPageTw(*scratch_, TPageLayout(doc_).PositionY(scratch_.get(), scratch_->characterCount() - 2));
 }
 
 bool TPageLayout::UpdateBodyFields() {

@@ -5,7 +5,11 @@
 // numbers and page counts of the body are filled from the same pagination, so the table of
 // contents and the free-space check agree with the pages of the PDF.
 
+#include <QObject>
+#include <QPointer>
+#include <QTextFormat>
 #include <QString>
+#include <memory>
 
 #include "richtext/RichDocument.h"
 
@@ -70,6 +74,36 @@ class TPageLayout {
   bool ShowsHeaderFooter(int page) const;
   double PositionY(QTextDocument* doc, int position) const;
   TRichDocument& doc_;
+  friend class TPageTail;
+};
+
+// The vertical position on its page of the write position while a document is being written, as
+// TPageLayout::TailYOnPageTw gives it, for one position after the other: the text since the last
+// explicit page break stays laid out in a scratch document between two calls, and a call lays out
+// only what was written since the last one. Whatever changes at or before the text already laid
+// out (or a page break after it) starts the scratch document afresh.
+class TPageTail {
+ public:
+  explicit TPageTail(TRichDocument& doc);
+  ~TPageTail();
+  TPageTail(const TPageTail&) = delete;
+  TPageTail& operator=(const TPageTail&) = delete;
+  double YOnPageTw(int position);
+
+ private:
+  void Forget();
+  void Append(int from, int to);
+  TRichDocument& doc_;
+  QPointer<QTextDocument> body_;  // the body the scratch document copies
+  std::unique_ptr<QTextDocument> scratch_;
+  // The body text [start_, end_) the scratch document holds: from the page's first block up to a
+  // block of the body's top level; the scratch document's last (empty) block stands for it.
+  int start_ = -1, end_ = -1;
+  int tailAt_ = -1;  // scratch position of the measured block's text and caret line after the held text
+  QTextBlockFormat endFormat_;      // of the body block at end_ when the text was copied
+  QTextCharFormat endCharFormat_;
+  int widthTw_ = 0, heightTw_ = 0;
+  QMetaObject::Connection watch_;
 };
 
 // Replaces the shown text of every field of a document for which `value` returns a text;

@@ -679,9 +679,11 @@ void TAusgabeWriter::InsertPageBreak() {
 
 void TAusgabeWriter::CheckSpaceOnPage(int MinTwipsLeft) {
   if (OutputMode != outWP || !Settings.OptimizePageBreak) return;
-  // Only the text since the last page break is laid out: a full layout on every heading of a
-  // long report would cost more than the writing itself.
-  const double free = doc_->Page.ContentHeightTw() - TPageLayout::TailYOnPageTw(*doc_, caret_.position()) - kReserveTw;
+  // Only the text since the last page break is laid out, and of it only what was written since
+  // the last check: a full layout on every heading of a long report would cost more than the
+  // writing itself.
+  if (!pageTail_) pageTail_ = std::make_unique<richtext::TPageTail>(*doc_);
+  const double free = doc_->Page.ContentHeightTw() - pageTail_->YOnPageTw(caret_.position()) - kReserveTw;
   if (free < MinTwipsLeft) richtext::InsertPageBreak(caret_);
 }
 

@@ -26,6 +26,10 @@
 #include "richtext/RichDocument.h"
 #include "shared/Enums.h"
 
+namespace richtext {
+class TPageTail;
+}
+
 enum TParAlign { paralLeft, paralCenter, paralRight, paralBlock };
 using TTabKind = richtext::TTabKind;
 using richtext::TTabKind::tkLeft;
@@ -164,6 +168,7 @@ class TAusgabeWriter {
   // Sub- or superscript that TFastAddF asks for the whole text; the markup adds to it.
   bool styleSub_ = false, styleSuper_ = false;
   QPointer<QTextTable> table_;
+  std::unique_ptr<richtext::TPageTail> pageTail_;  // the free-space check's laid-out page text
 };
 
 // A Windows colour value (blue in the high byte) as a colour.
