@@ -43,5 +43,17 @@
 \pard\plain\intbl\f0\fs18\b0 Luftdichtheit\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
+\trowd\trgaph28\trleft0\cellx3402\cellx9639
+\pard\plain\intbl\f0\fs18\b0 Warmwasserbedarf\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx3402\cellx9639
+\pard\plain\intbl\f0\fs18\b0 Lage der Zone\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx3402\cellx9639
+\pard\plain\intbl\f0\fs18\b0 Betrieb der Heizung\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
 \pard\plain\f0\fs18\par
 }

@@ -37,13 +37,6 @@ const char* const kAutomation[] = {"Klasse D", "Klasse C", "Klasse B", "Klasse A
 const char* const kCategory[] = {"", "I (Dichtheitsprüfung wird durchgeführt)", "II", "III", "IV"};
 const char* const kHumidity[] = {"ohne Anforderung", "mit Toleranz", "ohne Toleranz"};
 
-// The name of a library profile by its kernel identifier; the identifier itself when unknown.
-QString ProfileName(const TMemTable* profiles, const QString& id) {
-  if (!profiles || !profiles->Active() || id.isEmpty()) return id;
-  const QVariant name = const_cast<TMemTable*>(profiles)->Lookup(QStringLiteral("strObjectID"), {id}, QStringLiteral("strName"));
-  return name.isNull() || name.toString().isEmpty() ? id : name.toString();
-}
-
 // The hot-water case of the simplified one-zone model by building type.
 QString SimplifiedHotWater(int buildingType, bool showers) {
   switch (buildingType) {
@@ -106,12 +99,8 @@ struct TZone {
       CellF(A, 1, 17, QStringLiteral("%s"), {Item(kAir, 4, Int(zonen, "AirConditioning"))});
       CellF(A, 1, 20, Bool(zonen, "CoolingOff") ? Q("abgeschaltet") : Q("eingeschaltet"));
     }
-    // The operating modes inside and outside the usage time: 0 is the night setback; the zone page
-    // has no texts for the others, so they show as their number.
-    for (const auto& [row, field] : {std::pair{18, "ModeOpTime"}, {19, "ModeNonOpTime"}}) {
-      const int mode = Int(zonen, field);
-      CellF(A, 1, row, mode == 0 ? Q("Nachtabsenkung") : QString::number(mode));
-    }
+    CellF(A, 1, 18, OperatingModeText(Int(zonen, "ModeOpTime")));
+    CellF(A, 1, 19, OperatingModeText(Int(zonen, "ModeNonOpTime")));
     CellF(A, 1, 21, QStringLiteral("%s"), {BoolToJaNein(Bool(zonen, "CoolingDemandDep"))});
     const bool summer = modus == modeGEG || modus == modeFree || (modus == modeExistingBuilding && !simplified);
     CellF(A, 1, 22, summer ? BoolToJaNein(Bool(zonen, "SommerWSOK")) : Q("(nicht relevant bei Einzonenmodell)"));
@@ -190,8 +179,7 @@ struct TZone {
     if (simplified) CellF(A, 1, 30, Q("%.0n Wh/m²d"), {dhw});
     else if (dhw > 0) CellF(A, 1, 30, Q("%.2f kWh/(m²a)"), {dhw});
     else CellF(A, 1, 30, Q("kein Bedarf"));
-    const double shower = Float(zonen, "aShower");
-    CellF(A, 1, 33, shower > 0 ? Format(Q("%.0n %%"), {shower}) : Q("keine WRG Duschwarmwasser"));
+    CellF(A, 1, 33, ShowerHeatRecoveryText(zonen));
     const bool building = p->GetSingle(QStringLiteral("fV_A_Geb")) < 0;  // the building's own air-handling values
     CellF(A, 1, 35, Q("%.2f m³/(m²h)"), {building ? Float(zonen, "VaGeb") : v("fV_A_Geb")});
     CellF(A, 1, 36, Q("%.2f"), {building ? Float(zonen, "CRLT") : v("fC_RLT")});

@@ -16,6 +16,12 @@ void WriteZoneBasicsWG(TAusgabe& A, int V, int UniqueID);
 // and the formula tables of the zone row's volumes and areas (the residential one also has the
 // living area and the net floor area apart).
 QString WBZuschlagText(int kind, double wbKfW);
+// The name of a library profile by its kernel identifier; the identifier itself when unknown.
+QString ProfileName(const TMemTable* profiles, const QString& id);
+// The item text of a heating mode in or outside the usage time ("ModeOpTime", "ModeNonOpTime").
+QString OperatingModeText(int mode);
+// The share of the shower's heat recovery of the zone row, or that there is none.
+QString ShowerHeatRecoveryText(const TMemTable& zonen);
 void WriteZoneFormulaTables(TAusgabe& A, const TMemTable& zonen, const QString& key, bool residential);
 
 }  // namespace bauteilbericht

@@ -30,6 +30,15 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 
 float S(const TKernelObject& o, const char* p) { return o.GetSingle(QString::fromLatin1(p)); }
 
+double Annual(const TKernelObject& o, const char* p) {
+  double sum = 0;
+  for (float v : Months(o, p)) sum += v;
+  return sum;
+}
+
+// Depth of a heated basement's floor below ground, from the zone's ground data.
+double BasementDepth(const TKernelObject& zone) { return S(zone.Sub(QStringLiteral("GroundData")), "fz"); }
+
 struct TZoneBlock {
   TAusgabe& A;
   const kernel::TDIN18599Building& b;
@@ -44,6 +53,10 @@ struct TZoneBlock {
   // Transmission coefficients by boundary for the summary.
   double hOutside = 0, hUnheated = 0, hZones = 0, hGround = 0;
 
+  void HeatingDurations(const TKernelObject& r) {
+    A.TAddF(Q("- Dauer der Beheizung in der Nutzungszeit: %.1f d/a\r"), {Annual(r, "afHeatingHours_U") / 24.0});
+    A.TAddF(Q("- Dauer der Beheizung in der Nichtnutzungszeit: %.1f d/a\r"), {Annual(r, "afHeatingHours_N") / 24.0});
+  }
   void Attributes(bool heated, bool cooled);
   void ReferenceAttributes(bool heated, bool cooled);
   void ElementTable();
@@ -51,12 +64,15 @@ struct TZoneBlock {
   void WindowTable();
   void UnconditionedMonths();
   void Summary();
+  void ReferenceSummary();
   void MonthlyCoefficients(bool usage);
   void HeatingBalance();
   void CoolingBalance();
   void Ventilation();
   void HotWater();
   void Lighting();
+  void AirMonths(bool usage);
+  void ProcessSummary();
 };
 
 void TZoneBlock::Attributes(bool heated, bool cooled) {
@@ -69,11 +85,9 @@ void TZoneBlock::Attributes(bool heated, bool cooled) {
   // The ground data of the kernel are the building's.
   const double gw = b.HasSub(QStringLiteral("GroundProperties")) ? S(b.Sub(QStringLiteral("GroundProperties")), "fGroundGw") : 0.0;
   A.TAddF(Q("- Korrekturfaktor fließendes Grundwasser Gw (DIN 13370 Anhang H): %.2f\r"), {gw});
-  if (heated) {
-    double th = 0;
-    for (float h : Months(r, "afHeatingHours")) th += h;
-    A.TAddF(Q("- Dauer der Beheizung in der Nutzungszeit: %.1f d/a\r"), {th / 24.0});
-  }
+  const double depth = BasementDepth(zone);
+  if (depth > 0) A.TAddF(Q("- Tiefe der Kellerbodenplatte für DIN 13370 z: %.2f m\r"), {depth});
+  if (heated) HeatingDurations(r);
   const double awin = WindowArea(zone);
   const double awall = std::max(0.0, double(S(r, "fFacadeArea")) - VerticalWindowArea(zone));
   A.TAddF(Q("- Außenwandfläche der Zone: %.1n m²\r"), {awall});
@@ -100,13 +114,8 @@ void TZoneBlock::ReferenceAttributes(bool heated, bool cooled) {
   if (!zone.Children(QStringLiteral("ld_")).isEmpty()) A.TAdd(Q("- diese Zone hat Energiebedarf für Beleuchtung\r"));
   const double gw = b.HasSub(QStringLiteral("GroundProperties")) ? S(b.Sub(QStringLiteral("GroundProperties")), "fGroundGw") : 0.0;
   A.TAddF(Q("- Korrekturfaktor fließendes Grundwasser Gw (DIN 13370 Anhang H): %.2f\r"), {gw});
-  // The kernel's ground data of a zone hold no depth of a basement floor slab.
-  A.TAddF(Q("- Tiefe der Kellerbodenplatte für DIN 13370 z: %.2f m\r"), {0.0});
-  if (heated) {
-    double th = 0;
-    for (float h : Months(r, "afHeatingHours")) th += h;
-    A.TAddF(Q("- Dauer der Beheizung in der Nutzungszeit: %.1f d/a\r"), {th / 24.0});
-  }
+  A.TAddF(Q("- Tiefe der Kellerbodenplatte für DIN 13370 z: %.2f m\r"), {BasementDepth(zone)});
+  if (heated) HeatingDurations(r);
   A.TAddX();
 }
 
@@ -272,6 +281,15 @@ void TZoneBlock::Summary() {
   A.TAddF(Q("Transmission zum Erdreich\tH|DT|D,|DS =\t%.2n W/K\tH'|DT|D,|DS =\t%.3n W/m²K\r"), {hGround, hGround / a});
 }
 
+// The reference building's summary names the coefficients only, without the specific values.
+void TZoneBlock::ReferenceSummary() {
+  A.TAddB(Q("Zusammenfassung der Transmissionwärmetransferkoeffizienten:\r\r"));
+  A.TAddF(Q("Transmission nach Außen H|DT|D,|DD\t%.2n W/K\r"), {hOutside});
+  A.TAddF(Q("Transmission nach Unbeheizt H|DT|D,|Di|Du\t%.2n W/K\r"), {hUnheated});
+  A.TAddF(Q("Transmission zu anderen Zonen H|DT|D,|Di|Dz\t%.2n W/K\r"), {hZones});
+  A.TAddF(Q("Transmission nach Erdreich H|DT|D,|DS\t%.2n W/K\r"), {hGround});
+}
+
 void TZoneBlock::MonthlyCoefficients(bool usage) {
   InsertKapitelVorlage(A, usage ? QStringLiteral("zbbt1bnwg") : QStringLiteral("zbbt1cnwg"));
   A.MoveToTable(usage ? QStringLiteral("ZBBT1bx") : QStringLiteral("ZBBT1cx"), Name(usage ? "ZBBT1b_" : "ZBBT1c_", KernelKey()));
@@ -389,22 +407,101 @@ void TZoneBlock::CoolingBalance() {
   A.GotoTableEnd(true);
 }
 
-// The useful energy of a service part of the zone ("H2" heating by air, "K2" cooling by air, "K3"
-// humidification); 0 for a part the zone does not have.
-double PartDemand(const TKernelObject& zone, const char* part) {
+// A value of one of the zone's process parts ("H1"-"H3" heating, "W" hot water, "K1"-"K3"
+// cooling); 0 for a part the zone does not have.
+double PartValue(const TKernelObject& zone, const char* part, const char* value) {
   const QString p = QString::fromLatin1(part);
-  return zone.HasSub(p) ? S(zone.Sub(p), "fb") : 0.0;
+  return zone.HasSub(p) ? S(zone.Sub(p), value) : 0.0;
 }
 
 void TZoneBlock::Ventilation() {
-  const TKernelObject& r = zone.Sub(QStringLiteral("Results"));
+  const TKernelObject& v = zone.Sub(QStringLiteral("VentilationResults"));
   A.TAddB(Q("Berechnungen Lüftung:\r"));
   A.TAddX();
-  A.TAddF(Q("Nutzenergie Heizung über RLT Q|Dv|D,|Dh|D,|Db:\t%.1n kWh/a\r"), {PartDemand(zone, "H2")});
-  A.TAddF(Q("Nutzenergie Kühlung über RLT Q|Dv|D,|Dc|D,|Db:\t%.1n kWh/a\r"), {PartDemand(zone, "K2")});
-  A.TAddF(Q("Nutzenergie Dampfbefeuchtung Q|Dv|D,|DS|Dt|D,|Db:\t%.1n kWh/a\r"), {PartDemand(zone, "K3")});
-  A.TAddF(Q("Energiebedarf Luftförderung Q|Dv|D,|DE:\t%.0n kWh/a\r"), {double(S(r, "fR")) + S(r, "fR_aux")});
+  A.TAddF(Q("Nutzenergie Heizung über RLT Q|Dv|D,|Dh|D,|Db:\t%.1n kWh/a\r"), {double(S(v, "fQ_v_h_b"))});
+  A.TAddF(Q("Nutzenergie Kühlung über RLT Q|Dv|D,|Dc|D,|Db:\t%.1n kWh/a\r"), {double(S(v, "fQ_v_c_b"))});
+  A.TAddF(Q("Nutzenergie Dampfbefeuchtung Q|Dv|D,|DS|Dt|D,|Db:\t%.1n kWh/a\r"), {double(S(v, "fQ_v_St_b"))});
+  A.TAddF(Q("Energiebedarf Luftförderung Q|Dv|D,|DE:\t%.0n kWh/a\r"), {double(S(v, "fQ_v_E"))});
   A.TAddX();
+  if (A.Zustand().Daten.Modus == modeGEG && S(v, "fQ_v_E") > 0.01 && !v.GetBool(QStringLiteral("bMinimumUse"))) {
+    A.TAdd(Q("Die berechnete Hilfsenergie für Lüftung wird im Gebäude nicht berücksichtigt, da die Mindestnutzung nicht "
+             "erreicht wird.\r"));
+    A.TAddX();
+  }
+  AirMonths(true);
+  if (!v.GetBool(QStringLiteral("bNoNonUsageMonths"))) AirMonths(false);
+}
+
+// The monthly energy of the air handling in the usage or the non-usage time: the six values of the
+// month, the two fans summed.
+void TZoneBlock::AirMonths(bool usage) {
+  const TKernelObject& v = zone.Sub(QStringLiteral("VentilationResults"));
+  const QLatin1String period(usage ? "_U" : "_N");
+  QVector<float> values[6];
+  for (int k = 0; k < 6; ++k) values[k] = Months(v, QStringLiteral("afV%1%2").arg(k + 1).arg(period).toLatin1().constData());
+  InsertKapitelVorlage(A, QStringLiteral("zbbl"));
+  A.MoveToTable(QStringLiteral("ZBBLT0x"), Name(usage ? "ZBBLT0_" : "ZBBLT1_", rowKey));
+  double sum5 = 0, sum6 = 0;
+  for (int m = 0; m < 12; ++m) {
+    const int row = m + 4;
+    for (int k = 0; k < 6; ++k) CellN(A, k + 1, row, "%.0n", values[k][m]);
+    CellN(A, 7, row, "%.0n", double(values[4][m]) + values[5][m]);
+    sum5 += values[4][m];
+    sum6 += values[5][m];
+  }
+  CellN(A, 5, 16, "%.0n", sum5);
+  CellN(A, 6, 16, "%.0n", sum6);
+  CellN(A, 7, 16, "%.0n", sum5 + sum6);
+  A.MoveToCell(0, 0);
+  A.TAddB(usage ? Q("Monatlicher Energiebedarf für Luftförderung Nutzungszeit\n")
+                : Q("Monatlicher Energiebedarf für Luftförderung Nichtnutzungszeit\n"));
+  A.GotoTableEnd(true);
+}
+
+// The zone's annual energies by process area. Heating and cooling are split into the part the
+// rooms get (static heating, room cooling) and the part of the air handling's coils; the losses,
+// regained losses, auxiliary and final energy rows come from the zone's process results.
+void TZoneBlock::ProcessSummary() {
+  const TKernelObject& r = zone.Sub(QStringLiteral("Results"));
+  const TKernelObject& v = zone.Sub(QStringLiteral("VentilationResults"));
+  auto process = [&](std::initializer_list<const char*> parts, const char* value) {
+    double sum = 0;
+    for (const char* p : parts) sum += PartValue(zone, p, value);
+    return sum;
+  };
+  const auto heating = {"H1", "H2", "H3"};
+  const auto cooling = {"K1", "K2", "K3"};
+  A.TAddB(Q("Zusammenfassung nach Prozessbereichen:\r"));
+  InsertKapitelVorlage(A, QStringLiteral("epb"));
+  A.MoveToTable(QStringLiteral("EPBT0x"), Name("EPBT0_", rowKey));
+  // Rows 6 and 7: the first part (rooms) and the second part (air handling) of each process.
+  const double u1[6] = {0, process(heating, "fb"), PartValue(zone, "K1", "fb") + PartValue(zone, "K3", "fb"), double(S(r, "fL_b")), 0,
+                        PartValue(zone, "W", "fb")};
+  const double u2[6] = {0, double(S(v, "fQ_v_h_b")), PartValue(zone, "K2", "fb"), 0, double(S(v, "fQ_v_E")), 0};
+  double cells[15][6] = {};
+  for (int c = 1; c <= 5; ++c) {
+    cells[5][c] = c == 4 ? double(S(v, "fQ_v_E")) : u1[c] + u2[c];
+    cells[6][c] = u1[c];
+    cells[7][c] = u2[c];
+  }
+  const char* const values[] = {"fd", "fce", "freg", "fAux", "fs", "fg", "ff"};
+  for (int row = 8; row <= 14; ++row) {
+    const char* value = values[row - 8];
+    cells[row][1] = process(heating, value) + (row == 14 ? double(S(r, "fR")) : 0.0);
+    cells[row][2] = process(cooling, value);
+    cells[row][5] = row == 9 ? 0.0 : PartValue(zone, "W", value);
+  }
+  // Lighting gives off all its energy as a source in the zone and needs it as final energy.
+  cells[10][3] = cells[14][3] = u1[3] + u2[3];
+  for (int row = 5; row <= 14; ++row) {
+    double sum = 0;
+    for (int c = 1; c <= 5; ++c) {
+      CellN(A, c, row, "%.0n", cells[row][c]);
+      sum += cells[row][c];
+    }
+    CellN(A, 6, row, "%.0n", sum);
+  }
+  A.GotoTableEnd(true);
 }
 
 void TZoneBlock::HotWater() {
@@ -469,7 +566,7 @@ void WriteZoneBlocks(TAusgabe& A, const kernel::TDIN18599Building& b, int Unique
         if (reference) {
           A.TAddX();
           A.SetTabStops({8}, {tkRight});
-          if (shell) z.Summary();
+          z.ReferenceSummary();
         } else if (shell) {
           A.TAddX();
           A.SetTabStops({7, 9, 11, 13}, {tkLeft, tkRight, tkLeft, tkRight});
@@ -512,6 +609,7 @@ void WriteZoneBlocks(TAusgabe& A, const kernel::TDIN18599Building& b, int Unique
         z.Lighting();
       }
     }
+    z.ProcessSummary();
     if (A.Settings.ZoneNewPage) {
       A.InsertPageBreak();
       A.LastPageBreak = true;

@@ -3,6 +3,8 @@
 // table of the library ("Typ.adb") with the three types the fixtures use.
 #include "ReferenceRuns.h"
 
+#include "BerechneteFixture.h"
+
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
@@ -21,83 +23,9 @@ bool ReferenceCalculationAvailable() { return true; }
 
 namespace {
 
-struct TLines : IMessageTarget {
-  QStringList lines;
-  void ShowPanel() override {}
-  void AppendLine(const QString& line, const QColor&) override { lines << line; }
-  void Clear() override {}
-  void Terminate(const QString& text) override { lines << text; }
-};
-
-// Kernel warnings and errors as message lines, as the program's event sink writes them.
-struct TKernelLines : kernel::IKernelEventSink {
-  void Invoke(int dispId, const kernel::TKernelEventArg& arg) override {
-    if (dispId == kernel::dispError) KernelErrorFlag = true;
-    MOut(dispId == kernel::dispError ? mmError : mmWarning, arg.Text);
-  }
-};
-
-// Fixture constructions carry their U-value; no layer refers to a material.
-struct TNoMaterials : IBaustoffQuelle {
-  bool LocateBSTGUID(const QString&, TBaustoffZeile&) const override { return false; }
-};
-
-class TReferenceHost : public ICalcHost {
-public:
-  TReferenceHost(TProjektTabellenSlots& tableSlots, TBTRechnungen& rechnungen) : slots_(tableSlots), rechnungen_(rechnungen) {
-    types_.AddFieldDef(TMemFieldDef(QStringLiteral("Nr."), ftInteger));
-    types_.AddFieldDef(TMemFieldDef(QStringLiteral("Bauteiltyp"), ftString, 60));
-    types_.AddFieldDef(TMemFieldDef(QStringLiteral("EnEV09Type"), ftInteger));
-    types_.CreateTable();
-    const struct {
-      int nr;
-      const char* name;
-      int enev;
-    } types[] = {{1, "Außenwand", 1}, {4, "Dach gegen Außenluft", 3}, {19, "Bodenplatte ohne Keller", 2}};  // as resources/Typ.adb
-    for (const auto& t : types) {
-      types_.Append();
-      types_.FieldByName(QStringLiteral("Nr.")).SetAsInteger(t.nr);
-      types_.FieldByName(QStringLiteral("Bauteiltyp")).SetAsString(QString::fromUtf8(t.name));
-      types_.FieldByName(QStringLiteral("EnEV09Type")).SetAsInteger(t.enev);
-      types_.Post();
-    }
-  }
-  void CalcBauteile(int V) override {
-    TBauteilKontext kontext;
-    kontext.Baustoffe = &materials_;
-    ::CalcBauteile(rechnungen_.Slot(V), BauteilTabellen(*slots_.PrjTabellen.at(V)), kontext);
-  }
-  TMemTable* BauteilTypTabelle() const override { return &types_; }
-
-private:
-  TProjektTabellenSlots& slots_;
-  TBTRechnungen& rechnungen_;
-  TNoMaterials materials_;
-  mutable TMemTable types_{QStringLiteral("BauteilTypTabelle")};
-};
-
-struct TKernel {
-  TKernelObjects objects;
-  TKernelLines sink;
-  TKernel() {
-    using namespace kernel;
-    objects.m_KernelNavigator = std::make_shared<TKernelNavigator>();
-    objects.m_KernelNavigator->Connect();
-    objects.m_EventHandling = objects.m_KernelNavigator->GetEventHandling();
-    objects.m_KernelNavigator2018 = std::make_shared<TKernelNavigator2018>();
-    objects.m_KernelNavigator2024 = std::make_shared<TKernelNavigator2024>();
-    objects.m_GEG20 = std::make_shared<TKernelGEG20>();
-    objects.m_GEG23 = std::make_shared<TKernelGEG23>();
-    objects.m_GEG24 = std::make_shared<TKernelGEG24>();
-    for (TKernelRuleSet* r : std::initializer_list<TKernelRuleSet*>{objects.m_KernelNavigator2018.get(), objects.m_KernelNavigator2024.get(),
-                                                                    objects.m_GEG20.get(), objects.m_GEG23.get(), objects.m_GEG24.get()}) {
-      r->Connect();
-      r->ReplaceEventHandler(objects.m_EventHandling);
-    }
-    objects.m_ConnectionToken = objects.m_EventHandling->Connect(&sink);
-  }
-  ~TKernel() { objects.m_EventHandling->Disconnect(objects.m_ConnectionToken); }
-};
+using berechnetefixture::TKernel;
+using berechnetefixture::TLines;
+using TReferenceHost = berechnetefixture::THost;
 
 // One calculation set-up as the project window has it: kernel, stores, host and driver; with
 // `proofs` the requirement evaluation takes its steps as in the program.

@@ -57,6 +57,18 @@ TEST(NWGZonen, ZoneBlocksByConditioning) {
   r.SetArray(QStringLiteral("afDaysUsage"), QVector<float>{21, 20, 22, 20, 21, 20, 22, 21, 21, 22, 20, 20});
   r.SetArray(QStringLiteral("afDaysNonUsage"), QVector<float>{10, 8, 9, 10, 10, 10, 9, 10, 9, 9, 10, 11});
   office->SetInteger(QStringLiteral("iHeatCapacityMode"), 2);
+  // An air-handling unit that the kernel reports off outside the usage time, and whose auxiliary
+  // energy does not count (minimum use not reached).
+  office->Sub(QStringLiteral("Ventilation")).Sub(QStringLiteral("AirHandling")).SetInteger(QStringLiteral("iAirConditioning"), 1);
+  auto& v = office->Sub(QStringLiteral("VentilationResults"));
+  v.SetResultSingle(QStringLiteral("fQ_v_h_b"), 1234.5);
+  v.SetResultSingle(QStringLiteral("fQ_v_E"), 2400.0);
+  v.SetResultBool(QStringLiteral("bMinimumUse"), false);
+  v.SetResultBool(QStringLiteral("bNoNonUsageMonths"), true);
+  v.SetArray(QStringLiteral("afV5_U"), QVector<float>(12, 120.0f));
+  v.SetArray(QStringLiteral("afV6_U"), QVector<float>(12, 80.0f));
+  office->Sub(QStringLiteral("H1")).SetResultSingle(QStringLiteral("fb"), 5000.0);
+  office->Sub(QStringLiteral("K2")).SetResultSingle(QStringLiteral("fb"), 300.0);
   office->Create(QStringLiteral("ld_"), QStringLiteral("ld_9"), QStringLiteral("Licht"));
   b->AddUnconditionedZone(QStringLiteral("z_5"), QStringLiteral("Lager"));
   p.stores.m_Building[0] = b;
@@ -76,10 +88,11 @@ TEST(NWGZonen, ZoneBlocksByConditioning) {
   const QString text = A.TextMemo().Body()->toPlainText();
 
   EXPECT_TRUE(text.contains(U("Zone: Büro\n\n- diese Zone ist beheizt\n- diese Zone ist gekühlt\n"
-                              "- diese Zone hat Energiebedarf für Beleuchtung\n"
+                              "- diese Zone ist mechanisch belüftet\n- diese Zone hat Energiebedarf für Beleuchtung\n"
                               "- Korrekturfaktor fließendes Grundwasser Gw (DIN 13370 Anhang H): 0,00\n")))
       << text.toStdString();
-  EXPECT_FALSE(text.contains("Warmwasser"));
+  EXPECT_FALSE(text.contains("Berechnungen Warmwasser"));
+  EXPECT_FALSE(text.contains("Warmwasserbedarf"));
   EXPECT_FALSE(text.contains("Fensterflächenanteil"));
   EXPECT_TRUE(text.contains(U("- Wärmekapazität der Zone: 12.345 Wh/K\n  (mittlere Gebäudezone 90 Wh/(m²K))")));
   EXPECT_TRUE(text.contains(U("Die Zone hat keine wärmeübertragenden Bauteile.")));
@@ -93,6 +106,69 @@ TEST(NWGZonen, ZoneBlocksByConditioning) {
   EXPECT_TRUE(text.contains(U("Wärmebilanz Heizung für die Nichtnutzungszeit (115,0 Tage)")));
   EXPECT_TRUE(text.contains(U("Nutzenergiebedarf Beleuchtung Q")));
   EXPECT_TRUE(text.contains(U("Zone: Lager\n\nZone ist nicht beheizt und nicht gekühlt.\n")));
+
+  // Ventilation: the four lines, the hint on the auxiliary energy in a law proof, the usage-time
+  // table with the fans summed, no non-usage table.
+  EXPECT_TRUE(text.contains(U("Nutzenergie Heizung über RLT Qv,h,b:\t1.234,5 kWh/a\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(U("Energiebedarf Luftförderung Qv,E:\t2.400 kWh/a\n")));
+  EXPECT_FALSE(text.contains(U("Mindestnutzung nicht erreicht")));  // Modus is not modeGEG
+  QTextTable* air = richtext::FindTable(doc, QStringLiteral("ZBBLT0_31_4"));
+  ASSERT_NE(air, nullptr);
+  auto cell = [](QTextTable* t, int col, int row) {
+    const QTextTableCell c = t->cellAt(row, col);
+    QTextCursor cur = c.firstCursorPosition();
+    cur.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cur.selectedText();
+  };
+  EXPECT_EQ(cell(air, 7, 4), QStringLiteral("200"));
+  EXPECT_EQ(cell(air, 5, 16), QStringLiteral("1.440"));
+  EXPECT_EQ(cell(air, 7, 16), QStringLiteral("2.400"));
+  EXPECT_TRUE(cell(air, 0, 0).startsWith(U("Monatlicher Energiebedarf für Luftförderung Nutzungszeit")));
+  EXPECT_EQ(richtext::FindTable(doc, QStringLiteral("ZBBLT1_31_4")), nullptr);
+
+  // The summary by process area of both zones: row 5 the sum of rows 6 and 7, column 4 its own
+  // total with 0 in row 6, column 6 the row totals.
+  QTextTable* epb = richtext::FindTable(doc, QStringLiteral("EPBT0_31_4"));
+  ASSERT_NE(epb, nullptr);
+  EXPECT_EQ(cell(epb, 1, 5), QStringLiteral("6.235"));  // 5.000 in the rooms + 1.234,5 of the coil
+  EXPECT_EQ(cell(epb, 1, 6), QStringLiteral("5.000"));
+  EXPECT_EQ(cell(epb, 2, 7), QStringLiteral("300"));
+  EXPECT_EQ(cell(epb, 4, 5), QStringLiteral("2.400"));
+  EXPECT_EQ(cell(epb, 4, 6), QStringLiteral("0"));
+  EXPECT_EQ(cell(epb, 4, 7), QStringLiteral("2.400"));
+  EXPECT_EQ(cell(epb, 6, 7), QStringLiteral("3.935"));  // 1.234,5 + 300 + 2.400
+  EXPECT_NE(richtext::FindTable(doc, QStringLiteral("EPBT0_31_5")), nullptr);
+}
+
+TEST(NWGZonen, AuxiliaryEnergyHintOnlyInALawProof) {
+  const TResources resources;
+  for (const int modus : {int(modeGEG), int(modeFree)}) {
+    TProjekt p;
+    p.z.Daten.Modus = TBerechnungsModus(modus);
+    auto b = kernel::TDIN18599Building::New(nullptr);
+    auto zone = b->AddZone(QStringLiteral("z_4"), U("Büro"));
+    zone->Sub(QStringLiteral("Status")).SetResultBool(QStringLiteral("bUnconditioned"), false);
+    zone->Sub(QStringLiteral("Ventilation")).Sub(QStringLiteral("AirHandling")).SetInteger(QStringLiteral("iAirConditioning"), 1);
+    auto& v = zone->Sub(QStringLiteral("VentilationResults"));
+    v.SetResultSingle(QStringLiteral("fQ_v_E"), 100.0);
+    v.SetResultBool(QStringLiteral("bMinimumUse"), false);
+    v.SetResultBool(QStringLiteral("bNoNonUsageMonths"), false);
+    p.stores.m_Building[0] = b;
+    TAusgabe A(amBericht, p, QString(), QString(), outWP, 0);
+    TMemTable& zones = A.ZonenTabelle;
+    zones.AddFieldDef({QStringLiteral("ID"), ftInteger});
+    zones.AddFieldDef({QStringLiteral("Bezeichnung"), ftWideString});
+    zones.CreateTable();
+    zones.Append();
+    zones.FieldByName("ID").SetAsInteger(4);
+    zones.FieldByName("Bezeichnung").SetAsString(U("Büro"));
+    zones.Post();
+    ChapterWriters().FormNWG[ofZonen](A, 0, 7);
+    const QString text = A.TextMemo().Body()->toPlainText();
+    EXPECT_EQ(text.contains(U("da die Mindestnutzung nicht erreicht wird.")), modus == modeGEG) << modus;
+    // The kernel reports months outside the usage time: their table follows.
+    EXPECT_NE(richtext::FindTable(A.TextMemo().Body(), QStringLiteral("ZBBLT1_7_4")), nullptr);
+  }
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void WriteZone(TKernelObject& zone, const TZoneResult& r, const TModelZone& mz) 
   o.SetArray(QStringLiteral("afQ_h_b"), Monthly([&](int m) { return r.months[m].qhb; }));
   o.SetArray(QStringLiteral("afQ_c_b"), Monthly([&](int m) { return r.months[m].qcb; }));
   o.SetArray(QStringLiteral("afHeatingHours"), Monthly([&](int m) { return r.months[m].heatingHours; }));
+  o.SetArray(QStringLiteral("afHeatingHours_U"), Monthly([&](int m) { return r.months[m].heatingHoursUsage; }));
+  o.SetArray(QStringLiteral("afHeatingHours_N"), Monthly([&](int m) { return r.months[m].heatingHoursNonUsage; }));
   o.SetArray(QStringLiteral("afTheta_U"), Monthly([&](int m) { return r.months[m].u.thetaI; }));
   o.SetArray(QStringLiteral("afTheta_N"), Monthly([&](int m) { return r.months[m].n.thetaI; }));
 
@@ -188,6 +190,14 @@ void WriteShell(const TModelZone& mz, const TZoneInput& zi, const TZoneResult& r
     else if (me.adjacencyKind == 2 || me.adjacencyKind == 4 || (me.adjacencyKind == 1 && me.fx < 0.99999)) groundCase = 2;
     me.object->Sub(QStringLiteral("Ground13370")).SetResultInteger(QStringLiteral("iGroundCase"), groundCase);
   }
+  // Depth z of a heated basement's floor below ground (DIN EN ISO 13370): the basement walls to
+  // ground stand z high along the basement's exposed perimeter P, so z = A_walls / P.
+  TKernelObject& ground = mz.object->Sub(QStringLiteral("GroundData"));
+  const double perimeter = ground.GetBool(QStringLiteral("bBasement")) ? double(ground.GetSingle(QStringLiteral("fP_Basement"))) : 0.0;
+  double basementWalls = 0;
+  for (const TModelElement& me : mz.elements)
+    if (me.adjacencyKind == 3 && me.object->GetInteger(QStringLiteral("iTemperatureCorrectionKind")) == 9) basementWalls += me.area;
+  ground.SetResultSingle(QStringLiteral("fz"), perimeter > 0.0 ? basementWalls / perimeter : 0.0);
   for (const TModelWindow& mw : mz.windows) {
     TKernelObject& o = mw.object->Sub(QStringLiteral("Results"));
     if (mw.windowIndex < 0) {
@@ -206,6 +216,59 @@ void WriteShell(const TModelZone& mz, const TZoneInput& zi, const TZoneResult& r
     o.SetResultSingle(QStringLiteral("fH_T"), w.uw * w.area);
     o.SetResultSingle(QStringLiteral("fQ_S"), solar);
   }
+}
+
+// The use profile the zone's balance took; the hot-water demand per m² is the one the zone got
+// (the standard residential profiles derive it from the floor area per dwelling).
+void WriteProfile(TKernelObject& zone, const TUseProfile& p, double dhwPerArea) {
+  TKernelObject& o = zone.Sub(QStringLiteral("ProfileResults"));
+  o.SetText(QStringLiteral("strName"), QString::fromStdString(p.description.empty() ? p.name : p.description));
+  o.SetResultSingle(QStringLiteral("fDailyUsageHours"), p.dailyUsageHours);
+  o.SetResultSingle(QStringLiteral("fDailyHeatingHours"), p.dailyHeatingHours);
+  o.SetResultSingle(QStringLiteral("fAnnualUsageDays"), p.annualUsageDays);
+  o.SetResultSingle(QStringLiteral("fTheta_H_soll"), p.thetaHeat);
+  o.SetResultSingle(QStringLiteral("fTheta_H_min"), p.thetaHeatMin);
+  o.SetResultSingle(QStringLiteral("fTheta_C_soll"), p.thetaCool);
+  o.SetResultSingle(QStringLiteral("fDeltaTheta_NA"), p.setback);
+  o.SetResultInteger(QStringLiteral("iHumidityRequirement"), p.humidityRequirement);
+  o.SetResultSingle(QStringLiteral("fq_I"), p.qIp + p.qIfac);
+  o.SetResultSingle(QStringLiteral("fn_nutz"), p.va);
+  o.SetResultSingle(QStringLiteral("fa_tb"), p.atb);
+  o.SetResultSingle(QStringLiteral("fDHWDemand"), p.dhwByDwellingArea ? dhwPerArea : p.dhwDemandArea);
+}
+
+// The air handling of a zone: the coils' use energy, the fans split by their specific power, each
+// month apart for the usage days and the non-usage days (a unit switched off outside the usage time
+// has none there). Humidification is not calculated by this kernel (0).
+void WriteZoneVentilation(TKernelObject& zone, const TBuildingZone& bz, const TZoneResult& zr, const TZoneServices* zs) {
+  TKernelObject& o = zone.Sub(QStringLiteral("VentilationResults"));
+  const TAirHandling& a = bz.airHandling;
+  TMonthly v[2][6] = {};
+  for (int m = 0; m < kMonths && zs; ++m) {
+    const TZoneMonth& mo = zr.months[m];
+    v[0][0][m] = zs->heatingCoil[m];
+    v[0][1][m] = zs->coolingCoil[m];
+    v[0][3][m] = zs->frostPreheating[m];
+    if (!a.present) continue;
+    const double sfp = a.sfpSupply + a.sfpExhaust;
+    const double fanU = AirHandlingMonth(a, mo.thetaE, mo.u.thetaI, mo.daysUsage, 0).fan;
+    const double fanN = std::max(0.0, zs->airFans[m] - fanU);
+    for (int t = 0; t < 2 && sfp > 0.0; ++t) {
+      const double fan = t == 0 ? std::min(fanU, zs->airFans[m]) : fanN;
+      v[t][4][m] = fan * a.sfpSupply / sfp;
+      v[t][5][m] = fan * a.sfpExhaust / sfp;
+    }
+  }
+  for (int t = 0; t < 2; ++t)
+    for (int k = 0; k < 6; ++k)
+      o.SetArray(QStringLiteral("afV%1%2").arg(k + 1).arg(t == 0 ? QLatin1String("_U") : QLatin1String("_N")), ToArray(v[t][k]));
+  o.SetResultSingle(QStringLiteral("fQ_v_h_b"), Sum(v[0][0]) + Sum(v[1][0]));
+  o.SetResultSingle(QStringLiteral("fQ_v_c_b"), Sum(v[0][1]) + Sum(v[1][1]));
+  o.SetResultSingle(QStringLiteral("fQ_v_St_b"), 0.0);
+  o.SetResultSingle(QStringLiteral("fQ_v_E"), zs ? Sum(zs->airFans) : 0.0);
+  // This kernel counts the ventilation's auxiliary energy always.
+  o.SetResultBool(QStringLiteral("bMinimumUse"), true);
+  o.SetResultBool(QStringLiteral("bNoNonUsageMonths"), !a.present || a.offInNonUseTime);
 }
 
 // A generation unit's generators, storage and solar heat.
@@ -452,6 +515,8 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
           coilHeatFinal += fe * s.heatingCoil[m] / um.qhb;
         }
     }
+    WriteProfile(zone, bz.zone.profile, bz.zone.aNGF > 0.0 ? Sum(bz.hotWaterDemand) / bz.zone.aNGF : 0.0);
+    WriteZoneVentilation(zone, bz, zr, full && i < result.zoneServices.size() ? &result.zoneServices[i] : nullptr);
     Write(zone.Sub(QStringLiteral("K1")), mz.residential ? TProcess{} : k1);
     Write(zone.Sub(QStringLiteral("K2")), k2);
     Write(zone.Sub(QStringLiteral("K3")), mz.residential ? k1 : TProcess{});

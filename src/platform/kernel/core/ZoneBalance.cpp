@@ -331,6 +331,8 @@ TZoneResult CalculateZone(const TZoneInput& zone, const TClimate& climate) {
     mo.qt = mo.u.kt * du + mo.n.kt * dn;
     mo.qv = mo.u.kv * du + mo.n.kv * dn;
     mo.heatingHours = mo.qhb > 0.0 ? 24.0 * kDaysInMonth[m] * HeatingFraction(mo.daysUsage > 0 ? mo.u.gamma : mo.n.gamma) : 0.0;
+    mo.heatingHoursUsage = mo.u.qh > 0.0 ? 24.0 * du * HeatingFraction(mo.u.gamma) : 0.0;
+    mo.heatingHoursNonUsage = mo.n.qh > 0.0 ? 24.0 * dn * HeatingFraction(mo.n.gamma) : 0.0;
     mo.coolingHours = mo.qcb > 0.0 ? p.dailyHvacHours * mo.daysUsage : 0.0;
     r.qhb += mo.qhb;
     r.qcb += mo.qcb;

@@ -129,6 +129,8 @@ struct TZoneMonth {
   double qhb = 0, qcb = 0;   // kWh in the month
   double qi = 0, qs = 0, qt = 0, qv = 0;  // utilised internal and solar gains, transmission and ventilation losses
   double heatingHours = 0;
+  // The heating hours of the usage days and of the non-usage days, each by its own gain/loss ratio.
+  double heatingHoursUsage = 0, heatingHoursNonUsage = 0;
   double coolingHours = 0;
   double coilHeat = 0, coilCold = 0;  // kWh in the month
   double frostElectric = 0;  // kWh in the month

@@ -612,3 +612,47 @@ TEST(ModelCalculation, TransferPipesAndPumpFromTheServicesObjects) {
   EXPECT_TRUE(m.errors.join("\n").contains("Leitung \"Verteilleitung\": Der Wärmedurchgang dieser Dämmung ist nicht verfügbar"));
   EXPECT_TRUE(m.errors.join("\n").contains("Wärmeübergabe \"Fußbodenheizung Halle\": Die Übergabe der Hallenheizung ist nicht verfügbar"));
 }
+
+// What the zone reports beside its balance: the depth of a heated basement's floor from its walls
+// to ground and the basement's perimeter, the heating hours of usage and non-usage days, and the
+// use profile as the balance took it.
+TEST(ModelCalculation, ZoneReportsBasementDepthHeatingHoursAndItsProfile) {
+  TKernelNavigator nav;
+  nav.Connect();
+  TKernelNavigator2018 din;
+  din.Connect();
+  auto b = HouseModel(nav);
+  AddServices(*b);
+  auto zone = b->FindZone("z_101");
+  auto wall = zone->Create("b_", "b_300", "Kellerwand");
+  wall->SetLink("refConstruction", "aufbau_1");
+  wall->SetSingle("fA", 54);
+  wall->SetInteger("iBoundaryKind", 3);
+  wall->SetInteger("iTemperatureCorrectionKind", 9);
+  wall->SetSingle("fTilt", 90);
+  wall->Sub("TemperatureCorrection").SetBool("bMethodFlag1", true);
+  wall->Sub("TemperatureCorrection").SetSingle("fB_strich", 4.0);
+  TKernelObject& gd = zone->Sub("GroundData");
+  gd.SetSingle("fP_Basement", 36);
+  ASSERT_TRUE(din.CalculateForDIN18599Ver2018(*b));
+  // Without the basement switch the zone has no basement depth.
+  EXPECT_DOUBLE_EQ(gd.GetSingle("fz"), 0.0);
+  gd.SetBool("bBasement", true);
+  ASSERT_TRUE(din.CalculateForDIN18599Ver2018(*b));
+  ExpectSig4(gd.GetSingle("fz"), 54.0 / 36.0, "z = A_walls / P");
+
+  const TKernelObject& r = zone->Sub("Results");
+  const QVector<float> all = r.GetArray("afHeatingHours"), usage = r.GetArray("afHeatingHours_U"),
+                       nonUsage = r.GetArray("afHeatingHours_N");
+  ASSERT_EQ(usage.size(), 12);
+  // A residential zone has usage days only: January is heated around the clock.
+  ExpectSig4(usage[0], 24 * 31, "January");
+  ExpectSig4(usage[0], all[0], "January, whole month");
+  for (int m = 0; m < 12; ++m) EXPECT_DOUBLE_EQ(nonUsage[m], 0.0) << m;
+
+  const TKernelObject& p = zone->Sub("ProfileResults");
+  EXPECT_EQ(p.GetText("strName"), QStringLiteral("Einfamilienhaus"));
+  EXPECT_DOUBLE_EQ(p.GetSingle("fAnnualUsageDays"), 365.0);
+  EXPECT_DOUBLE_EQ(p.GetSingle("fq_I"), 45.0);
+  ExpectSig4(p.GetSingle("fDHWDemand"), r.GetSingle("fQ_w_b") / 130.0, "hot water per m² of A_NGF");
+}

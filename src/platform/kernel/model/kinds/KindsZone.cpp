@@ -158,7 +158,8 @@ void DeclareZoneKinds(TKindRegistry& r) {
       .Single("fP_Basement", 0, "m").Single("fW_Basement", 0, "m")
       .Single("fP_Elevated_Floor", 0, "m").Single("fW_Elevated_Floor", 0, "m")
       .Single("fR_Elevated_Floor", 0, "m²K/W").Single("fU_Elevated_Floor", 0, "W/(m²K)")
-      .Single("fEpsilon_Elevated_Floor", 0).Single("fh_Elevated_Floor", 0, "m");
+      .Single("fEpsilon_Elevated_Floor", 0).Single("fh_Elevated_Floor", 0, "m")
+      .Single("fz", 0, "m").Result();  // depth of a heated basement's floor below ground
 
   r.Declare("_EnEVRelatedInputZones", "Eingaben GEG der Zone")
       .Bool("bExtension", false)

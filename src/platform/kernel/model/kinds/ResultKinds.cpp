@@ -37,7 +37,8 @@ void DeclareResultKinds(TKindRegistry& r) {
     k.Results({"fX1", "fX2", "fX3", "fY1", "fY2", "fWX"}, "kWh/a");
     MonthlyResults(k, {"afDaysUsage", "afDaysNonUsage"}, "d");
     MonthlyResults(k, {"afQ_h_b", "afQ_c_b", "afQ_w_b"}, "kWh");
-    MonthlyResults(k, {"afHeatingHours"}, "h");
+    // Heating hours of the whole month, and apart those of the usage and of the non-usage days.
+    MonthlyResults(k, {"afHeatingHours", "afHeatingHours_U", "afHeatingHours_N"}, "h");
     MonthlyResults(k, {"afTheta_U", "afTheta_N"}, "°C");
   }
   {
@@ -173,6 +174,30 @@ void DeclareResultKinds(TKindRegistry& r) {
                      "kWh");
   }
   {
+    // The use profile as the zone's balance took it (a standard profile of DIN V 18599-10 or the
+    // user's): times, temperatures, internal gains and the residential values.
+    auto k = r.Declare("_P10ProfileResults", "Nutzungsprofil der Berechnung");
+    k.Text("strName");
+    k.Results({"fDailyUsageHours", "fDailyHeatingHours"}, "h/d").Results({"fAnnualUsageDays"}, "d/a");
+    k.Results({"fTheta_H_soll", "fTheta_H_min", "fTheta_C_soll"}, "°C").Results({"fDeltaTheta_NA"}, "K");
+    k.Int("iHumidityRequirement", 0).Result();
+    k.Results({"fq_I"}, "Wh/(m²d)").Results({"fn_nutz"}, "1/h").Results({"fa_tb"}).Results({"fDHWDemand"}, "kWh/(m²a)");
+  }
+  {
+    // The air handling of one zone: its annual use energies of heating, cooling and humidification
+    // through the supply air and the energy for moving the air, and per month of the usage time (…_U)
+    // and the non-usage time (…_N) six values: heating coil, cooling coil, humidification, the
+    // auxiliary energy of the heat recovery, the supply fan and the exhaust fan (kWh).
+    auto k = r.Declare("_P7ZoneVentilationResults", "Ergebnisse Lüftung der Zone");
+    k.Results({"fQ_v_h_b", "fQ_v_c_b", "fQ_v_St_b", "fQ_v_E"}, "kWh/a");
+    // Whether the auxiliary energy of the ventilation counts in the building (its minimum use is
+    // reached), and whether the units are off outside the usage time (no non-usage months).
+    k.Bool("bMinimumUse", true).Result();
+    k.Bool("bNoNonUsageMonths", true).Result();
+    for (const char* period : {"_U", "_N"})
+      for (int v = 1; v <= 6; ++v) k.Array(QStringLiteral("afV%1%2").arg(v).arg(QLatin1String(period)), 12, QStringLiteral("kWh")).Result();
+  }
+  {
     // One month (or one stage) of a cooling circuit: use b, transfer ce, distribution d, output of
     // generation outg, final energy f, storage s, regained reg.
     auto k = r.Declare("_P7ResultsEnergyRC", "Energiestufen Kühlung").Standalone();
@@ -200,7 +225,8 @@ void DeclareResultKinds(TKindRegistry& r) {
   r.Extend("z_").Sub("Results", "_P2ZoneResults").Sub("HeatingBalance", "_P2ZoneMonthlyBalance")
       .Sub("H1", "_P1ProcessResults").Sub("H2", "_P1ProcessResults").Sub("H3", "_P1ProcessResults")
       .Sub("W", "_P1ProcessResults").Sub("K1", "_P1ProcessResults").Sub("K2", "_P1ProcessResults")
-      .Sub("K3", "_P1ProcessResults");
+      .Sub("K3", "_P1ProcessResults").Sub("VentilationResults", "_P7ZoneVentilationResults")
+      .Sub("ProfileResults", "_P10ProfileResults");
   r.Extend("b_").Sub("Results", "_P2ElementResults").Sub("Ground13370", "_P2HeatTransmissionCoefficientDIN13370");
   for (const char* opening : {"f_", "_RooflightDomeOpening", "_SawtoothRooflightOpening"})
     if (r.Find(QString::fromLatin1(opening))) r.Extend(QString::fromLatin1(opening)).Sub("Results", "_P2WindowResults");

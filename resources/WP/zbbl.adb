@@ -1,0 +1,173 @@
+{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}
+\trowd\trgaph28\trleft0{\*\ktblname ZBBLT0x}\clmgf\cellx1134\clmrg\cellx2353\clmrg\cellx3572\clmrg\cellx4791\clmrg\cellx6010\clmrg\cellx7229\clmrg\cellx8448\clmrg\cellx9667
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b Monat\cell
+\pard\plain\intbl\f0\fs18\b Q_v,h,b\cell
+\pard\plain\intbl\f0\fs18\b Q_v,c,b\cell
+\pard\plain\intbl\f0\fs18\b Q_v,St,b\cell
+\pard\plain\intbl\f0\fs18\b W_WRG\cell
+\pard\plain\intbl\f0\fs18\b W_ZUL\cell
+\pard\plain\intbl\f0\fs18\b W_ABL\cell
+\pard\plain\intbl\f0\fs18\b W_v,E\cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b Heizregister\cell
+\pard\plain\intbl\f0\fs18\b K\'fchlregister\cell
+\pard\plain\intbl\f0\fs18\b Befeuchtung\cell
+\pard\plain\intbl\f0\fs18\b Hilfsenergie WRG\cell
+\pard\plain\intbl\f0\fs18\b Zuluftventilator\cell
+\pard\plain\intbl\f0\fs18\b Abluftventilator\cell
+\pard\plain\intbl\f0\fs18\b Luftf\'f6rderung\cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b [kWh]\cell
+\pard\plain\intbl\f0\fs18\b [kWh]\cell
+\pard\plain\intbl\f0\fs18\b [kWh]\cell
+\pard\plain\intbl\f0\fs18\b [kWh]\cell
+\pard\plain\intbl\f0\fs18\b [kWh]\cell
+\pard\plain\intbl\f0\fs18\b [kWh]\cell
+\pard\plain\intbl\f0\fs18\b [kWh]\cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 Januar\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 Februar\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 M\'e4rz\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 April\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 Mai\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 Juni\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 Juli\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 August\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 September\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 Oktober\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 November\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b0 Dezember\cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\pard\plain\intbl\f0\fs18\b0 \cell
+\row
+\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\pard\plain\intbl\f0\fs18\b Summe\cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\pard\plain\intbl\f0\fs18\b \cell
+\row
+\pard\plain\f0\fs18\par
+}

@@ -1,0 +1,148 @@
+// The zone calculations and the reference building of the calculated office fixture through the
+// report run: the lines of the zone blocks (heating days in and outside the usage time, the
+// summary by process area, the reference's transmission summary and basement depth) against the
+// kernel's results of the same run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "BerechneteFixture.h"
+#include "components/library/Datenmodul.h"
+#include "components/library/ReferenceTables.h"
+#include "kernel/model/KernelBuilding.h"
+#include "report/run/Ausgabe.h"
+#include "richtext/RichDocument.h"
+#include "shared/NumberFormat.h"
+
+namespace {
+
+QString U8(const char* s) { return QString::fromUtf8(s); }
+
+class TBuero : public IAusgabeProjekt {
+ public:
+  TProjektZustand z{prjNWG};
+  TCalcStores stores;
+  TProjektZustand& Zustand() override { return z; }
+  TCalcStores& Stores() override { return stores; }
+  void CalcBauteile(int) override {}
+  void CalcProjekt(int V, TCalcMode) override { z.VarIsDirty[size_t(V)] = false; }
+  void SetAusgabeTerminated(bool) override {}
+};
+
+QString Cell(QTextDocument* doc, const QString& table, int col, int row) {
+  QTextTable* t = richtext::FindTable(doc, table);
+  if (!t || row >= t->rows() || col >= t->columns()) return QStringLiteral("<keine Zelle>");
+  const QTextTableCell c = t->cellAt(row, col);
+  QTextCursor cur = c.firstCursorPosition();
+  cur.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return cur.selectedText();
+}
+
+double Annual(const kernel::TKernelObject& o, const char* name) {
+  double s = 0;
+  for (float v : o.GetArray(QString::fromLatin1(name))) s += v;
+  return s;
+}
+
+class NWGZonenBerechnet : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  TAppFolders folders = AppFolders();
+  berechnetefixture::TKernel kernel;
+  TBuero p;
+  std::unique_ptr<TAusgabe> a;
+  QString text;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    TAppFolders f = folders;
+    f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    f.ResOverlayPath = dir.path() + QStringLiteral("/overlay/");
+    SetAppFolders(f);
+    berechnetefixture::LoadAndCalculate("buero-10-zonen.prj", modeGEG, p.z, p.stores, kernel, dir);
+    ASSERT_TRUE(p.stores.m_RefBuilding[0]);
+    berechnetefixture::TLines lines;
+    SetMessageTarget(&lines);
+    TData* saved = Data;
+    TData data;
+    data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
+                            QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
+    Data = &data;
+    QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
+    TMemTable& b = p.z.PTabellen.BerichtTabelle;
+    int id = 100;
+    for (const char* name : {"Zonenberechnungen", "Referenzgebäude"}) {
+      b.Append();
+      b.FieldByName("ID").SetAsInteger(++id);
+      b.FieldByName("Typ").SetAsInteger(icFormular);
+      b.FieldByName("Bezeichnung").SetAsString(U8(name));
+      b.FieldByName("Variante").SetAsInteger(0);
+      b.FieldByName("VarFilter").SetAsInteger(0);
+      b.FieldByName("SortOrder").SetAsInteger(id);
+      b.Post();
+    }
+    a = std::make_unique<TAusgabe>(amBericht, p, QString(), QStringLiteral("Kalorad Ausgabe von "), outWP, 0);
+    a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
+    a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    a->Initial();
+    Data = saved;
+    SetMessageTarget(nullptr);
+    ASSERT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
+    text = a->TextMemo().Body()->toPlainText();
+  }
+  void TearDown() override { SetAppFolders(folders); }
+
+  QString N(const char* fmt, double v) const { return Format(QString::fromLatin1(fmt), {v}); }
+};
+
+TEST_F(NWGZonenBerechnet, ZoneBlocksPrintTheKernelsHeatingDaysAndProcessAreas) {
+  const kernel::TDIN18599Building& b = *p.stores.m_Building[0];
+  QTextDocument* doc = a->TextMemo().Body();
+  int heated = 0;
+  double nonUsageHours = 0;
+  for (const kernel::TKernelObjectPtr& zone : b.Children(QStringLiteral("z_"))) {
+    SCOPED_TRACE(zone->Name().toStdString());
+    const QString id = zone->Name().mid(2);
+    const kernel::TKernelObject& r = zone->Sub(QStringLiteral("Results"));
+    if (zone->Sub(QStringLiteral("Status")).GetBool(QStringLiteral("bHeated"))) {
+      ++heated;
+      nonUsageHours += Annual(r, "afHeatingHours_N");
+      EXPECT_TRUE(text.contains(U8("- Dauer der Beheizung in der Nutzungszeit: ") + N("%.1f", Annual(r, "afHeatingHours_U") / 24) + " d/a"));
+      EXPECT_TRUE(text.contains(U8("- Dauer der Beheizung in der Nichtnutzungszeit: ") + N("%.1f", Annual(r, "afHeatingHours_N") / 24) +
+                                " d/a"));
+    }
+    // The summary by process area: the useful energies of heating, hot water and lighting, row 5
+    // the sum of rows 6 and 7, column 6 the row's total.
+    const QString epb = QStringLiteral("EPBT0_101_") + id;
+    ASSERT_NE(richtext::FindTable(doc, epb), nullptr);
+    double qh = 0;
+    for (const char* part : {"H1", "H2", "H3"}) qh += zone->Sub(QString::fromLatin1(part)).GetSingle(QStringLiteral("fb"));
+    EXPECT_EQ(Cell(doc, epb, 1, 6), N("%.0n", qh));
+    EXPECT_EQ(Cell(doc, epb, 3, 5), N("%.0n", r.GetSingle(QStringLiteral("fL_b"))));
+    EXPECT_EQ(Cell(doc, epb, 3, 14), Cell(doc, epb, 3, 5));
+    EXPECT_EQ(Cell(doc, epb, 5, 5), N("%.0n", zone->Sub(QStringLiteral("W")).GetSingle(QStringLiteral("fb"))));
+    EXPECT_EQ(Cell(doc, epb, 4, 6), QStringLiteral("0"));
+  }
+  EXPECT_GT(heated, 0);
+  EXPECT_GT(nonUsageHours, 0) << "offices are heated on non-usage days too";
+}
+
+TEST_F(NWGZonenBerechnet, ReferenceZonesNameTheCoefficientsWithoutSpecificValuesAndTheirBasementDepth) {
+  const kernel::TDIN18599Building& ref = *p.stores.m_RefBuilding[0];
+  const int at = text.indexOf(U8("Berechnung des Referenzgebäudes"));
+  ASSERT_GE(at, 0);
+  // The zone blocks, up to the reference building's services.
+  const QString chapter = text.mid(at, text.indexOf(U8("Berechnungen Anlage Referenzgebäude:"), at) - at);
+  EXPECT_TRUE(chapter.contains(QStringLiteral("Transmission nach Erdreich H")));
+  EXPECT_FALSE(chapter.contains(QStringLiteral("H'")));
+  for (const kernel::TKernelObjectPtr& zone : ref.Children(QStringLiteral("z_"))) {
+    if (zone->Sub(QStringLiteral("Status")).GetBool(QStringLiteral("bUnconditioned"))) continue;
+    EXPECT_TRUE(chapter.contains(U8("- Tiefe der Kellerbodenplatte für DIN 13370 z: ") +
+                                 N("%.2f", zone->Sub(QStringLiteral("GroundData")).GetSingle(QStringLiteral("fz"))) + " m"));
+    EXPECT_NE(richtext::FindTable(a->TextMemo().Body(), QStringLiteral("EPBT0_102_") + zone->Name().mid(2)), nullptr);
+  }
+}
+
+}  // namespace
