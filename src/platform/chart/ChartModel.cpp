@@ -18,6 +18,14 @@ void TChartSeries::Add(double value, const QString& label, const QColor& color) 
   Points.append(TChartPoint{value, label, color});
 }
 
+void TChartSeries::AddMissing(const QString& label, const QColor& color) {
+  Points.append(TChartPoint{0.0, label, color, true});
+}
+
+bool TChartSeries::AllMissing() const {
+  return !Points.isEmpty() && std::all_of(Points.begin(), Points.end(), [](const TChartPoint& p) { return p.Missing; });
+}
+
 void TChartSeries::CheckOrder() {
   if (Order == TValueOrder::Ascending)
     std::stable_sort(Points.begin(), Points.end(), [](const TChartPoint& a, const TChartPoint& b) { return a.Value < b.Value; });
@@ -45,7 +53,7 @@ void TChart::AssignSettings(const TChart& other) {
 }
 
 bool operator==(const TChartPoint& a, const TChartPoint& b) {
-  return a.Value == b.Value && a.Label == b.Label && a.Color == b.Color;
+  return a.Value == b.Value && a.Label == b.Label && a.Color == b.Color && a.Missing == b.Missing;
 }
 bool operator==(const TChartMarks& a, const TChartMarks& b) {
   return a.Visible == b.Visible && a.Style == b.Style && a.FontSize == b.FontSize && a.Background == b.Background &&

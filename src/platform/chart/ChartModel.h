@@ -22,6 +22,9 @@ struct TChartPoint {
   double Value = 0;
   QString Label;
   QColor Color;  // invalid: the series decides (its colour, or the palette when it colours each point)
+  // A value that is not available: it keeps its category but draws no bar, slice or line point
+  // (a visible mark says "nicht verfügbar"); its Value stays 0.
+  bool Missing = false;
 };
 
 struct TChartMarks {
@@ -46,6 +49,8 @@ struct TChartSeries {
 
   void Clear() { Points.clear(); }
   void Add(double value, const QString& label = QString(), const QColor& color = QColor());
+  void AddMissing(const QString& label = QString(), const QColor& color = QColor());
+  bool AllMissing() const;  // at least one point, and every point missing
   // Sorts the points by Order (stable; nothing happens for TValueOrder::None).
   void CheckOrder();
 };

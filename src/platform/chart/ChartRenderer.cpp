@@ -127,6 +127,7 @@ int AxisDecimals(const TChartAxis& axis, const TScale& s) {
 }
 
 QString MarkText(const TChartSeries& s, const TChartPoint& p, double total, const TRenderOptions& o) {
+  if (p.Missing) return QStringLiteral("nicht verfügbar");
   switch (s.Marks.Style) {
     case TMarksStyle::Label: return p.Label.isEmpty() ? FormatChartNumber(p.Value, s.Marks.Decimals, o) : p.Label;
     case TMarksStyle::LabelValue:
@@ -345,7 +346,8 @@ class TPainterJob {
     for (int i : shown) {
       const TChartSeries& s = c_.Series[i];
       if (IsBar(s.Kind) && mode == TMultiBar::Stacked) continue;
-      for (const TChartPoint& pt : s.Points) take(pt.Value);
+      for (const TChartPoint& pt : s.Points)
+        if (!pt.Missing) take(pt.Value);
     }
     if (mode == TMultiBar::Stacked)
       for (int k = 0; k < count; ++k) {
@@ -506,16 +508,34 @@ class TPainterJob {
       const TChartSeries& s = c_.Series[i];
       if (s.Kind != (lines ? TSeriesKind::Line : TSeriesKind::Area) || s.Points.isEmpty()) continue;
       QPolygonF poly;
+      // A missing point breaks the line into runs of available points.
+      QList<QPolygonF> runs{QPolygonF()};
       for (int k = 0; k < s.Points.size(); ++k) {
-        const double c = centre(k), v = scale.Pos(s.Points[k].Value);
+        const double c = centre(k), v = scale.Pos(s.Points[k].Missing ? 0.0 : s.Points[k].Value);
         poly.append(horizontal ? QPointF(v, c) : QPointF(c, v));
+        if (s.Points[k].Missing) {
+          if (!runs.last().isEmpty()) runs.append(QPolygonF());
+        } else {
+          runs.last().append(poly.last());
+        }
       }
+      if (runs.last().isEmpty()) runs.removeLast();
       p_.setRenderHint(QPainter::Antialiasing, true);
       if (lines) {
         p_.setPen(QPen(c_.SeriesColor(i), std::max(1, s.LineWidth)));
         p_.setBrush(Qt::NoBrush);
-        if (poly.size() == 1) p_.drawEllipse(poly.first(), 2.5, 2.5);
-        else p_.drawPolyline(poly);
+        for (const QPolygonF& run : runs) {
+          if (run.size() == 1) p_.drawEllipse(run.first(), 2.5, 2.5);
+          else p_.drawPolyline(run);
+        }
+      } else if (runs.size() != 1 || runs.first().size() != poly.size()) {
+        // An area with missing points is drawn as its runs' outlines only.
+        p_.setPen(QPen(c_.SeriesColor(i).darker(150), 1));
+        p_.setBrush(Qt::NoBrush);
+        for (const QPolygonF& run : runs) {
+          if (run.size() == 1) p_.drawEllipse(run.first(), 2.5, 2.5);
+          else p_.drawPolyline(run);
+        }
       } else {
         const double base = scale.Pos(scale.Log ? scale.Min : std::clamp(0.0, scale.Min, scale.Max));
         QPolygonF fill = poly;
@@ -562,7 +582,7 @@ class TPainterJob {
         const int i = bars[lane];
         const TChartSeries& s = c_.Series[i];
         if (k >= s.Points.size()) continue;
-        const double v = s.Points[k].Value;
+        const double v = s.Points[k].Missing ? 0.0 : s.Points[k].Value;
         double from = 0, to = v;
         if (mode == TMultiBar::Stacked) {
           double& acc = v >= 0 ? pos : neg;
@@ -574,9 +594,11 @@ class TPainterJob {
         const double start = centre(k) - group / 2 + (mode == TMultiBar::Side ? lane * width : 0);
         QRectF r = horizontal ? QRectF(QPointF(std::min(a, b), start), QPointF(std::max(a, b), start + width))
                               : QRectF(QPointF(start, std::min(a, b)), QPointF(start + width, std::max(a, b)));
-        p_.setPen(QPen(Qt::black, 0));
-        p_.setBrush(c_.PointColor(i, k));
-        p_.drawRect(r);
+        if (!s.Points[k].Missing) {
+          p_.setPen(QPen(Qt::black, 0));
+          p_.setBrush(c_.PointColor(i, k));
+          p_.drawRect(r);
+        }
         if (s.Marks.Visible) {
           double total = 0;
           for (const TChartPoint& pt : s.Points) total += pt.Value;

@@ -78,6 +78,7 @@ QJsonObject WriteSeries(const TChartSeries& s) {
     QJsonObject o{{"v", p.Value}};
     if (!p.Label.isEmpty()) o.insert("l", p.Label);
     if (p.Color.isValid()) o.insert("c", ColorText(p.Color));
+    if (p.Missing) o.insert("na", true);
     points.append(o);
   }
   return QJsonObject{{"kind", NameOf(kKinds, s.Kind)},
@@ -221,6 +222,7 @@ TChartSeries ReadSeries(const QJsonObject& o) {
     Num(po, "v", p.Value);
     Str(po, "l", p.Label);
     Color(po, "c", p.Color);
+    Bool(po, "na", p.Missing);
     s.Points.append(p);
   }
   return s;

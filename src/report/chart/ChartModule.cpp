@@ -44,6 +44,9 @@ class TFiller {
       case cvtAlleOhneStammdaten: All(); break;
       default: break;
     }
+    // A series whose every value is missing says so in its title (the legend).
+    for (TChartSeries& series : c_.Series)
+      if (series.AllMissing()) series.Title += QStringLiteral(" (nicht verfügbar)");
   }
 
  private:
@@ -64,12 +67,18 @@ class TFiller {
   double Value(int n, int v, int index, int v2) const {
     return ctx_.Values ? Sign(n) * ctx_.Values->GetChartValue(d_.Wert[n], v, index, v2) : 0.0;
   }
+  bool Available(int n, int v, int index, int v2) const {
+    return !ctx_.Values || ctx_.Values->IsChartValueAvailable(d_.Wert[n], v, index, v2);
+  }
   bool HasSeries(int s) const { return s >= 0 && s < c_.Series.size(); }
 
-  void Add(int series, double value, const QString& label) {
+  // The point of value line n for (v, index, v2) at the end of the series; a missing value keeps
+  // its place without a value.
+  void Add(int series, int n, int v, int index, int v2, const QString& label) {
     TChartSeries& s = c_.Series[series];
-    const int k = static_cast<int>(s.Points.size());
-    s.Add(value, label, ColourOf(series, k));
+    const QColor colour = ColourOf(series, static_cast<int>(s.Points.size()));
+    if (Available(n, v, index, v2)) s.Add(Value(n, v, index, v2), label, colour);
+    else s.AddMissing(label, colour);
   }
   QColor ColourOf(int row, int k) const {
     if (row < 0 || row >= rows_.size() || k < 0 || k >= kColourRow) return QColor();
@@ -81,11 +90,11 @@ class TFiller {
   }
 
   void Monthly(int series, int n, int v) {
-    for (int m = 1; m <= 12; ++m) Add(series, Value(n, v, m, v), ChartMonthLabels()[m - 1]);
+    for (int m = 1; m <= 12; ++m) Add(series, n, v, m, v, ChartMonthLabels()[m - 1]);
   }
   void Items(int series, int n, int v, int w) {
     const int count = ctx_.Values ? ctx_.Values->GetChartItemCount(d_.Wert[n], v, w) : 0;
-    for (int i = 1; i <= count; ++i) Add(series, Value(n, v, i, w), ctx_.Values->GetChartLabel(d_.Wert[n], v, i, w));
+    for (int i = 1; i <= count; ++i) Add(series, n, v, i, w, ctx_.Values->GetChartLabel(d_.Wert[n], v, i, w));
     RestoreOrder(series);
   }
 
@@ -96,10 +105,13 @@ class TFiller {
       if (!e) continue;
       if (d_.Wertetyp == cwtJahreswerte) {
         if (d_.OneSerie) {
+          // One series of the value lines: each point is its own category and names itself.
           if (!HasSeries(0)) continue;
-          c_.Series[0].Add(Value(n, v_, 0, v_), e->Titel, ColourOf(0, n));
+          if (Available(n, v_, 0, v_)) c_.Series[0].Add(Value(n, v_, 0, v_), e->Titel, ColourOf(0, n));
+          else c_.Series[0].AddMissing(e->Titel + QStringLiteral(" (nicht verfügbar)"), ColourOf(0, n));
         } else if (HasSeries(n)) {
-          c_.Series[n].Add(Value(n, v_, 0, v_), e->Titel, ColourOf(n, 0));
+          if (Available(n, v_, 0, v_)) c_.Series[n].Add(Value(n, v_, 0, v_), e->Titel, ColourOf(n, 0));
+          else c_.Series[n].AddMissing(e->Titel, ColourOf(n, 0));
         }
         continue;
       }
@@ -111,7 +123,7 @@ class TFiller {
         Items(n, n, v_, v_);
       } else if (d_.Wertetyp == cwtNutzungsdauer) {
         const int years = ctx_.ServiceLifeYears ? ctx_.ServiceLifeYears(v_) : 0;
-        for (int y = 1; y <= years; ++y) Add(n, Value(n, v_, y, v_), QString::number(y));
+        for (int y = 1; y <= years; ++y) Add(n, n, v_, y, v_, QString::number(y));
       }
     }
   }
@@ -128,8 +140,8 @@ class TFiller {
         const TChartValueEntry* e = Line(n);
         if (!e || !HasSeries(n)) continue;
         c_.Series[n].Title = e->SeriesTitle();
-        Add(n, Value(n, v2_, 0, v2_), head2_);
-        Add(n, Value(n, v_, 0, v_), head1_);
+        Add(n, n, v2_, 0, v2_, head2_);
+        Add(n, n, v_, 0, v_, head1_);
       }
       return;
     }
@@ -164,7 +176,7 @@ class TFiller {
         const TChartValueEntry* e = Line(n);
         if (!e || !HasSeries(n)) continue;
         c_.Series[n].Title = e->SeriesTitle();
-        for (int v : variants) Add(n, Value(n, v, 0, v), ctx_.Heading ? ctx_.Heading(v) : QString());
+        for (int v : variants) Add(n, n, v, 0, v, ctx_.Heading ? ctx_.Heading(v) : QString());
         RestoreOrder(n);
       }
       return;

@@ -228,6 +228,11 @@ double TChartValueCatalogue::GetChartValue(int code, int v, int index, int w) co
   return SanitizeChartValue(RawValue(code, v, index, w));
 }
 
+bool TChartValueCatalogue::IsChartValueAvailable(int code, int v, int, int) const {
+  if (code != 1031 || !c_.Stores || !ValidVariant(v)) return true;
+  return !ZulQpFehlt(c_.Stores->PCommonDaten[v]);
+}
+
 double TChartValueCatalogue::RawValue(int code, int v, int i, int w) const {
   if (!c_.Stores || !ValidVariant(v)) return 0;
   const TCalcStores& s = *c_.Stores;

@@ -12,4 +12,7 @@ class IChartValues {
   virtual double GetChartValue(int code, int varNr, int index, int varNr2) const = 0;
   virtual int GetChartItemCount(int code, int varNr, int varNr2) const = 0;
   virtual QString GetChartLabel(int code, int varNr, int index, int varNr2) const = 0;
+  // Whether the value exists at all (a requirement the calculation could not give is not 0: the
+  // chart leaves its point out and says "nicht verfügbar").
+  virtual bool IsChartValueAvailable(int, int, int, int) const { return true; }
 };

@@ -1,5 +1,6 @@
 #include "chart/ChartExport.h"
 #include "chart/ChartRenderer.h"
+#include "chart/ChartText.h"
 
 #include "TestSupport.h"
 
@@ -169,6 +170,32 @@ TEST(ChartRender, PieLineAndAreaFillWhatTheyShould) {
   EXPECT_GT(linePixels, 100);
   EXPECT_LT(linePixels, 3000);  // a line, not a filled shape
   EXPECT_GT(areaPixels, 5 * linePixels);
+}
+
+// A missing point keeps its category and draws nothing: no bar, no line through it, and the
+// text form keeps it missing.
+TEST(ChartRender, MissingPointsDrawNothing) {
+  TChart bars = TwoBarSeries(TSeriesKind::Bar, TMultiBar::Side, {10, 20, 30}, {});
+  bars.Series[1].Kind = TSeriesKind::Line;
+  for (const char* l : {"Jan", "Feb", "Mär"}) bars.Series[1].AddMissing(QString::fromUtf8(l));
+  const QImage withMissing = RenderImage(bars, QSize(bars.Width, bars.Height));
+  EXPECT_GT(CountColour(withMissing, kRed), 500);
+  EXPECT_EQ(CountColour(withMissing, kBlue), 0);
+  // One missing point in a line: the two runs either side are drawn, nothing reaches the axis.
+  TChart line = TwoBarSeries(TSeriesKind::Line, TMultiBar::Side, {30, 30, 30}, {});
+  line.Series.removeLast();
+  line.Series[0].Points[1].Missing = true;
+  line.Series[0].Points[1].Value = 0;
+  line.LeftAxis.Automatic = false;
+  line.LeftAxis.Minimum = 0;
+  line.LeftAxis.Maximum = 40;
+  const QImage limg = RenderImage(line, QSize(line.Width, line.Height));
+  EXPECT_GT(CountColour(limg, kRed), 0);  // the end points
+  EXPECT_LT(CountColour(limg, kRed), 200);
+  TChart back;
+  ASSERT_TRUE(ChartFromText(ChartToText(line), back));
+  EXPECT_TRUE(back.Series[0].Points[1].Missing);
+  EXPECT_FALSE(back.Series[0].Points[0].Missing);
 }
 
 TEST(ChartRender, StackedBarMatchesReferenceImage) {

@@ -19,6 +19,8 @@ class TFakeValues : public IChartValues {
     return code * 1000 + v * 100 + index;
   }
   int GetChartItemCount(int, int v, int) const override { return 3 + v % 2; }
+  bool IsChartValueAvailable(int code, int v, int, int) const override { return !missing.contains({code, v}); }
+  QList<QPair<int, int>> missing;  // (code, variant) without a value
   QString GetChartLabel(int, int v, int index, int) const override { return QStringLiteral("E%1.%2").arg(v).arg(index); }
   struct TCall {
     int code, v, index, v2;
@@ -225,6 +227,34 @@ TEST(ChartModule, AllVariants) {
   f.def.Wertetyp = cwtNutzungsdauer;  // nothing is added in a comparison
   ASSERT_TRUE(f.Build(0, 0, c));
   EXPECT_TRUE(c.Series[0].Points.isEmpty());
+}
+
+// A value the calculation could not give is a missing point, never 0: in a series of value lines
+// its category says "nicht verfügbar"; a series without any value says so in its title.
+TEST(ChartModule, MissingValuesAreNotDrawnAsZero) {
+  TFixture f;
+  f.values.missing = {{1002, 1}, {1002, 3}};
+  f.def.Wert = {1001, 1002};
+  f.def.OneSerie = true;
+  TChart c;
+  ASSERT_TRUE(f.Build(1, 0, c));
+  ASSERT_EQ(c.Series[0].Points.size(), 2);
+  EXPECT_FALSE(c.Series[0].Points[0].Missing);
+  EXPECT_TRUE(c.Series[0].Points[1].Missing);
+  EXPECT_EQ(c.Series[0].Points[1].Value, 0.0);
+  EXPECT_EQ(c.Series[0].Points[1].Label, QStringLiteral("Titel 1002 (nicht verfügbar)"));
+  // All variants: the series of 1002 has points for each variant, missing where the value is.
+  f.def.OneSerie = false;
+  f.def.Vartyp = cvtAlle;
+  ASSERT_TRUE(f.Build(1, 0, c));
+  QList<bool> missing;
+  for (const auto& p : c.Series[1].Points) missing.append(p.Missing);
+  EXPECT_EQ(missing, (QList<bool>{false, true, true}));
+  EXPECT_FALSE(c.Series[1].Title.contains(QStringLiteral("nicht verfügbar")));
+  f.values.missing.append({1002, 0});
+  ASSERT_TRUE(f.Build(1, 0, c));
+  EXPECT_TRUE(c.Series[1].Title.endsWith(QStringLiteral(" (nicht verfügbar)")));
+  EXPECT_FALSE(c.Series[0].Title.contains(QStringLiteral("nicht verfügbar")));
 }
 
 TEST(ChartModule, HeadingOfTheMasterDataAloneCanBeLeftOut) {

@@ -138,6 +138,22 @@ TEST(ChartValueCatalogue, ValuesOfEachCodeGroup) {
   for (const auto& c : cases) EXPECT_NEAR(cat.GetChartValue(c.code, c.v, c.index, c.v2), c.value, 1e-3) << c.code << "/" << c.index;
 }
 
+// The permitted primary energy is available where the proof gave it, missing where a reason says
+// it could not; every other code is always available.
+TEST(ChartValueCatalogue, PermittedPrimaryEnergyWhenMissing) {
+  TStores st;
+  TPCommonDaten& r = st.S->PCommonDaten[2];
+  r.zulQA = 55;
+  r.zulQpVerfuegbar = true;
+  EXPECT_TRUE(st.Catalogue().IsChartValueAvailable(1031, 2, 0, 2));
+  EXPECT_DOUBLE_EQ(st.Catalogue().GetChartValue(1031, 2, 0, 2), 55.0);
+  r.zulQA = 0;
+  r.zulQpVerfuegbar = false;
+  r.zulQpGrund = QStringLiteral("Der zulässige Jahres-Primärenergiebedarf ist nicht verfügbar: …");
+  EXPECT_FALSE(st.Catalogue().IsChartValueAvailable(1031, 2, 0, 2));
+  EXPECT_TRUE(st.Catalogue().IsChartValueAvailable(1003, 2, 0, 2));
+}
+
 TEST(ChartValueCatalogue, ItemCountsAndLabels) {
   TStores f;
   const TChartValueCatalogue wg = f.Catalogue(false), nwg = f.Catalogue(true);
