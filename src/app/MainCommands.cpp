@@ -182,6 +182,7 @@ void TfrmMain::CreateCommands() {
   QAction* anlagenDB = AddAction(QStringLiteral("btnAnlagenDB"), QStringLiteral("&Anlagendaten DIN 18599"), [this] { OpenAnlagenDB(*this); });
   anlagenDB->setData(4);
   datenbanken->addAction(anlagenDB);
+  datenbanken->addAction(family("btnWBDB", "&Wärmebrücken", 5));
   datenbanken->addAction(family("btnTarifeDB", "&Energietarife", 6));
   QAction* bausteinDB = AddAction(QStringLiteral("btnBausteinDB"), QStringLiteral("Te&xtbausteine"), [this] { OpenBausteinDB(*this); });
   bausteinDB->setData(7);

@@ -1,5 +1,8 @@
 #include "app/familylib/LibGridDB.h"
 #include "app/familylib/LibRecordPanel.h"
+#include "app/familylib/LibraryGrid.h"
+#include "app/familylib/LibrarySearch.h"
+#include "app/familylib/BaustoffDB.h"
 
 #include <cmath>
 
@@ -70,14 +73,16 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   QStringList heads;
   for (const TLibGridSpalte& s : def_.Spalten) heads << s.Caption;
   grid_->setHorizontalHeaderLabels(heads);
-  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // Wide grids scroll: their name column starts wide enough to read.
+  if (def_.Spalten.size() > 6) grid_->setColumnWidth(0, 240);
+  else grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   l->addWidget(grid_, 1);
   count_ = new QLabel(this);
   l->addWidget(count_);
-  panel_ = new TLibRecordPanel(t_, 2, this);
+  panel_ = new TLibRecordPanel(t_, def_.EingabePaare, this);
   for (const TLibGridEingabe& e : def_.Eingaben) {
     const int idx = t_.FindField(e.Field);
     if (idx < 0) continue;
@@ -90,6 +95,7 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
       UpdateDayNightHours();
   };
   l->addWidget(panel_);
+  if (def_.Extend) def_.Extend(*this);
   connect(neu, &QPushButton::clicked, this, [this] { Navigate(3); });
   connect(del, &QPushButton::clicked, this, [this] { Navigate(4); });
   connect(post, &QPushButton::clicked, this, [this] { Navigate(5); });
@@ -108,10 +114,23 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   if (tabs_) ApplyTabFilter();
   if (t_.Active()) t_.First();
   Fill();
+  RestoreLibraryGridLayout(grid_, def_.LayoutFile);
+  ApplyLibraryStriping(grid_);
   resize(900, 620);
 }
 
+void TfrmLibGridDB::AddSection(QWidget* w) { layout()->addWidget(w); }
+
+void TfrmLibGridDB::Closing() {
+  if (closed_) return;
+  closed_ = true;
+  PostIfEditing();
+  if (OnClosing) OnClosing();
+  SaveLibraryGridLayout(grid_, def_.LayoutFile);
+}
+
 TfrmLibGridDB::~TfrmLibGridDB() {
+  Closing();
   // The table is shared: the tab filter ends with the window.
   if (tabs_ && t_.Active()) {
     if (t_.State() != TLibState::Browse) t_.Cancel();
@@ -150,6 +169,7 @@ void TfrmLibGridDB::Fill() {
 void TfrmLibGridDB::ShowRecord() {
   panel_->ShowRecord();
   ApplyRules();
+  emit RecordShown();
 }
 
 void TfrmLibGridDB::ApplyTabFilter() {
@@ -222,6 +242,10 @@ void TfrmLibGridDB::Navigate(int how) {
 void TfrmLibGridDB::Suchen() {
   if (!t_.Active()) return;
   PostIfEditing();
+  if (def_.Search) {
+    if (t_.State() == TLibState::Browse && def_.Search(*this)) Fill();
+    return;
+  }
   TMemTable copy(QStringLiteral("Suche"));
   copy.SetFieldDefs({{QStringLiteral("Name"), ftString, 255}, {QStringLiteral("Marke"), ftLargeint, 0}});
   copy.CreateTable();
@@ -262,10 +286,16 @@ TLibGridDef LibGridDefinition(int tag) {
   switch (tag) {
     case 1: {
       d = {QStringLiteral("frmBaustoffDB"), QStringLiteral("Baustoffe"), QStringLiteral("Baustoff"), QStringLiteral("Baustoff:"),
-           QStringLiteral("Baustoff"), {}, {}, {}, true, false};
+           QStringLiteral("Baustoff"), {}, {}, {}, true, false, {}, 2, {}, {}};
+      auto flag = [](const char* caption, const char* field) {
+        return TLibGridSpalte{QString::fromUtf8(caption), QString::fromUtf8(field),
+                              [](const QVariant& v) { return v.toBool() ? QStringLiteral("ja") : QString(); }};
+      };
       d.Spalten = {Sp("Baustoff", "Baustoff"), Sp("ρ", "Dichte"), Sp("c", "Waermekapazitaet"), Sp("λ", "Waermeleitfaehigkeit"),
-                   Sp("µ min.", "Diffusion min."), Sp("µ max.", "Diffusion max."), Sp("Sd", "Sd (const.)"), Sp("R", "Waermewiderstand"),
-                   Sp("g", "gTWD")};
+                   Sp("µ min.", "Diffusion min."), Sp("µ max.", "Diffusion max."), Sp("Sd", "Sd (const.)"), flag("Sd an", "Sd verwenden"),
+                   Sp("R", "Waermewiderstand"), flag("R an", "LAM verwenden"), flag("TWD", "TWD"), Sp("g", "gTWD"),
+                   {QStringLiteral("Kategorie"), QStringLiteral("Kategorie"), BaustoffKategorieText}, flag("Import", "IsImported"),
+                   flag("nicht rel.", "ThermRelevant")};
       d.Spalten.push_back({QStringLiteral("Typ"), QStringLiteral("Typ"), [](const QVariant& v) {
                              switch (v.toInt()) {
                                case 1: return QStringLiteral("Nuvex (alt)");
@@ -273,6 +303,10 @@ TLibGridDef LibGridDefinition(int tag) {
                                default: return QStringLiteral("eigener Baustoff");
                              }
                            }});
+      d.LayoutFile = QStringLiteral("dbbaustoff.ini");
+      d.EingabePaare = 3;
+      d.Extend = ErweitereBaustoffDB;
+      d.Search = SucheBaustoff;
       d.Eingaben = {In("Baustoff", "Baustoff"), In("Abkürzung", "Abkuerzung"), In("λ", "Waermeleitfaehigkeit"), In("c", "Waermekapazitaet"),
                     In("ρ", "Dichte"), In("µ min.", "Diffusion min."), In("µ max.", "Diffusion max."), In("Sd", "Sd (const.)"),
                     In("k&onstantes Sd verwenden", "Sd verwenden"), In("R", "Waermewiderstand"), In("R verwenden", "LAM verwenden"),
@@ -284,9 +318,35 @@ TLibGridDef LibGridDefinition(int tag) {
                   {QStringLiteral("TWD"), {QStringLiteral("gTWD")}, {}}};
       break;
     }
+    case 5: {
+      d = {QStringLiteral("frmWBDBLibrary"), QStringLiteral("Wärmebrücken-Datenbank"), QStringLiteral("Bezeichnung"), QStringLiteral("Wärmebrücke:"),
+           QStringLiteral("WBDaten"), {}, {}, {}, true, false, {}, 3, {}, {}};
+      d.Spalten = {Sp("Bezeichnung", "Bezeichnung"), Sp("Bezeichnung", "Bezeichnung2"),
+                   {QStringLiteral("Kategorie"), QStringLiteral("Typ"), [](const QVariant& v) {
+                      return Data && Data->WBTypTabelle.Active() ? Data->WBTypTabelle.Lookup(QStringLiteral("Nr"), {v.toInt()}, QStringLiteral("Typ")).toString()
+                                                                 : QString();
+                    }}};
+      d.Eingaben = {In("Bezeichnung", "Bezeichnung"), In("Bezeichnung 2", "Bezeichnung2"), In("Parameter 1", "YText"), In("Parameter 2", "XText")};
+      for (int k = 1; k <= 3; ++k) {
+        d.Eingaben.push_back({QStringLiteral("Parameter 1, Wert %1").arg(k), QStringLiteral("Y%1").arg(k)});
+        d.Eingaben.push_back({QStringLiteral("Parameter 2, Wert %1").arg(k), QStringLiteral("X%1").arg(k)});
+      }
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) d.Eingaben.push_back({QStringLiteral("Ψ %1/%2 [W/mK]").arg(i).arg(j), QStringLiteral("Psi%1%2").arg(i).arg(j)});
+      d.Eingaben.push_back(In("Beschreibung", "Beschreibung"));
+      d.Extend = [](TfrmLibGridDB& w) {
+        if (Data) w.Panel()->AddChoice(QStringLiteral("Kategorie"), QStringLiteral("Typ"), TLibRecordPanel::ChoicesOf(Data->WBTypTabelle, "Nr", "Typ"));
+      };
+      d.Search = [](TfrmLibGridDB& w) {
+        TLibraryTreeSearch s{QStringLiteral("Wärmebrücke"), QStringLiteral("Typ"), QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung2"), {}, {}};
+        if (Data) s.Groups = GruppenNachNummer(Data->WBTypTabelle, QStringLiteral("Nr"), QStringLiteral("Typ"));
+        return LibraryTreeSearch(&w, w.Table(), s);
+      };
+      break;
+    }
     case 6: {
       d = {QStringLiteral("frmTarifeDB"), QStringLiteral("Datenbank Energietarife"), QStringLiteral("Bezeichnung"),
-           QStringLiteral("Energietarife:"), QString(), {Sp("Bezeichnung", "Bezeichnung"), Sp("Datum", "Datum")}, {}, {}, false, false};
+           QStringLiteral("Energietarife:"), QString(), {Sp("Bezeichnung", "Bezeichnung"), Sp("Datum", "Datum")}, {}, {}, false, false, {}, 2, {}, {}};
       d.Eingaben = {In("Bezeichnung", "Bezeichnung"), In("Datum", "Datum")};
       const char* const carriers[][3] = {{"Erdgas H [€/kWh Hs]", "TGas", "PGas"}, {"Erdgas L [€/kWh Hs]", "TGasL", "PGasL"},
                                          {"Flüssiggas [€/l]", "TFGas", "PFGas"},   {"Heizöl EL [€/l]", "TOel", "POel"},
@@ -306,7 +366,8 @@ TLibGridDef LibGridDefinition(int tag) {
     }
     case 10: {
       d = {QStringLiteral("frmUserProfilesDB"), QStringLiteral("Nutzungsprofile DIN V 18599"), QStringLiteral("Bezeichnung"),
-           QStringLiteral("Nutzungsprofil:"), QStringLiteral("UserProfile"), {}, {}, {}, true, false};
+           QStringLiteral("Nutzungsprofil:"), QStringLiteral("UserProfile"), {}, {}, {}, true, false, {}, 2, {}, {}};
+      d.LayoutFile = QStringLiteral("dbnutzung.ini");
       d.Spalten = {Sp("Bezeichnung", "Bezeichnung"), Sp("Solltemp. H", "UPTempHSoll"), Sp("Solltemp. C", "UPTempCSoll"),
                    Sp("min. Temp. H", "UPTempHMin"), Sp("max. Temp. C", "UPTempCMax"), Sp("Mindestaußenluftvolumenstrom", "UPVa")};
       for (const char* f : {"Bezeichnung", "UPBeginNutz", "UPEndNutz", "UPAnnualOpDays", "UPAnnualOpHoursDay", "UPAnnualOpHoursNight",
@@ -318,7 +379,8 @@ TLibGridDef LibGridDefinition(int tag) {
     }
     case 11: {
       d = {QStringLiteral("frmSondernachweisDB"), QStringLiteral("Sondernachweise"), QStringLiteral("Bezeichnung"),
-           QStringLiteral("Sondernachweis:"), QStringLiteral("SondernachweisDB"), {}, {}, {}, false, true};
+           QStringLiteral("Sondernachweis:"), QStringLiteral("SondernachweisDB"), {}, {}, {}, false, true, {}, 2, {}, {}};
+      d.LayoutFile = QStringLiteral("dbsondernachweis.dat");
       d.Spalten = {Sp("Sondernachweis", "Bezeichnung"), Sp("EH", "Typ"), Sp("kein ÖN", "SonderNoEnEV"), Sp("Qp\"", "SonderQp"),
                    Sp("Ht'", "SonderHt"), Sp("mittl. U-Wert", "SonderUmean")};
       d.Eingaben = {In("Bezeichnung", "Bezeichnung"), In("Date", "Date"), In("Comment", "Comment"), In("Begrenzung Ht'", "SonderHt"),
@@ -344,6 +406,7 @@ TLibTable* TableOf(int tag) {
   if (!Data) return nullptr;
   switch (tag) {
     case 1: return &Data->BSTTabelle;
+    case 5: return &Data->WBTabelle;
     case 6: return &Data->TarifTabelle;
     case 10: return &Data->NutzungTabelle;
     case 11: return &Data->SondernachweisTabelle;
@@ -366,28 +429,13 @@ void OpenLibGridDB(TfrmMain& main, int tag) {
   if (!t || !t->Active()) return;
   auto* w = new TfrmLibGridDB(*t, def);
   QMdiSubWindow* sub = main.AddChild(w);
-  if (!def.Placement.isEmpty()) {
-    TFormPlacement::Restore(sub, def.Placement);
-    struct TOnClose : QObject {
-      QString section;
-      TOnClose(QObject* p, QString s) : QObject(p), section(std::move(s)) {}
-      bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Close) TFormPlacement::Save(static_cast<QWidget*>(o), section);
-        return false;
-      }
-    };
-    sub->installEventFilter(new TOnClose(sub, def.Placement));
-  }
-  // Closing posts a pending edit; the special proofs are also posted on leaving the window.
-  struct TPostOnClose : QObject {
-    TfrmLibGridDB* w;
-    TPostOnClose(QObject* p, TfrmLibGridDB* win) : QObject(p), w(win) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Close) w->PostIfEditing();
-      return false;
-    }
-  };
-  sub->installEventFilter(new TPostOnClose(sub, w));
+  if (!def.Placement.isEmpty()) TFormPlacement::Restore(sub, def.Placement);
+  // Closing posts a pending edit and stores the layout; the special proofs are also posted on
+  // leaving the window.
+  CallOnClose(sub, [sub, w, section = def.Placement] {
+    if (!section.isEmpty()) TFormPlacement::Save(sub, section);
+    w->Closing();
+  });
   if (def.PostOnLeave)
     QObject::connect(main.MdiArea(), &QMdiArea::subWindowActivated, w, [w, sub](QMdiSubWindow* now) {
       if (now != sub) w->PostIfEditing();

@@ -33,6 +33,8 @@ struct TLibGridRegel {
   QStringList An, Aus;
 };
 
+class TfrmLibGridDB;
+
 struct TLibGridDef {
   QString ObjectName, Caption, NameField, SuchLabel, Placement;
   std::vector<TLibGridSpalte> Spalten;
@@ -40,6 +42,12 @@ struct TLibGridDef {
   std::vector<TLibGridRegel> Regeln;
   bool Kopieren = false;
   bool PostOnLeave = false;  // leaving the window posts the record being edited
+  QString LayoutFile;        // per-user grid layout ("dbbaustoff.ini"); empty: none
+  int EingabePaare = 2;      // label/input pairs per row of the input panel
+  // Member-specific inputs and sections, added after the common inputs.
+  std::function<void(TfrmLibGridDB&)> Extend;
+  // A search of its own in place of the list search; true when the table moved.
+  std::function<bool(TfrmLibGridDB&)> Search;
 };
 
 class TfrmLibGridDB : public QWidget {
@@ -52,10 +60,25 @@ public:
   void Suchen();
   void Kopieren();
   void PostIfEditing();
+  // Closing: a pending edit is posted, the layout stored and the member's own hooks removed.
+  void Closing();
   const TLibGridDef& Def() const { return def_; }
+  TLibTable& Table() const { return t_; }
+  TLibRecordPanel* Panel() const { return panel_; }
+  // A section below the input panel (member-specific).
+  void AddSection(QWidget* w);
+  // Runs when the window closes (before the layout is stored).
+  std::function<void()> OnClosing;
+  // Shows the table's rows again (after a change made outside the grid).
+  void Refresh() { Fill(); }
+
   QTableWidget* Grid() const { return grid_; }
   QWidget* Eingabe(const QString& field) const;
   QTabBar* Tabs() const { return tabs_; }
+
+signals:
+  // The current record was shown (after moving, posting or cancelling).
+  void RecordShown();
 
 private:
   void Fill();
@@ -69,9 +92,10 @@ private:
   QLabel* count_ = nullptr;
   QTabBar* tabs_ = nullptr;
   TLibRecordPanel* panel_ = nullptr;
+  bool closed_ = false;
 };
 
 // The members of the family opened from the main window's library menu, by their tag:
-// 1 materials, 6 energy tariffs, 10 usage profiles, 11 special proofs.
+// 1 materials, 5 thermal bridges, 6 energy tariffs, 10 usage profiles, 11 special proofs.
 TLibGridDef LibGridDefinition(int tag);
 void OpenLibGridDB(TfrmMain& main, int tag);

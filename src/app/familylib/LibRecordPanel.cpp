@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "librarydb/LibTable.h"
+#include "memtable/MemField.h"
+#include "memtable/MemTable.h"
 
 namespace {
 
@@ -150,8 +152,16 @@ void TLibRecordPanel::ShowRecord() {
       e->setText(Shown(v, int(t_.Field(idx).Type)));
     } else if (auto* cb = qobject_cast<QComboBox*>(in.w)) {
       int at = -1;
-      for (int i = 0; i < cb->count() && !v.isNull(); ++i)
-        if (cb->itemData(i).toInt() == v.toInt()) at = i;
+      for (int i = 0; i < cb->count() && at < 0; ++i) {
+        const QVariant d = cb->itemData(i);
+        if (v.isNull() || d.isNull()) {
+          if (v.isNull() && d.isNull()) at = i;
+        } else if (d.typeId() == QMetaType::QString) {
+          if (d.toString().compare(v.toString(), Qt::CaseInsensitive) == 0) at = i;
+        } else if (d.toInt() == v.toInt()) {
+          at = i;
+        }
+      }
       cb->setCurrentIndex(at);
     } else if (auto* b = qobject_cast<QPushButton*>(in.w)) {
       ShowColor(b, v);
@@ -164,10 +174,21 @@ void TLibRecordPanel::ShowRecord() {
 void TLibRecordPanel::SetField(const QString& field, const QVariant& value, bool post) {
   if (loading_ || !t_.Active()) return;
   if (t_.State() == TLibState::Browse) {
-    if (t_.RecordCount() == 0) return;
-    if (!t_.Edit()) return;
+    if (t_.RecordCount() == 0) {
+      if (!AppendWhenEmpty || !t_.Append()) return;
+    } else if (!t_.Edit()) {
+      return;
+    }
   }
   t_.SetValue(field, value);
   if (Changed) Changed(field);
   if (post && t_.State() != TLibState::Browse && t_.Post() && Posted) Posted();
+}
+
+TLibRecordPanel::TChoices TLibRecordPanel::ChoicesOf(const TMemTable& t, const char* key, const char* text) {
+  TChoices c;
+  const TMemField* k = t.Active() ? t.FindField(QLatin1String(key)) : nullptr;
+  const TMemField* x = t.Active() ? t.FindField(QLatin1String(text)) : nullptr;
+  for (int r = 0; k && x && r < t.RecordCount(); ++r) c.append({t.RowValue(r, k->Index()), t.RowValue(r, x->Index()).toString()});
+  return c;
 }

@@ -18,6 +18,7 @@ class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class TLibTable;
+class TMemTable;
 
 class TLibRecordPanel : public QWidget {
   Q_OBJECT
@@ -39,6 +40,8 @@ public:
   QWidget* Input(const QString& field) const;
   // Shows the current record (an empty panel when the table has none).
   void ShowRecord();
+  // Typing into an empty table appends its first record (a detail table's row).
+  bool AppendWhenEmpty = false;
   // Called after the user changed a field (its value is already in the edit buffer).
   std::function<void(const QString& field)> Changed;
   // Called after a field that is posted at once was posted.
@@ -47,6 +50,8 @@ public:
   // The value a typed text stores for a column of that type (null for text that is no number).
   static QVariant Stored(const QString& text, int libFieldType);
   static QString Shown(const QVariant& value, int libFieldType);
+  // The rows of a reference table as choices (key column, text column), in table order.
+  static TChoices ChoicesOf(const TMemTable& table, const char* keyField, const char* textField);
 
 private:
   void Place(QWidget* label, QWidget* input);

@@ -1,6 +1,7 @@
 #include "app/familylib/LibraryGrid.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPalette>
@@ -59,4 +60,16 @@ void SaveLibraryGridLayout(const QTableView* grid, const QString& name) {
   ini.setValue(QStringLiteral("Header"), grid->horizontalHeader()->saveState().toBase64());
   ini.endGroup();
   ini.sync();
+}
+
+void CallOnClose(QWidget* window, std::function<void()> action) {
+  struct TOnClose : QObject {
+    std::function<void()> action;
+    TOnClose(QObject* p, std::function<void()> a) : QObject(p), action(std::move(a)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Close && action) action();
+      return false;
+    }
+  };
+  if (window) window->installEventFilter(new TOnClose(window, std::move(action)));
 }

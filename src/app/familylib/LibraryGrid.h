@@ -5,6 +5,9 @@
 // unreadable layout file leaves the grid as designed.
 
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 class QTableView;
 
@@ -20,3 +23,6 @@ QString LibraryGridLayoutFile(const QString& name);
 // True when a stored layout was applied.
 bool RestoreLibraryGridLayout(QTableView* grid, const QString& name);
 void SaveLibraryGridLayout(const QTableView* grid, const QString& name);
+
+// Runs `action` when the window (an MDI sub-window) is asked to close.
+void CallOnClose(QWidget* window, std::function<void()> action);

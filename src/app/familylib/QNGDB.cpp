@@ -1,4 +1,5 @@
 #include "app/familylib/QNGDB.h"
+#include "app/familylib/LibraryGrid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,6 +98,7 @@ TfrmQNGDB::TfrmQNGDB(TMemTable& processes, TMemTable& types, QWidget* parent) : 
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
     else close();
   });
+  ApplyLibraryStriping(grid_);
   resize(1000, 600);
 }
 

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/Main.h"
+#include "app/familylib/LibraryGrid.h"
+#include "app/widgets/FormPlacement.h"
 #include "app/project/AufbauBibliothek.h"
 #include "app/settings/Einstellungen.h"
 #include "components/library/BauteilAustausch.h"
@@ -94,8 +96,12 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   });
   t_.First();
   Fill();
+  RestoreLibraryGridLayout(grid_, QStringLiteral("dbbauteil.dat"));
+  ApplyLibraryStriping(grid_);
   resize(820, 620);
 }
+
+TfrmBauteilDB::~TfrmBauteilDB() { SaveLibraryGridLayout(grid_, QStringLiteral("dbbauteil.dat")); }
 
 void TfrmBauteilDB::Fill() {
   const qint64 mark = t_.Active() && !t_.IsEmpty() ? t_.Bookmark() : -1;
@@ -206,5 +212,11 @@ void OpenBauteilDB(TfrmMain& main) {
     }
   main.WaitForDatabase();
   if (!Data || !Data->BauteilTabelle.Active()) return;
-  main.AddChild(new TfrmBauteilDB(Data->BauteilTabelle));
+  auto* w = new TfrmBauteilDB(Data->BauteilTabelle);
+  QMdiSubWindow* sub = main.AddChild(w);
+  TFormPlacement::Restore(sub, QStringLiteral("BauteilDB"));
+  CallOnClose(sub, [sub, w] {
+    TFormPlacement::Save(sub, QStringLiteral("BauteilDB"));
+    SaveLibraryGridLayout(w->Grid(), QStringLiteral("dbbauteil.dat"));
+  });
 }

@@ -14,6 +14,7 @@ class TfrmBauteilDB : public QWidget {
   Q_OBJECT
 public:
   explicit TfrmBauteilDB(TLibTable& bauteile, QWidget* parent = nullptr);
+  ~TfrmBauteilDB() override;
   // "Bearbeiten" (also a double click): the build-up editor on the current component.
   void Bearbeiten();
   // "Neu": a new component, edited at once; cancelled, nothing stays.

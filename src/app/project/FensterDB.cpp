@@ -1,6 +1,5 @@
 #include "app/project/FensterDB.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,10 +12,10 @@
 
 #include "app/Main.h"
 #include "app/familylib/LibRecordPanel.h"
+#include "app/familylib/LibrarySearch.h"
 #include "app/familylib/LibraryGrid.h"
 #include "app/widgets/FormPlacement.h"
 #include "app/project/LCAFensterDialog.h"
-#include "app/search/LexSearch.h"
 #include "components/library/Datenmodul.h"
 #include "librarydb/LibTable.h"
 #include "memtable/MemField.h"
@@ -41,23 +40,7 @@ QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const char
 
 }  // namespace
 
-QStringList FensterKategorieGruppen(const TMemTable& k) {
-  QStringList g;
-  const TMemField* nr = k.Active() ? k.FindField(QStringLiteral("Nr")) : nullptr;
-  const TMemField* typ = k.Active() ? k.FindField(QStringLiteral("Typ")) : nullptr;
-  if (!nr || !typ) return g;
-  int i = 0;
-  for (int r = 0; r < k.RecordCount(); ++r) {
-    const int n = k.RowValue(r, nr->Index()).toInt();
-    while (i != n && i < 100) {
-      g << QStringLiteral("Unbekannt");
-      ++i;
-    }
-    g << k.RowValue(r, typ->Index()).toString();
-    ++i;
-  }
-  return g;
-}
+QStringList FensterKategorieGruppen(const TMemTable& k) { return GruppenNachNummer(k, QStringLiteral("Nr"), QStringLiteral("Typ")); }
 
 TfrmFensterDB::TfrmFensterDB(TLibTable& fenster, TLibTable& positionen, QWidget* parent) : QWidget(parent), t_(fenster), qng_(positionen) {
   setObjectName(QStringLiteral("frmFensterDB"));
@@ -93,14 +76,8 @@ TfrmFensterDB::TfrmFensterDB(TLibTable& fenster, TLibTable& positionen, QWidget*
   const QString psiHint = QStringLiteral("Holz- und Kunststoffrahmen  0,06 W/mK\nMetallrahmen mit thermischer Trennung  0,08 W/mK\n"
                                          "spezielle Abstandshalter \"warme Kante\" 0,04 W/mK");
   panel_->AddEdit(QStringLiteral("&Bezeichnung"), QStringLiteral("Fenster"), QStringLiteral("Bezeichnung des Fensters"));
-  TLibRecordPanel::TChoices kategorien;
-  if (Data && Data->FensterTypTabelle.Active()) {
-    const TMemTable& k = Data->FensterTypTabelle;
-    const TMemField* nr = k.FindField(QStringLiteral("Nr"));
-    const TMemField* typ = k.FindField(QStringLiteral("Typ"));
-    for (int r = 0; nr && typ && r < k.RecordCount(); ++r) kategorien.append({k.RowValue(r, nr->Index()).toInt(), k.RowValue(r, typ->Index()).toString()});
-  }
-  panel_->AddChoice(QStringLiteral("Kategorie"), QStringLiteral("Typ"), kategorien);
+  panel_->AddChoice(QStringLiteral("Kategorie"), QStringLiteral("Typ"),
+                    Data ? TLibRecordPanel::ChoicesOf(Data->FensterTypTabelle, "Nr", "Typ") : TLibRecordPanel::TChoices{});
   panel_->AddEdit(QStringLiteral("Ug"), QStringLiteral("Ug"), QStringLiteral("U Verglasung [W/m²K]"));
   panel_->AddEdit(QStringLiteral("Ψg"), QStringLiteral("Psig"), psiHint);
   panel_->AddEdit(QStringLiteral("g⊥"), QStringLiteral("g"), QStringLiteral("Gesamtenergiedurchlassgrad bei senkrechter Einstrahlung"));
@@ -216,6 +193,7 @@ void TfrmFensterDB::Select(qint64 bookmark) {
       const QSignalBlocker block(grid_);
       grid_->setCurrentCell(r, 0);
     }
+  panel_->ShowRecord();
   ShowLCAFarbe();
 }
 
@@ -229,31 +207,13 @@ void TfrmFensterDB::ShowLCAFarbe() {
 void TfrmFensterDB::Suchen() {
   if (!t_.Active()) return;
   PostIfEditing();
-  TMemTable copy(QStringLiteral("Fenster"));
-  copy.SetFieldDefs({{QStringLiteral("Fenster"), ftString, 100},
-                     {QStringLiteral("Typ"), ftInteger, 0},
-                     {QStringLiteral("Ug"), ftString, 20},
-                     {QStringLiteral("Marke"), ftLargeint, 0}});
-  copy.CreateTable();
-  copy.Open();
-  for (t_.First(); !t_.Eof(); t_.Next()) {
-    copy.Append();
-    copy.FieldByName(QStringLiteral("Fenster")).SetAsString(t_.AsString(QStringLiteral("Fenster")));
-    copy.FieldByName(QStringLiteral("Typ")).SetAsInteger(t_.AsInteger(QStringLiteral("Typ")));
-    copy.FieldByName(QStringLiteral("Ug")).SetAsString(FormatFloat(QStringLiteral("0.00"), t_.AsFloat(QStringLiteral("Ug"))));
-    copy.FieldByName(QStringLiteral("Marke")).SetAsLargeInt(t_.Bookmark());
-    copy.Post();
-  }
-  copy.First();
-  TLexTreeLogic logic(copy);
-  if (Data) logic.RootStrings = FensterKategorieGruppen(Data->FensterTypTabelle);
-  logic.RootFieldName = QStringLiteral("Typ");
-  logic.SearchFieldName = QStringLiteral("Fenster");
-  logic.DisplayFieldName = QStringLiteral("Ug");
-  TfrmLexTree d(this, logic, false);
-  d.setWindowTitle(QStringLiteral("Fenster"));
-  if (d.exec() != QDialog::Accepted || copy.IsEmpty()) return;
-  Select(copy.FieldByName(QStringLiteral("Marke")).AsLargeInt());
+  if (t_.State() != TLibState::Browse) return;
+  TLibraryTreeSearch s{QStringLiteral("Fenster"), QStringLiteral("Typ"), QStringLiteral("Fenster"), QStringLiteral("Ug"), {}, QStringLiteral("0.00")};
+  if (Data) s.Groups = FensterKategorieGruppen(Data->FensterTypTabelle);
+  const qint64 mark = t_.IsEmpty() ? -1 : t_.Bookmark();
+  if (!LibraryTreeSearch(this, t_, s)) return;
+  const qint64 chosen = t_.Bookmark();
+  if (chosen != mark) Select(chosen);
 }
 
 void TfrmFensterDB::Kopieren() {
@@ -293,15 +253,9 @@ void OpenFensterDB(TfrmMain& main) {
   if (!Data || !Data->FenstDBTabelle.Active()) return;
   QMdiSubWindow* sub = main.AddChild(new TfrmFensterDB(Data->FenstDBTabelle, Data->FensterQNGTabelle));
   if (!TFormPlacement::Restore(sub, QStringLiteral("Fenster"))) sub->resize(980, 660);
-  struct TOnClose : QObject {
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Close) {
-        TFormPlacement::Save(static_cast<QWidget*>(o), QStringLiteral("Fenster"));
-        if (auto* w = qobject_cast<TfrmFensterDB*>(static_cast<QMdiSubWindow*>(o)->widget())) w->Closing();
-      }
-      return false;
-    }
-  };
-  sub->installEventFilter(new TOnClose(sub));
+  auto* w = qobject_cast<TfrmFensterDB*>(sub->widget());
+  CallOnClose(sub, [sub, w] {
+    TFormPlacement::Save(sub, QStringLiteral("Fenster"));
+    w->Closing();
+  });
 }

@@ -7,6 +7,13 @@
 #include "components/library/LibraryContent.h"
 #include "components/library/LibraryDialogs.h"
 #include "components/library/LibraryLayouts.h"
+#include "components/library/ReferenceTables.h"
+#include "app/familylib/LibRecordPanel.h"
+#include "app/familylib/LibraryGrid.h"
+#include "shared/AppFolders.h"
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
 #include "librarydb/LibTable.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +24,9 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QGroupBox>
+#include <QFileInfo>
+#include "TestSupport.h"
 
 #include <memory>
 
@@ -142,4 +152,97 @@ TEST(LibGridDB, UsageProfileTabsFilterByTypeAndEndWithTheWindow) {
   }
   EXPECT_FALSE(t.Filtered());
   EXPECT_EQ(t.RecordCount(), all);
+}
+
+// The material window's life-cycle panel: one tab per data version, the current material's row of
+// that version; a row entered on the second tab belongs to version 2; a chosen process brings its
+// unit and service life and a factor of 1. Category, standard, hatch and colour are inputs.
+TEST(LibGridDB, MaterialLifeCycleTabsAndProcessChoice) {
+  TLibrary lib;
+  const QString res = QStringLiteral(KALORAD_SOURCE_RESOURCES);
+  for (const char* f : {"BSTLCAVersion.adb", "QNGMaterial.adb", "BSTTyp.adb", "BSTNorm.adb"})
+    lib.D->LoadReferenceTable(*FindReferenceTableDef(QLatin1String(f)), QDir(res).filePath(QLatin1String(f)));
+  ASSERT_EQ(lib.D->BSTLCAVersionTabelle.RecordCount(), 2);
+  TLibTable& t = lib.D->BSTTabelle;
+  t.Append();
+  t.SetValue(QStringLiteral("Baustoff"), QStringLiteral("Prüfstoff"));
+  t.SetValue(QStringLiteral("Waermeleitfaehigkeit"), 0.04);
+  ASSERT_TRUE(t.Post());
+  const QString guid = t.AsString(QStringLiteral("GUID"));
+  TLibTable& lca = lib.D->BSTLCATabelle;
+  {
+    TfrmLibGridDB w(t, LibGridDefinition(1));
+    ASSERT_TRUE(t.Locate(QStringLiteral("Baustoff"), {QStringLiteral("Prüfstoff")}));
+    w.Refresh();
+    for (const char* f : {"Kategorie", "Norm", "Schraffur", "Color"}) EXPECT_NE(w.Eingabe(QLatin1String(f)), nullptr) << f;
+    EXPECT_EQ(qobject_cast<QComboBox*>(w.Eingabe(QStringLiteral("Schraffur")))->count(), 9);
+    auto* tabs = w.findChild<QTabBar*>(QStringLiteral("tcLCAVersion"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("LCA-Daten 2024"));
+    tabs->setCurrentIndex(1);
+    auto* panel = w.findChild<QGroupBox*>(QStringLiteral("gbLCA"))->findChild<TLibRecordPanel*>();
+    ASSERT_NE(panel, nullptr);
+    // The first process of the library, chosen as primary process.
+    auto* primary = qobject_cast<QComboBox*>(panel->Input(QStringLiteral("LCAUUID")));
+    ASSERT_NE(primary, nullptr);
+    ASSERT_GT(primary->count(), 1);
+    TMemTable& q = lib.D->QNGMaterialTabelle;
+    ASSERT_TRUE(q.Locate(QStringLiteral("GUID"), primary->itemData(1)));
+    const QString unit = q.FieldByName(QStringLiteral("Einheit")).AsString();
+    const int nd = q.FieldByName(QStringLiteral("ND")).AsInteger();
+    primary->setCurrentIndex(1);
+    emit primary->activated(1);
+    ASSERT_EQ(lca.RecordCount(), 1);
+    EXPECT_EQ(lca.AsInteger(QStringLiteral("VersionID")), 2);
+    EXPECT_EQ(lca.AsString(QStringLiteral("BSTGUID")), guid);
+    EXPECT_EQ(lca.AsString(QStringLiteral("LCAEinh1")), unit);
+    EXPECT_EQ(lca.AsInteger(QStringLiteral("LCAND1")), nd);
+    EXPECT_DOUBLE_EQ(lca.AsFloat(QStringLiteral("LCAF1")), 1.0);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel->Input(QStringLiteral("LCAEinh1")))->text(), unit);
+    // The first version has no row of this material.
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(lca.RecordCount(), 0);
+    EXPECT_TRUE(qobject_cast<QComboBox*>(panel->Input(QStringLiteral("LCAUUID")))->currentText().isEmpty());
+  }
+  // The window's filter and new-record hook end with it.
+  EXPECT_FALSE(lca.Filtered());
+  ASSERT_TRUE(lca.Locate(QStringLiteral("BSTGUID;VersionID"), {guid, 2}));
+}
+
+// Every library window of the family keeps its grid layout in its own file; rows are striped by
+// the setting.
+TEST(LibGridDB, GridLayoutSurvivesTheWindowAndRowsAreStriped) {
+  TLibrary lib;
+  QTemporaryDir config;
+  const TAppFolders saved = AppFolders();
+  TAppFolders f = saved;
+  f.UserConfigPath = config.path() + QLatin1Char('/');
+  SetAppFolders(f);
+  const std::pair<int, const char*> files[] = {{1, "dbbaustoff.ini"}, {10, "dbnutzung.ini"}, {11, "dbsondernachweis.dat"}};
+  for (const auto& [tag, file] : files) {
+    TLibTable& t = tag == 1 ? lib.D->BSTTabelle : tag == 10 ? lib.D->NutzungTabelle : lib.D->SondernachweisTabelle;
+    {
+      TfrmLibGridDB w(t, LibGridDefinition(tag));
+      w.Grid()->horizontalHeader()->resizeSection(1, 77);
+      w.Grid()->horizontalHeader()->moveSection(2, 1);
+    }
+    EXPECT_TRUE(QFileInfo::exists(config.filePath(QLatin1String(file)))) << file;
+    TfrmLibGridDB again(t, LibGridDefinition(tag));
+    EXPECT_EQ(again.Grid()->horizontalHeader()->sectionSize(1), 77) << file;
+    EXPECT_EQ(again.Grid()->horizontalHeader()->visualIndex(2), 1) << file;
+  }
+  // A broken layout file leaves the grid as designed.
+  WriteFileBytes(config.filePath(QStringLiteral("dbbaustoff.ini")), "\x01\x02 kein Layout");
+  {
+    TfrmLibGridDB w(lib.D->BSTTabelle, LibGridDefinition(1));
+    EXPECT_EQ(w.Grid()->horizontalHeader()->visualIndex(2), 2);
+  }
+  SetAppFolders(saved);
+  QTableWidget g(2, 2);
+  ApplyLibraryStriping(&g, true);
+  EXPECT_TRUE(g.alternatingRowColors());
+  EXPECT_EQ(g.palette().color(QPalette::AlternateBase), QColor(0xF0, 0xFB, 0xFF));
+  ApplyLibraryStriping(&g, false);
+  EXPECT_FALSE(g.alternatingRowColors());
 }

@@ -33,7 +33,9 @@
 #include "app/StartHooks.h"
 #include "app/StartSequence.h"
 #include "app/Welcome.h"
+#include "app/familylib/LibGridDB.h"
 #include "app/familylib/LibRecordPanel.h"
+#include <QTabBar>
 #include "app/project/FensterDB.h"
 #include "components/library/Datenmodul.h"
 #include "librarydb/LibTable.h"
@@ -179,7 +181,7 @@ TEST(LibraryWindows, WindowLibraryEnteredThroughItsPanel) {
   start.Scenario = [&] {
     TfrmMain* main = start.MainWindow();
     ASSERT_NE(main, nullptr);
-    main->resize(1400, 900);
+    main->resize(1600, 1000);
     main->activateWindow();
     main->WaitForDatabase();
     ASSERT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
@@ -249,6 +251,36 @@ TEST(LibraryWindows, WindowLibraryEnteredThroughItsPanel) {
     Click(w->findChild<QPushButton*>(QStringLiteral("btnLoeschen")));
     EXPECT_EQ(t.RecordCount(), delivered) << boxes.Texts.join(QLatin1Char('|')).toStdString();
     EXPECT_LT(RowOf(w->Grid(), QStringLiteral("Dreifach Prüfstand")), 0);
+    main->MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+
+    // The material window with its life-cycle tabs, and the thermal-bridge library from the menu.
+    QAction* baustoffe = LibraryCommand(*main, QStringLiteral("Bau&stoffe"));
+    ASSERT_NE(baustoffe, nullptr);
+    baustoffe->trigger();
+    QApplication::processEvents();
+    auto* material = qobject_cast<TfrmLibGridDB*>(main->MdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(material, nullptr);
+    auto* versions = material->findChild<QTabBar*>(QStringLiteral("tcLCAVersion"));
+    ASSERT_NE(versions, nullptr);
+    EXPECT_EQ(versions->count(), Data->BSTLCAVersionTabelle.RecordCount());
+    EXPECT_EQ(material->Grid()->rowCount(), Data->BSTTabelle.RecordCount());
+    QApplication::processEvents();
+    main->grab().save(QDir::current().filePath(QStringLiteral("LibraryWindows-Baustoffe.png")));
+    main->MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    EXPECT_FALSE(Data->BSTLCATabelle.Filtered());
+
+    QAction* wb = LibraryCommand(*main, QStringLiteral("&Wärmebrücken"));
+    ASSERT_NE(wb, nullptr);
+    wb->trigger();
+    QApplication::processEvents();
+    auto* bridges = qobject_cast<TfrmLibGridDB*>(main->MdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_EQ(bridges->windowTitle(), QStringLiteral("Wärmebrücken-Datenbank"));
+    EXPECT_EQ(bridges->Grid()->rowCount(), Data->WBTabelle.RecordCount());
+    QApplication::processEvents();
+    main->grab().save(QDir::current().filePath(QStringLiteral("LibraryWindows-Waermebruecken.png")));
     main->MdiArea()->closeAllSubWindows();
     QApplication::processEvents();
   };
