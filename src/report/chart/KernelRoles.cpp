@@ -97,6 +97,13 @@ TBuildingRoles ReadBuildingRoles(const kernel::TDIN18599Building* b) {
       for (int m = 0; m < 12 && m < ps.size(); ++m) r.PServiceMonths[s][m] += ps[m];
     }
   }
+  // The credit for the electricity of CHP plants comes off the primary energy of the service whose
+  // heat the plant produced, as in the annual values.
+  for (const auto& [s, credit] : {std::pair{0, "afQ_p_CHPCredit_H"}, std::pair{1, "afQ_p_CHPCredit_W"}}) {
+    if (!o.Kind().Property(QString::fromLatin1(credit))) continue;
+    const QVector<float> c = o.GetArray(QString::fromLatin1(credit));
+    for (int m = 0; m < 12 && m < c.size(); ++m) r.PServiceMonths[s][m] -= c[m];
+  }
   r.HasHeating = r.U.StaticHeating + r.U.AirHeating > 0.001;
   r.HasCooling = r.U.StaticCooling + r.U.AirCooling > 0.001;
   r.HasHotWater = r.U.HotWater > 0.001;

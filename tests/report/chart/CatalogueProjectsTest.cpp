@@ -120,6 +120,8 @@ TEST(CatalogueProjects, MonthsByServiceInChartsAndTables) {
   const kernel::TKernelObject& hr = house.B().Sub(QStringLiteral("Results"));
   EXPECT_NEAR(months(house, false, 1012), hr.GetSingle(QStringLiteral("fQ_w_b")), 1.0);  // hot water
   EXPECT_NEAR(months(house, false, 1017), hr.GetSingle(QStringLiteral("fQ_f_H1")) + hr.GetSingle(QStringLiteral("fW_H")), 1.0);
+  // The months of heating's primary energy add up to its annual value (which takes off CHP credits).
+  EXPECT_NEAR(year(house, false, 1401), hr.GetSingle(QStringLiteral("fQ_p_H")), 1.0);
   const kernel::TKernelObject& orr = office.B().Sub(QStringLiteral("Results"));
   EXPECT_NEAR(months(office, true, 1014), orr.GetSingle(QStringLiteral("fQ_l_b")), 1.0);  // lighting
   const struct {

@@ -15,14 +15,17 @@ void CheckUnit(const TSupply& s, std::size_t count, const std::string& zone, con
 // GEG Anlage 4 Nr. 11): W_el · 2,8, at most the primary energy of the generator's own fuel, so the
 // heat of a CHP unit is never credited below zero. Adds electricity and credit to the result.
 template <typename TChainResult>
-double CHPCredit(const TChainResult& chain, std::size_t generator, double fuelPrimary, TBuildingResult& r) {
+double CHPCredit(const TChainResult& chain, std::size_t generator, double fuelPrimary, TBuildingResult& r, TMonthly& byMonth) {
   if (chain.generators[generator].kind != genCHP) return 0.0;
-  double electricity = 0;
-  for (const auto& m : chain.months)
-    if (generator < m.generators.size()) electricity += m.generators[generator].electricity;
-  const double credit = std::min(electricity * kCHPDisplacementFactor, std::max(0.0, fuelPrimary));
-  r.chpElectricity += electricity;
+  TMonthly electricity{};
+  for (int m = 0; m < kMonths; ++m)
+    if (generator < chain.months[m].generators.size()) electricity[m] = chain.months[m].generators[generator].electricity;
+  const double total = Sum(electricity);
+  const double credit = std::min(total * kCHPDisplacementFactor, std::max(0.0, fuelPrimary));
+  r.chpElectricity += total;
   r.chpCredit += credit;
+  if (total > 0.0)
+    for (int m = 0; m < kMonths; ++m) byMonth[m] += credit * electricity[m] / total;
   return credit;
 }
 
@@ -210,7 +213,7 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
       r.carriers.Add(hr.generators[g].carrier, fe, TUse::Heating);
       const double fp = CarrierOrThrow(hr.generators[g].carrier).fp;
       for (int m = 0; m < kMonths; ++m) r.qfHeatingMonthly[m] += fe[m];
-      r.qpHeating += Sum(fe) * fp - CHPCredit(hr, g, Sum(fe) * fp, r);
+      r.qpHeating += Sum(fe) * fp - CHPCredit(hr, g, Sum(fe) * fp, r, r.chpCreditHeating);
       r.qfHeatingGross += Sum(fe) * hr.generators[g].fHsHi;
       if (Sum(feCold) <= 0.0) continue;
       r.carriers.Add(hr.generators[g].carrier, feCold, TUse::Cooling);
@@ -250,7 +253,7 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
       r.carriers.Add(wr.generators[g].carrier, fe, TUse::HotWater);
       for (int m = 0; m < kMonths; ++m) r.qfHotWaterMonthly[m] += fe[m];
       const double qpFuel = Sum(fe) * CarrierOrThrow(wr.generators[g].carrier).fp;
-      r.qpHotWater += qpFuel - CHPCredit(wr, g, qpFuel, r);
+      r.qpHotWater += qpFuel - CHPCredit(wr, g, qpFuel, r, r.chpCreditHotWater);
       r.qfHotWaterGross += Sum(fe) * wr.generators[g].fHsHi;
     }
     const TMonthly aux = wr.AuxMonthly();

@@ -99,6 +99,9 @@ struct TBuildingResult {
   // Electricity of the CHP units and its credit on the primary energy (included in qp, qpHeating
   // and qpHotWater), kWh/a.
   double chpElectricity = 0, chpCredit = 0;
+  // The credit month by month, taken off heating and hot water (each month's share of the
+  // plant's electricity).
+  TMonthly chpCreditHeating{}, chpCreditHotWater{};
   TMonthly qfHeatingMonthly{}, qfHotWaterMonthly{}, auxHeatingMonthly{}, auxHotWaterMonthly{};
   double qf = 0, qp = 0, co2 = 0;             // totals (final on H_i including auxiliary energy), kg/a for CO2
   // Final energy on the gross calorific value H_s (what DIN V 18599-1 reports): the generators of

@@ -468,9 +468,8 @@ void WriteComponentResults(TDIN18599Building& building, const TModelInput& model
       a["Export"][m] = yields[i][m] - own;
     }
   }
-  // Wind turbines yield nothing in this kernel (no wind data); they are reached all the same.
-  for (const TKernelObjectPtr& w : building.Children(QStringLiteral("Wind_")))
-    if (HasComponentResults(*w)) c.Of(*w)["Yield"];
+  // Wind turbines are not calculated (the climate holds no wind speeds and no power curve is
+  // entered): they keep no results, so that their yield reads as not calculated, not as 0.
   c.Write();
 }
 

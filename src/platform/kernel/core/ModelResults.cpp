@@ -604,6 +604,8 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
   b.SetResultSingle(QStringLiteral("fQ_p"), full ? result.qp : 0.0);
   b.SetResultSingle(QStringLiteral("fW_CHP"), full ? result.chpElectricity : 0.0);
   b.SetResultSingle(QStringLiteral("fQ_p_CHPCredit"), full ? result.chpCredit : 0.0);
+  b.SetArray(QStringLiteral("afQ_p_CHPCredit_H"), ToArray(full ? result.chpCreditHeating : TMonthly{}));
+  b.SetArray(QStringLiteral("afQ_p_CHPCredit_W"), ToArray(full ? result.chpCreditHotWater : TMonthly{}));
   b.SetResultSingle(QStringLiteral("fCO2"), full ? result.co2 : 0.0);
   b.SetResultSingle(QStringLiteral("fRegainedLosses"), Sum(result.regained));
   // The generation units (the model's unit objects are parallel to the balance's units).

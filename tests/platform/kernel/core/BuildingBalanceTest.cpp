@@ -69,6 +69,12 @@ TEST(BuildingBalance, CHPElectricityIsCreditedWithTheDisplacementMix) {
     ExpectSig4(r.chpCredit, credit, "credit");
     EXPECT_EQ(sigma > 0.7, credit < 2.8 * sigma * heat);
     ExpectSig4(r.qp, r.carriers.Primary() - credit, "Q_p");
+    // Month by month the credit follows the plant's electricity and comes off heating only.
+    ExpectSig4(Sum(r.chpCreditHeating), credit, "credit by month");
+    EXPECT_EQ(Sum(r.chpCreditHotWater), 0.0);
+    const int jan = 0, jul = 6;
+    EXPECT_NEAR(r.chpCreditHeating[jan] * r.heatingUnits[0].months[jul].generators[0].electricity,
+                r.chpCreditHeating[jul] * r.heatingUnits[0].months[jan].generators[0].electricity, 1e-6);
   }
 }
 

@@ -205,7 +205,10 @@ TEST(ComponentResults, PhotovoltaicSystemsShareTheBuildingsYieldAndCredit) {
     pv->SetSingle("fP_peak", s.peak);
     pv->SetSingle("ff_perf", 0.8);
   }
+  auto wind = b->Create("Wind_", "Wind_22", "Windrad");
   ASSERT_TRUE(din.CalculateForDIN18599Ver2018(*b));
+  // A wind turbine is not calculated (no wind speeds): it keeps no yield that would read as 0.
+  EXPECT_FALSE(wind->Sub("Results").GetBool("bCalculated"));
   const TKernelObject& r = b->Sub("RenewableResults");
   const TKernelObject &south = Component(*b, "PV_20"), &east = Component(*b, "PV_21");
   for (int m = 0; m < 12; ++m) {

@@ -112,6 +112,8 @@ void DeclareResultKinds(TKindRegistry& r) {
     k.Results({"fRegainedLosses"}, "kWh/a");
     // Electricity of the CHP units and its credit on fQ_p (the displacement mix), kWh/a.
     k.Results({"fW_CHP", "fQ_p_CHPCredit"}, "kWh/a");
+    // The credit by month, taken off heating and off hot water.
+    MonthlyResults(k, {"afQ_p_CHPCredit_H", "afQ_p_CHPCredit_W"}, "kWh");
     k.List("lstCarriers", {"_P1CarrierResult"});
   }
 
