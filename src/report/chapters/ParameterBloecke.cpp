@@ -3,18 +3,59 @@
 #include "memtable/MemField.h"
 #include "memtable/MemTable.h"
 #include "report/writer/AusgabeWriter.h"
+#include "shared/Enums.h"
+
+#include <QStringList>
 
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-QVariant Field(const TMemTable& t, const char* name) {
+QVariant Field(const TMemTable& t, const char* name) { return ParameterField(t, name); }
+
+}  // namespace
+
+QVariant ParameterField(const TMemTable& t, const char* name) {
   if (!t.Active() || t.IsEmpty()) return {};
   const TMemField* f = t.FindField(QString::fromLatin1(name));
   return f && !f->IsNull() ? f->Value() : QVariant();
 }
 
-}  // namespace
+void WriteProofConditions(TAusgabeWriter& w, const TProofConditions& c, const TMemTable& projekt) {
+  const QString building = Q("- Das Gebäude ist ein ") + c.Building + QStringLiteral("\r");
+  if (c.Modus == modeGEG) {
+    if (c.LeadingLine) w.TAddX();
+    w.TAddB(Q("Für die Nachweise nach ") + c.LawVersion + Q(" gelten folgende Bedingungen:\r"));
+    w.TAddX();
+    w.TAdd(building);
+    if (c.Aenderung) w.TAdd(Q("- Wegen Änderung eines Gebäudes werden um 40% erhöhte zulässige Werte angesetzt\r"));
+    if (c.QpPV > 0.01)
+      w.TAddF(Q("- In vorh. q|DP wurde ein regenerativer Stromertrag nach ") + c.LawVersion + Q(" von %.1n kWh/(m²a) berücksichtigt.\r"),
+              {c.An > 0 ? c.QpPV / c.An : 0.0});
+  } else if (c.Modus == modeExistingBuilding) {
+    w.TAddX();
+    w.TAddB(Q("Für den Energieausweis im Bestand gelten folgende Bedingungen:\r"));
+    w.TAddX();
+    w.TAdd(building);
+    static const char* const simplifications[] = {
+        "- Die Fensterfläche wird pauschal (Breite = 55% Raumbreite, Höhe = Raumhöhe abzüglich 1,5m) geschätzt.\r",
+        "- Außentüren wurden bei der Berechnung nicht berücksichtigt.\r",
+        "- Die Rolladenkästen werden pauschal mit 10% der Fensterfläche geschätzt.\r",
+        "- Vor- und Rücksprünge der Fassaden bis 0,5 m sind übermessen worden.\r",
+        "- Die Lüftungsschächte sind übermessen worden.\r",
+        "- Die Kellerabgänge in den unbeheizten Keller sind übermessen worden.\r",
+        "- Die Heizkörpernischen werden pauschal mit 1/2 der Fensterfläche geschätzt.\r",
+        "- Die U-Werte der Bauteile werden aus den Bekanntmachungen oder anderen Publikationen geschätzt.\r"};
+    QStringList lines;
+    for (int i = 0; i < 8; ++i)
+      if (Field(projekt, QStringLiteral("DENAKurz%1").arg(i + 1).toLatin1().constData()).toBool()) lines << Q(simplifications[i]);
+    if (!lines.isEmpty()) {
+      w.TAddX();
+      w.TAddB(Q("Folgende Vereinfachungen bei der Datenerfassung wurden berücksichtigt:\r"));
+      for (const QString& l : lines) w.TAdd(l);
+    }
+  }
+}
 
 void WriteAirTightness(TAusgabeWriter& w, const TMemTable& variant, bool located) {
   switch (located ? Field(variant, "DKategorie").toInt() : 0) {

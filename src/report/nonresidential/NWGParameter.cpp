@@ -16,12 +16,7 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// A field of the table's current row; a table without rows or without the field reads as null.
-QVariant Field(const TMemTable& t, const char* name) {
-  if (!t.Active() || t.IsEmpty()) return {};
-  const TMemField* f = t.FindField(QString::fromLatin1(name));
-  return f && !f->IsNull() ? f->Value() : QVariant();
-}
+QVariant Field(const TMemTable& t, const char* name) { return ParameterField(t, name); }
 
 }  // namespace
 
@@ -97,39 +92,7 @@ void WriteParametersNWG(TAusgabe& A, int V, int /*UniqueID*/) {
     }
   }
 
-  if (modus == modeGEG) {
-    A.TAddX();
-    A.TAddB(Q("Für die Nachweise nach ") + law + Q(" gelten folgende Bedingungen:\r"));
-    A.TAddX();
-    A.TAdd(Q("- Das Gebäude ist ein Nichtwohngebäude\r"));
-    if (o.Aenderung) A.TAdd(Q("- Wegen Änderung eines Gebäudes werden um 40% erhöhte zulässige Werte angesetzt\r"));
-    if (r.Qp_pv > 0.01)
-      A.TAddF(Q("- In vorh. q|DP wurde ein regenerativer Stromertrag nach ") + law + Q(" von %.1n kWh/(m²a) berücksichtigt.\r"),
-              {r.An > 0 ? r.Qp_pv / r.An : 0.0});
-  } else if (modus == modeExistingBuilding) {
-    A.TAddX();
-    A.TAddB(Q("Für den Energieausweis im Bestand gelten folgende Bedingungen:\r"));
-    A.TAddX();
-    A.TAdd(Q("- Das Gebäude ist ein Nichtwohngebäude\r"));
-    static const char* const simplifications[] = {
-        "- Die Fensterfläche wird pauschal (Breite = 55% Raumbreite, Höhe = Raumhöhe abzüglich 1,5m) geschätzt.\r",
-        "- Außentüren wurden bei der Berechnung nicht berücksichtigt.\r",
-        "- Die Rolladenkästen werden pauschal mit 10% der Fensterfläche geschätzt.\r",
-        "- Vor- und Rücksprünge der Fassaden bis 0,5 m sind übermessen worden.\r",
-        "- Die Lüftungsschächte sind übermessen worden.\r",
-        "- Die Kellerabgänge in den unbeheizten Keller sind übermessen worden.\r",
-        "- Die Heizkörpernischen werden pauschal mit 1/2 der Fensterfläche geschätzt.\r",
-        "- Die U-Werte der Bauteile werden aus den Bekanntmachungen oder anderen Publikationen geschätzt.\r"};
-    QStringList lines;
-    for (int i = 0; i < 8; ++i)
-      if (Field(z.PTabellen.ProjektTabelle, QStringLiteral("DENAKurz%1").arg(i + 1).toLatin1().constData()).toBool())
-        lines << Q(simplifications[i]);
-    if (!lines.isEmpty()) {
-      A.TAddX();
-      A.TAddB(Q("Folgende Vereinfachungen bei der Datenerfassung wurden berücksichtigt:\r"));
-      for (const QString& l : lines) A.TAdd(l);
-    }
-  }
+  WriteProofConditions(A, {modus, Q("Nichtwohngebäude"), true, law, o.Aenderung, r.Qp_pv, r.An}, z.PTabellen.ProjektTabelle);
 }
 
 }  // namespace nwgbericht

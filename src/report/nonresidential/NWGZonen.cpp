@@ -45,6 +45,7 @@ struct TZoneBlock {
   const TKernelObject& zone;
   int id;
   QString rowKey;  // the zone row's ID
+  bool reference = false;  // a zone of the reference building
   QString Name(const char* prefix, const QString& zoneKey) const {
     return QString::fromLatin1(prefix) + QString::number(id) + QLatin1Char('_') + zoneKey;
   }
@@ -129,15 +130,18 @@ void TZoneBlock::ElementTable() {
   for (const TKernelObjectPtr& el : Elements(zone)) {
     const TKernelObject& r = el->Sub(QStringLiteral("Results"));
     const double h = ElementH(*el);
-    if (h <= 0.0001 || Ground13370(*el)) {
+    // The reference building defers the elements after DIN EN ISO 13370 only.
+    if (Ground13370(*el) || (!reference && h <= 0.0001)) {
       deferred = true;
       continue;
     }
-    if (h <= 0.001) continue;
     const double fx = S(r, "fF");
+    bool leftOut = false;
+    const QString label = reference ? ReferenceLabel(b, zone, *el, leftOut) : LabelByFx(b, zone, *el, fx);
+    if (leftOut || h <= 0.001) continue;
     const double a = S(r, "fA");
     Cell(A, 0, t.row, el->Description());
-    Cell(A, 1, t.row, LabelByFx(b, zone, *el, fx));
+    Cell(A, 1, t.row, label);
     CellN(A, 2, t.row, "%.2n", a);
     CellN(A, 3, t.row, "%.3n", S(r, "fU"));
     CellN(A, 4, t.row, "%.2n", fx);
@@ -152,22 +156,11 @@ void TZoneBlock::ElementTable() {
     else if (kind == 1) hUnheated += h * fx;
     else hZones += h * fx;
     t.Next();
-    const QVector<TKernelObjectPtr> windows = Openings(*el);
-    if (!windows.isEmpty()) {
-      Cell(A, 0, t.row, QStringLiteral("   enthaltene Fenster:"));
-      t.Next();
-    }
-    for (const TKernelObjectPtr& f : windows) {
-      const TKernelObject& fr = f->Sub(QStringLiteral("Results"));
-      Cell(A, 0, t.row, QStringLiteral("   ") + f->Description());
-      CellN(A, 2, t.row, "%.2n", S(fr, "fA"));
-      CellN(A, 3, t.row, "%.3n", S(fr, "fU"));
-      sumA += S(fr, "fA");
-      t.Next();
-    }
+    sumA += ContainedWindows(t, *el);
   }
   const TKernelObject& zr = zone.Sub(QStringLiteral("Results"));
-  const double aWB = S(zr, "fShellArea");
+  // The reference building's surcharge area is that of the listed elements and their windows.
+  const double aWB = reference ? sumA : S(zr, "fShellArea");
   // The zone's own thermal-bridge sum, or the surcharge the kernel carries on each element.
   double hWB = S(zr, "fH_WB");
   for (const TKernelObjectPtr& el : Elements(zone)) hWB += S(el->Sub(QStringLiteral("Results")), "fH_WB");
@@ -181,7 +174,7 @@ void TZoneBlock::ElementTable() {
     sumHx += hWB;
     hOutside += hWB;
     t.Next();
-    if (std::abs(aWB - sumA) > 0.00001)
+    if (!reference && std::abs(aWB - sumA) > 0.00001)
       note = Q("Der Flächenansatz für den Wärmebrückenzuschlag beinhaltet auch die Bauteile, die nach DIN EN ISO 13370 "
                "berücksichtigt werden.\r");
   }
@@ -203,11 +196,14 @@ void TZoneBlock::GroundTable() {
   double sumA = 0, sumG = 0;
   for (const TKernelObjectPtr& el : Elements(zone)) {
     const int kind = el->GetInteger(QStringLiteral("iBoundaryKind"));
-    if (!Ground13370(*el) || (kind != 1 && kind != 3)) continue;
+    if (!Ground13370(*el) || (!reference && kind != 1 && kind != 3)) continue;
+    bool leftOut = false;
+    const QString label = reference ? ReferenceLabel(b, zone, *el, leftOut) : LabelByCase(b, zone, *el, false);
+    if (leftOut) continue;
     const double a = S(el->Sub(QStringLiteral("Results")), "fA");
     const double h = S(el->Sub(QStringLiteral("Ground13370")), "fH");
     Cell(A, 0, t.row, el->Description());
-    Cell(A, 1, t.row, LabelByCase(b, zone, *el, false));
+    Cell(A, 1, t.row, label);
     CellN(A, 2, t.row, "%.2n", a);
     if (a > 0) CellN(A, 3, t.row, "%.3n", h / a);
     CellN(A, 4, t.row, "%.2n", h);
@@ -215,6 +211,7 @@ void TZoneBlock::GroundTable() {
     sumG += h;
     hGround += h;
     t.Next();
+    if (reference) sumA += ContainedWindows(t, *el);
   }
   t.Total();
   CellN(A, 2, t.row, "%.2n", sumA);
@@ -222,55 +219,9 @@ void TZoneBlock::GroundTable() {
   A.GotoTableEnd(true);
 }
 
-void TZoneBlock::WindowTable() {
-  InsertKapitelVorlage(A, QStringLiteral("zbbt2nwg"));
-  A.MoveToTable(QStringLiteral("ZBBT2x"), Name("ZBBT2_", KernelKey()));
-  TGrowing t{A};
-  double sumQ = 0;
-  for (const TKernelObjectPtr& el : Elements(zone)) {
-    const QVector<TKernelObjectPtr> windows = Openings(*el);
-    if (windows.isEmpty()) continue;
-    const QString label = LabelByCase(b, zone, *el, true);
-    for (const TKernelObjectPtr& f : windows) {
-      const TWindowFactors x = WindowFactors(*f);
-      Cell(A, 0, t.row, f->Description());
-      Cell(A, 1, t.row, label);
-      CellN(A, 2, t.row, "%.2n", x.Area * x.Frame);
-      CellN(A, 3, t.row, "%.2n", x.G);
-      if (x.SunProtection) CellN(A, 4, t.row, "%.2n", x.GTot);
-      CellN(A, 5, t.row, "%.2n", x.Fw);
-      CellN(A, 6, t.row, "%.2n", x.GEff);
-      CellN(A, 7, t.row, "%.0n", x.Solar);
-      sumQ += x.Solar;
-      t.Next();
-    }
-  }
-  t.Total();
-  CellN(A, 7, t.row, "%.0n", sumQ);
-  A.GotoTableEnd(true);
-}
+void TZoneBlock::WindowTable() { WriteWindowTable(A, Name("ZBBT2_", KernelKey()), b, zone, reference, true); }
 
-void TZoneBlock::UnconditionedMonths() {
-  InsertKapitelVorlage(A, QStringLiteral("zbuc"));
-  A.MoveToTable(QStringLiteral("ZBUCT0x"), Name("ZBUCT0_", rowKey));
-  for (int m = 0; m < 12; ++m) {
-    const int row = m + 5;
-    try {
-      const TKernelObject& r = zone.Sub(QStringLiteral("Results"));
-      const QVector<float> u = r.GetArray(QStringLiteral("afTheta_U"));
-      const QVector<float> n = r.GetArray(QStringLiteral("afTheta_N"));
-      if (u.size() <= m || n.size() <= m) throw std::runtime_error("month");
-      CellN(A, 1, row, "%.1n", u[m]);
-      CellN(A, 2, row, "%.1n", n[m]);
-    } catch (const std::exception&) {
-      Cell(A, 1, row, QStringLiteral("-"));
-      Cell(A, 2, row, QStringLiteral("-"));
-    }
-    Cell(A, 3, row, QStringLiteral("-"));
-    Cell(A, 4, row, QStringLiteral("-"));
-  }
-  A.GotoTableEnd(true);
-}
+void TZoneBlock::UnconditionedMonths() { WriteUnconditionedMonths(A, Name("ZBUCT0_", rowKey), zone); }
 
 void TZoneBlock::Summary() {
   const double a = S(zone.Sub(QStringLiteral("Results")), "fShellArea");
@@ -540,7 +491,7 @@ void WriteZoneBlocks(TAusgabe& A, const kernel::TDIN18599Building& b, int Unique
     const bool heated = status.GetBool(QStringLiteral("bHeated"));
     const bool cooled = status.GetBool(QStringLiteral("bCooled"));
     const bool unconditioned = status.GetBool(QStringLiteral("bUnconditioned"));
-    TZoneBlock z{A, b, *zone, UniqueID, rowKey};
+    TZoneBlock z{A, b, *zone, UniqueID, rowKey, reference};
     if (unconditioned) {
       A.TAdd(Q("Zone ist nicht beheizt und nicht gekühlt.\r"));
       A.TAddX();

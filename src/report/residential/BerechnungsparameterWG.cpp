@@ -12,12 +12,7 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// A field of the table's current row; a table without rows or without the field reads as 0.
-QVariant Field(const TMemTable& t, const char* name) {
-  if (!t.Active() || t.IsEmpty()) return {};
-  const TMemField* f = t.FindField(QString::fromLatin1(name));
-  return f && !f->IsNull() ? f->Value() : QVariant();
-}
+QVariant Field(const TMemTable& t, const char* name) { return ParameterField(t, name); }
 
 }  // namespace
 
@@ -75,36 +70,5 @@ void WriteBerechnungsparameterWG(TWohnKapitel& k, int V) {
   WriteAirTightness(W, variant, located);
   WriteGroundConditionsAndBiogas(W, projectVariants);
 
-  if (modus == modeGEG) {
-    W.TAddB(Q("Für die Nachweise nach ") + k.LawVersion + Q(" gelten folgende Bedingungen:\r"));
-    W.TAddX();
-    W.TAdd(Q("- Das Gebäude ist ein Wohngebäude\r"));
-    if (o.Aenderung) W.TAdd(Q("- Wegen Änderung eines Gebäudes werden um 40% erhöhte zulässige Werte angesetzt\r"));
-    if (r.Qp_pv > 0.01)
-      W.TAddF(Q("- In vorh. q|DP wurde ein regenerativer Stromertrag nach ") + k.LawVersion + Q(" von %.1n kWh/(m²a) berücksichtigt.\r"),
-              {r.An > 0 ? r.Qp_pv / r.An : 0.0});
-  } else if (modus == modeExistingBuilding) {
-    W.TAddX();
-    W.TAddB(Q("Für den Energieausweis im Bestand gelten folgende Bedingungen:\r"));
-    W.TAddX();
-    W.TAdd(Q("- Das Gebäude ist ein Wohngebäude\r"));
-    static const char* const simplifications[] = {
-        "- Die Fensterfläche wird pauschal (Breite = 55% Raumbreite, Höhe = Raumhöhe abzüglich 1,5m) geschätzt.\r",
-        "- Außentüren wurden bei der Berechnung nicht berücksichtigt.\r",
-        "- Die Rolladenkästen werden pauschal mit 10% der Fensterfläche geschätzt.\r",
-        "- Vor- und Rücksprünge der Fassaden bis 0,5 m sind übermessen worden.\r",
-        "- Die Lüftungsschächte sind übermessen worden.\r",
-        "- Die Kellerabgänge in den unbeheizten Keller sind übermessen worden.\r",
-        "- Die Heizkörpernischen werden pauschal mit 1/2 der Fensterfläche geschätzt.\r",
-        "- Die U-Werte der Bauteile werden aus den Bekanntmachungen oder anderen Publikationen geschätzt.\r"};
-    QStringList lines;
-    for (int i = 0; i < 8; ++i)
-      if (Field(k.K.P.ProjektTabelle, QStringLiteral("DENAKurz%1").arg(i + 1).toLatin1().constData()).toBool())
-        lines << Q(simplifications[i]);
-    if (!lines.isEmpty()) {
-      W.TAddX();
-      W.TAddB(Q("Folgende Vereinfachungen bei der Datenerfassung wurden berücksichtigt:\r"));
-      for (const QString& l : lines) W.TAdd(l);
-    }
-  }
+  WriteProofConditions(W, {modus, Q("Wohngebäude"), false, k.LawVersion, o.Aenderung, r.Qp_pv, r.An}, k.K.P.ProjektTabelle);
 }

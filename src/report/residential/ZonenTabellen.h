@@ -22,6 +22,11 @@ QString LabelByFx(const kernel::TDIN18599Building& b, const kernel::TKernelObjec
 // The same by the element's ground case; empty for an element towards another zone unless `zones`.
 QString LabelByCase(const kernel::TDIN18599Building& b, const kernel::TKernelObject& zone, const kernel::TKernelObject& el, bool zones);
 
+// The boundary of an element in the reference building's tables; `leftOut` is set for an element
+// towards a heated space beside the zone or towards an unconditioned zone of the building.
+QString ReferenceLabel(const kernel::TDIN18599Building& b, const kernel::TKernelObject& zone, const kernel::TKernelObject& el,
+                       bool& leftOut);
+
 // A growing table: the body rows start at 3, each filled row gets an empty one below; the last is
 // the total row.
 struct TGrowing {
@@ -33,5 +38,18 @@ struct TGrowing {
     Cell(w, 0, row, QStringLiteral("Gesamt"));
   }
 };
+
+// The rows of an element's windows below its own ("   enthaltene Fenster:", then each window with
+// its area and U-value); returns the windows' area.
+double ContainedWindows(TGrowing& t, const kernel::TKernelObject& element);
+
+// The windows of the zone with their solar gains (table "ZBBT2x" of template "zbbt2nwg", named
+// `instance`): boundary by the element's ground case, or in the reference building by
+// ReferenceLabel; the sun-protection factor is shown when `sunProtection`.
+void WriteWindowTable(TAusgabeWriter& w, const QString& instance, const kernel::TDIN18599Building& b, const kernel::TKernelObject& zone,
+                      bool reference, bool sunProtection);
+// The monthly balance temperatures of an unconditioned zone (template "zbuc"); a month whose values
+// cannot be read shows "-".
+void WriteUnconditionedMonths(TAusgabeWriter& w, const QString& instance, const kernel::TKernelObject& zone);
 
 }  // namespace zonentabellen

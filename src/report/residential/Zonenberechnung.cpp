@@ -23,30 +23,6 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// The boundary of an element in the reference building's tables; `leftOut` is set for an element
-// towards a heated space beside the zone or towards an unconditioned zone of the building.
-QString RefLabel(const kernel::TDIN18599Building& b, const TKernelObject& zone, const TKernelObject& el, bool& leftOut) {
-  leftOut = false;
-  const int kind = el.GetInteger(QStringLiteral("iBoundaryKind"));
-  if (kind == 1) return UnheatedOutside(el) ? Q("Unbeheizt (extern)") : Q("Außenluft");
-  if (kind == 3) return Q("Erdreich");
-  QString other;
-  for (const char* link : {"refBoundaryZone1", "refBoundaryZone2"}) {
-    const QString n = el.GetLink(QString::fromLatin1(link));
-    if (!n.isEmpty() && n != zone.Name()) other = n;
-  }
-  if (!other.isEmpty()) {
-    if (const TKernelObjectPtr z = b.FindZone(other)) {
-      leftOut = z->Sub(QStringLiteral("Status")).GetBool(QStringLiteral("bUnconditioned"));
-      return z->Description();
-    }
-    return other;
-  }
-  if (kind == 2) return Q("Unbeheizt (extern)");
-  leftOut = true;
-  return Q("Beheizt (extern)");
-}
-
 struct TZoneBlock {
   TWohnKapitel& k;
   const kernel::TDIN18599Building& b;
@@ -89,7 +65,7 @@ void TZoneBlock::ElementTable() {
     const double fx = r.GetSingle(QStringLiteral("fF"));
     const double a = r.GetSingle(QStringLiteral("fA"));
     bool skip = false;
-    const QString label = ref ? RefLabel(b, zone, *el, skip) : LabelByFx(b, zone, *el, fx);
+    const QString label = ref ? ReferenceLabel(b, zone, *el, skip) : LabelByFx(b, zone, *el, fx);
     if (skip) continue;
     Cell(W, 0, t.row, el->Description());
     Cell(W, 1, t.row, label);
@@ -106,19 +82,7 @@ void TZoneBlock::ElementTable() {
     }
     sumA += a;
     t.Next();
-    const QVector<TKernelObjectPtr> windows = Openings(*el);
-    if (!windows.isEmpty()) {
-      Cell(W, 0, t.row, QStringLiteral("   enthaltene Fenster:"));
-      t.Next();
-    }
-    for (const TKernelObjectPtr& f : windows) {
-      const TKernelObject& fr = f->Sub(QStringLiteral("Results"));
-      Cell(W, 0, t.row, QStringLiteral("   ") + f->Description());
-      CellN(W, 2, t.row, "%.2n", fr.GetSingle(QStringLiteral("fA")));
-      CellN(W, 3, t.row, "%.3n", fr.GetSingle(QStringLiteral("fU")));
-      sumA += fr.GetSingle(QStringLiteral("fA"));
-      t.Next();
-    }
+    sumA += ContainedWindows(t, *el);
   }
   const TKernelObject& zr = zone.Sub(QStringLiteral("Results"));
   const double aWB = ref ? sumA : zr.GetSingle(QStringLiteral("fShellArea"));
@@ -154,7 +118,7 @@ void TZoneBlock::GroundTable() {
     const int kind = el->GetInteger(QStringLiteral("iBoundaryKind"));
     if (!Ground13370(*el) || (!ref && kind != 1 && kind != 3)) continue;
     bool skip = false;
-    const QString label = ref ? RefLabel(b, zone, *el, skip) : LabelByCase(b, zone, *el, false);
+    const QString label = ref ? ReferenceLabel(b, zone, *el, skip) : LabelByCase(b, zone, *el, false);
     if (skip) continue;
     const double a = el->Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fA"));
     const double h = el->Sub(QStringLiteral("Ground13370")).GetSingle(QStringLiteral("fH"));
@@ -167,20 +131,7 @@ void TZoneBlock::GroundTable() {
     sumG += h;
     hGround += h;
     t.Next();
-    if (!ref) continue;
-    const QVector<TKernelObjectPtr> windows = Openings(*el);
-    if (!windows.isEmpty()) {
-      Cell(W, 0, t.row, QStringLiteral("   enthaltene Fenster:"));
-      t.Next();
-    }
-    for (const TKernelObjectPtr& f : windows) {
-      const TKernelObject& fr = f->Sub(QStringLiteral("Results"));
-      Cell(W, 0, t.row, QStringLiteral("   ") + f->Description());
-      CellN(W, 2, t.row, "%.2n", fr.GetSingle(QStringLiteral("fA")));
-      CellN(W, 3, t.row, "%.3n", fr.GetSingle(QStringLiteral("fU")));
-      sumA += fr.GetSingle(QStringLiteral("fA"));
-      t.Next();
-    }
+    if (ref) sumA += ContainedWindows(t, *el);
   }
   t.Total();
   CellN(W, 2, t.row, "%.2n", sumA);
@@ -189,59 +140,9 @@ void TZoneBlock::GroundTable() {
   hTotal += sumG;
 }
 
-void TZoneBlock::WindowTable() {
-  TAusgabeWriter& W = w();
-  InsertKapitelVorlage(W, QStringLiteral("zbbt2nwg"));
-  W.MoveToTable(QStringLiteral("ZBBT2x"), Name("ZBBT2_", key));
-  TGrowing t{W};
-  double sumQ = 0;
-  for (const TKernelObjectPtr& el : Elements(zone)) {
-    const QVector<TKernelObjectPtr> windows = Openings(*el);
-    if (windows.isEmpty()) continue;
-    bool skip = false;
-    const QString label = ref ? RefLabel(b, zone, *el, skip) : LabelByCase(b, zone, *el, true);
-    if (skip) continue;
-    for (const TKernelObjectPtr& f : windows) {
-      const TWindowFactors x = WindowFactors(*f);
-      Cell(W, 0, t.row, f->Description());
-      Cell(W, 1, t.row, label);
-      CellN(W, 2, t.row, "%.2n", x.Area * x.Frame);
-      CellN(W, 3, t.row, "%.2n", x.G);
-      if (x.SunProtection && !ref) CellN(W, 4, t.row, "%.2n", x.GTot);
-      CellN(W, 5, t.row, "%.2n", x.Fw);
-      CellN(W, 6, t.row, "%.2n", x.GEff);
-      CellN(W, 7, t.row, "%.0n", x.Solar);
-      sumQ += x.Solar;
-      t.Next();
-    }
-  }
-  t.Total();
-  CellN(W, 7, t.row, "%.0n", sumQ);
-  W.GotoTableEnd(true);
-}
+void TZoneBlock::WindowTable() { WriteWindowTable(w(), Name("ZBBT2_", key), b, zone, ref, !ref); }
 
-void TZoneBlock::UnconditionedMonths() {
-  TAusgabeWriter& W = w();
-  InsertKapitelVorlage(W, QStringLiteral("zbuc"));
-  W.MoveToTable(QStringLiteral("ZBUCT0x"), Name("ZBUCT0_", rowKey));
-  for (int m = 0; m < 12; ++m) {
-    const int row = m + 5;
-    try {
-      const TKernelObject& r = zone.Sub(QStringLiteral("Results"));
-      const QVector<float> u = r.GetArray(QStringLiteral("afTheta_U"));
-      const QVector<float> n = r.GetArray(QStringLiteral("afTheta_N"));
-      if (u.size() <= m || n.size() <= m) throw EOutputException(QStringLiteral("-"));
-      CellN(W, 1, row, "%.1n", u[m]);
-      CellN(W, 2, row, "%.1n", n[m]);
-    } catch (const std::exception&) {
-      Cell(W, 1, row, QStringLiteral("-"));
-      Cell(W, 2, row, QStringLiteral("-"));
-    }
-    Cell(W, 3, row, QStringLiteral("-"));
-    Cell(W, 4, row, QStringLiteral("-"));
-  }
-  W.GotoTableEnd(true);
-}
+void TZoneBlock::UnconditionedMonths() { WriteUnconditionedMonths(w(), Name("ZBUCT0_", rowKey), zone); }
 
 void TZoneBlock::Summary() {
   TAusgabeWriter& W = w();

@@ -1,6 +1,6 @@
 // The zone calculations and the reference building of the calculated office fixture through the
 // report run: the lines of the zone blocks (heating days in and outside the usage time, the
-// summary by process area, the reference's transmission summary and basement depth) against the
+// ventilation section with its monthly air transport, the summary by process area, the reference's transmission summary and basement depth) against the
 // kernel's results of the same run.
 #include <gtest/gtest.h>
 
@@ -97,10 +97,10 @@ class NWGZonenBerechnet : public ::testing::Test {
   QString N(const char* fmt, double v) const { return Format(QString::fromLatin1(fmt), {v}); }
 };
 
-TEST_F(NWGZonenBerechnet, ZoneBlocksPrintTheKernelsHeatingDaysAndProcessAreas) {
+TEST_F(NWGZonenBerechnet, ZoneBlocksPrintTheKernelsHeatingDaysVentilationAndProcessAreas) {
   const kernel::TDIN18599Building& b = *p.stores.m_Building[0];
   QTextDocument* doc = a->TextMemo().Body();
-  int heated = 0;
+  int heated = 0, ventilated = 0;
   double nonUsageHours = 0;
   for (const kernel::TKernelObjectPtr& zone : b.Children(QStringLiteral("z_"))) {
     SCOPED_TRACE(zone->Name().toStdString());
@@ -124,8 +124,22 @@ TEST_F(NWGZonenBerechnet, ZoneBlocksPrintTheKernelsHeatingDaysAndProcessAreas) {
     EXPECT_EQ(Cell(doc, epb, 3, 14), Cell(doc, epb, 3, 5));
     EXPECT_EQ(Cell(doc, epb, 5, 5), N("%.0n", zone->Sub(QStringLiteral("W")).GetSingle(QStringLiteral("fb"))));
     EXPECT_EQ(Cell(doc, epb, 4, 6), QStringLiteral("0"));
+    // A zone of the air-handling unit: its ventilation lines and the fans month by month.
+    const kernel::TKernelObject& v = zone->Sub(QStringLiteral("VentilationResults"));
+    if (v.GetSingle(QStringLiteral("fQ_v_E")) <= 0) continue;
+    ++ventilated;
+    const QString fans = N("%.0n", v.GetSingle(QStringLiteral("fQ_v_E")));
+    EXPECT_TRUE(text.contains(U8("Energiebedarf Luftförderung Qv,E:\t") + fans + " kWh/a"));
+    EXPECT_TRUE(text.contains(U8("Nutzenergie Heizung über RLT Qv,h,b:\t") + N("%.1n", v.GetSingle(QStringLiteral("fQ_v_h_b")))));
+    const QString zbbl = QStringLiteral("ZBBLT0_101_") + id;
+    const QVector<float> supply = v.GetArray(QStringLiteral("afV5_U")), exhaust = v.GetArray(QStringLiteral("afV6_U"));
+    EXPECT_EQ(Cell(doc, zbbl, 7, 4), N("%.0n", double(supply[0]) + exhaust[0]));
+    EXPECT_EQ(Cell(doc, zbbl, 7, 16), fans);
+    EXPECT_EQ(Cell(doc, epb, 4, 7), fans);
+    EXPECT_EQ(richtext::FindTable(doc, QStringLiteral("ZBBLT1_101_") + id), nullptr) << "the unit is off outside the usage time";
   }
   EXPECT_GT(heated, 0);
+  EXPECT_GT(ventilated, 0) << "the office fixture has an air-handling unit";
   EXPECT_GT(nonUsageHours, 0) << "offices are heated on non-usage days too";
 }
 
@@ -142,6 +156,18 @@ TEST_F(NWGZonenBerechnet, ReferenceZonesNameTheCoefficientsWithoutSpecificValues
     EXPECT_TRUE(chapter.contains(U8("- Tiefe der Kellerbodenplatte für DIN 13370 z: ") +
                                  N("%.2f", zone->Sub(QStringLiteral("GroundData")).GetSingle(QStringLiteral("fz"))) + " m"));
     EXPECT_NE(richtext::FindTable(a->TextMemo().Body(), QStringLiteral("EPBT0_102_") + zone->Name().mid(2)), nullptr);
+    // The thermal-bridge surcharge of a reference zone takes the area of the listed elements and
+    // their windows: the total row's area.
+    const QString table = QStringLiteral("ZBBT1_102_") + zone->Name();
+    QTextTable* t = richtext::FindTable(a->TextMemo().Body(), table);
+    ASSERT_NE(t, nullptr) << table.toStdString();
+    QString surcharge, total;
+    for (int row = 3; row < t->rows(); ++row) {
+      if (Cell(a->TextMemo().Body(), table, 0, row) == U8("Wärmebrückenzuschlag")) surcharge = Cell(a->TextMemo().Body(), table, 2, row);
+      if (Cell(a->TextMemo().Body(), table, 0, row) == QStringLiteral("Gesamt")) total = Cell(a->TextMemo().Body(), table, 2, row);
+    }
+    EXPECT_FALSE(total.isEmpty());
+    EXPECT_EQ(surcharge, total);
   }
 }
 

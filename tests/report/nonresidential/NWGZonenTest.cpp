@@ -305,6 +305,16 @@ TEST(NWGBerechnungsparameter, MethodLineGeometryBiogasAndGround) {
   EXPECT_TRUE(text.contains(U("Nur für gekühlte Zonen gilt:")));
   EXPECT_TRUE(text.contains(U("- Es wird kein Einfluss von fließendem Grundwasser berücksichtigt.")));
   EXPECT_FALSE(text.contains(U("gelten folgende Bedingungen")));
+
+  // A law proof of a changed building names the building's kind and the raised values.
+  p.z.Daten.Modus = modeGEG;
+  p.z.Daten.Optionen.Aenderung = true;
+  TAusgabe G(amBericht, p, QString(), QString(), outWP, 0);
+  ChapterWriters().FormNWG[ofPrjText](G, 0, 0);
+  const QString law = G.TextMemo().Body()->toPlainText();
+  EXPECT_TRUE(law.contains(U(" gelten folgende Bedingungen:\n\n- Das Gebäude ist ein Nichtwohngebäude\n"
+                             "- Wegen Änderung eines Gebäudes werden um 40% erhöhte zulässige Werte angesetzt")))
+      << law.toStdString();
 }
 
 }  // namespace
