@@ -52,6 +52,20 @@ void WriteReferenceBuildingNWG(TAusgabe& A, int V, int UniqueID) {
   A.SetTabStops({16.0}, {tkRight});
   WriteServiceComponents(A, V, true);
   A.TAddX();
+  // What the reference takes in place of values the kernel does not hold, and the cooling that
+  // Anlage 2 Nr. 8 counts only by half.
+  if (const kernel::TDIN18599Building* b = A.Stores().m_Building[size_t(V)].get()) {
+    const kernel::TKernelObject& n = b->Sub(QStringLiteral("GEGResults")).Sub(QStringLiteral("NonResidential"));
+    for (const QString& line : n.GetText(QStringLiteral("strReferenceStandIns")).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      A.TAdd(line + QStringLiteral("\r"));
+      A.TAddX();
+    }
+    if (n.GetSingle(QStringLiteral("fQ_p_Ref_CoolingUncounted")) > 0.0f) {
+      A.TAddF(Q("Kühlung der Nutzungen 1 bis 3, 8, 10, 16, 18 bis 20 und 31 zu 50 %% angerechnet: %.0n kWh/a Primärenergie nicht angesetzt\r"),
+              {double(n.GetSingle(QStringLiteral("fQ_p_Ref_CoolingUncounted")))});
+      A.TAddX();
+    }
+  }
   WriteReferenceSummaryNWG(A, V);
 }
 

@@ -332,6 +332,12 @@ TEST(NWGReferenzgebaeude, ReferenceZonesServicesAndSummary) {
   st.SetResultBool(QStringLiteral("bUnconditioned"), false);
   zone->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fQ_w_b"), 800.0);
   p.stores.m_RefBuilding[0] = ref;
+  // The building's law results name the reference's stand-ins and the cooling counted by half.
+  auto building = kernel::TDIN18599Building::New(nullptr);
+  kernel::TKernelObject& law = building->Sub(QStringLiteral("GEGResults")).Sub(QStringLiteral("NonResidential"));
+  law.SetText(QStringLiteral("strReferenceStandIns"), U("Beleuchtung: ohne Tageslicht (F_TL = 1).\nKühlung: ohne Hilfsenergie."));
+  law.SetResultSingle(QStringLiteral("fQ_p_Ref_CoolingUncounted"), 1372.85);
+  p.stores.m_Building[0] = building;
   p.stores.PCommonDaten[0].VolBrut = 0;  // no A/V line
   p.stores.PCommonDaten[0].RefEmCO = 4321;
   TAusgabe A(amBericht, p, QString(), QString(), outWP, 0);
@@ -352,6 +358,9 @@ TEST(NWGReferenzgebaeude, ReferenceZonesServicesAndSummary) {
   EXPECT_TRUE(text.contains(U("Wärmebedarf Warmwasser Q")));
   EXPECT_NE(richtext::FindTable(A.TextMemo().Body(), QStringLiteral("ZBBT1_8_z_4")), nullptr);
   EXPECT_TRUE(text.contains(U("Berechnungen Anlage Referenzgebäude:")));
+  EXPECT_TRUE(text.contains(U("Beleuchtung: ohne Tageslicht (F_TL = 1).\n")));
+  EXPECT_TRUE(text.contains(U("Kühlung: ohne Hilfsenergie.\n")));
+  EXPECT_TRUE(text.contains(U("zu 50 % angerechnet: 1.373 kWh/a Primärenergie nicht angesetzt")));
   EXPECT_TRUE(text.contains(U("Zusammenfassung der Ergebnisse des Referenzgebäudes nach ")));
   EXPECT_TRUE(text.contains(U("Referenzgebäude:\t4.321 kg/a")));
 }

@@ -2,6 +2,7 @@
 
 #include "kernel/core/Lighting.h"
 #include "kernel/core/UseProfiles.h"
+#include "kernel/rules/ReferenceSolar.h"
 
 #include <QHash>
 #include <algorithm>
@@ -188,6 +189,68 @@ void AddReferenceZoneVentilation(TDIN18599Building& ref) {
   }
 }
 
+// The zones the building supplies with hot water only by decentral circuits.
+QStringList DecentralHotWaterZones(const TDIN18599Building& b) {
+  QStringList central, decentral;
+  for (const TKernelObjectPtr& circuit : b.Children(QStringLiteral("circDHW_"))) {
+    bool isDecentral = false;
+    for (const TKernelObjectPtr& d : circuit->Children(QStringLiteral("distDHW_")))
+      isDecentral = isDecentral || d->GetInteger(QStringLiteral("iCentral")) == 1;
+    for (const TKernelObjectPtr& t : circuit->Children(QStringLiteral("emisDHW_")))
+      for (const TZoneLink& link : t->ZoneLinks()) (isDecentral ? decentral : central) << link.ZoneName;
+  }
+  QStringList only;
+  for (const QString& z : decentral)
+    if (!central.contains(z) && !only.contains(z)) only << z;
+  return only;
+}
+
+// Nr. 5.1 and 5.2: hot water as the building supplies it. Zones supplied only decentrally take a
+// hydraulically controlled electric instantaneous heater; the others stay on the reference's
+// central hot water from the boiler, with its store outside the thermal envelope and, where a zone
+// has a hot-water demand, the flat-plate solar system of the table method (ReferenceSolar.h) sized
+// for the net floor area of the zones with a demand.
+void GiveReferenceHotWater(const TDIN18599Building& building, TDIN18599Building& ref, QStringList& standIns) {
+  const TKernelObjectPtr unit = ref.Find(QStringLiteral("unitDHW_"), QStringLiteral("unitDHW_Ref"));
+  const TKernelObjectPtr circuit = ref.Find(QStringLiteral("circDHW_"), QStringLiteral("circDHW_Ref"));
+  if (!unit || !circuit) return;
+  for (const TKernelObjectPtr& store : unit->Children(QStringLiteral("wstor_")))
+    store->Sub(QStringLiteral("Location")).SetInteger(QStringLiteral("iLocation"), 1);
+  const QStringList decentral = DecentralHotWaterZones(building);
+  if (!decentral.isEmpty()) {
+    // The central taps again, without the decentrally supplied zones.
+    if (const TKernelObjectPtr taps = circuit->Find(QStringLiteral("emisDHW_"), QStringLiteral("emisDHW_Ref"))) circuit->RemoveChild(taps);
+    auto taps = circuit->Create(QStringLiteral("emisDHW_"), QStringLiteral("emisDHW_Ref"), QStringLiteral("Zapfstellen"));
+    for (const TKernelObjectPtr& z : ref.Zones())
+      if (Conditioned(*z) && !decentral.contains(z->Name())) taps->LinkZone(z->Name());
+    auto dUnit = ref.Create(QStringLiteral("unitDHW_"), QStringLiteral("unitDHW_RefDezentral"), QStringLiteral("Referenz dezentrales Trinkwarmwasser"));
+    auto type = ref.Create(QStringLiteral("wgen2Type_"), QStringLiteral("wgen2Type_RefDezentral"),
+                           QStringLiteral("Elektro-Durchlauferhitzer, hydraulisch geregelt"));
+    type->SetInteger(QStringLiteral("iControl"), 0);
+    auto heater = dUnit->Create(QStringLiteral("wgen2_"), QStringLiteral("wgen2_RefDezentral"), QStringLiteral("Elektro-Durchlauferhitzer"));
+    heater->SetLink(QStringLiteral("refType"), type->Name());
+    heater->SetLink(QStringLiteral("refEnergyCarrier"), QStringLiteral("id_Electrical"));
+    auto dCircuit = ref.Create(QStringLiteral("circDHW_"), QStringLiteral("circDHW_RefDezentral"), QStringLiteral("Referenz dezentral"));
+    auto dist = dCircuit->Create(QStringLiteral("distDHW_"), QStringLiteral("distDHW_RefDezentral"), QStringLiteral("dezentrale Verteilung"));
+    dist->SetInteger(QStringLiteral("iCentral"), 1);
+    auto dTaps = dCircuit->Create(QStringLiteral("emisDHW_"), QStringLiteral("emisDHW_RefDezentral"), QStringLiteral("Zapfstelle"));
+    for (const QString& z : decentral)
+      if (ref.FindZone(z)) dTaps->LinkZone(z);
+    ref.CreateSupplyRelation(dUnit->Name(), dCircuit->Name(), 1.0);
+    standIns << QStringLiteral("Trinkwarmwasser dezentral: die Leitungslänge von 6 m je Gerät ist in diesem Rechenkern nicht "
+                               "einstellbar; die Leitungen werden wie beim Gebäude aus den Abmessungen ermittelt.");
+  }
+  double area = 0;
+  for (const TKernelObjectPtr& z : building.Zones())
+    if (!decentral.contains(z->Name()) && !z->Sub(QStringLiteral("BoundaryCondition")).Children(QStringLiteral("dhw_")).isEmpty())
+      area += z->Sub(QStringLiteral("Geometry")).GetSingle(QStringLiteral("fA_NGF"));
+  if (area <= 0.0) return;
+  standIns << QStringLiteral("Trinkwarmwasser zentral: die Solaranlage ist nach der Nettogrundfläche der zentral versorgten Zonen "
+                             "mit Trinkwarmwasserbedarf bemessen; das Tabellenverfahren gilt für Wohngebäude, sein Ertrag wird "
+                             "höchstens bis zum Bedarf des Monats angerechnet.")
+           << ReferenceSolarText(AddReferenceSolarSystem(ref, unit->Name(), area));
+}
+
 }  // namespace
 
 std::string UseNumberOfZone(const TKernelObject& zone) {
@@ -198,12 +261,6 @@ std::string UseNumberOfZone(const TKernelObject& zone) {
   if (target && !target->GetBool(QStringLiteral("bStandardProfile"))) return {};
   const core::TUseProfile* standard = core::FindStandardProfile(name.toStdString());
   return standard ? standard->number : std::string();
-}
-
-bool HasNonResidentialHotWaterDemand(const TDIN18599Building& building) {
-  for (const TKernelObjectPtr& z : building.Zones())
-    if (!z->Sub(QStringLiteral("BoundaryCondition")).Children(QStringLiteral("dhw_")).isEmpty()) return true;
-  return false;
 }
 
 bool CoolingCountsHalf(const std::string& u) { return OneOf(u, {"1", "2", "3", "8", "10", "16", "18", "19", "20", "31"}); }
@@ -227,10 +284,7 @@ void AddNonResidentialReferenceServices(const TDIN18599Building& building, TDIN1
                                "Klassengrenzen der Tageslichtversorgung sind nicht öffentlich verfügbar) und der Faktor der "
                                "Konstantlichtkontrolle sind in diesem Rechenkern nicht hinterlegt; das Referenzgebäude wird wie das "
                                "Gebäude ohne sie gerechnet (F_TL = 1).");
-  // Nr. 5.1: the hot-water store stands outside the thermal envelope.
-  if (const TKernelObjectPtr unit = ref.Find(QStringLiteral("unitDHW_"), QStringLiteral("unitDHW_Ref")))
-    for (const TKernelObjectPtr& store : unit->Children(QStringLiteral("wstor_")))
-      store->Sub(QStringLiteral("Location")).SetInteger(QStringLiteral("iLocation"), 1);
+  GiveReferenceHotWater(building, ref, standIns);
   GiveReferenceAirHandling(ref, standIns);
   AddReferenceZoneVentilation(ref);
   AddReferenceCooling(building, ref, standIns);

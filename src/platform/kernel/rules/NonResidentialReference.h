@@ -21,6 +21,10 @@
 //                         a residential-kind ventilation of a zone as an exhaust system of
 //                         1,0 kW/(m³/s), or as a supply and exhaust system of 1,5 + 1,0 kW/(m³/s)
 //                         with η 0,6
+//   hot water (5.1, 5.2)  zones the building supplies only decentrally: a hydraulically controlled
+//                         electric instantaneous heater; the others the reference's central hot
+//                         water with the store outside the envelope and the solar system of the
+//                         table method (ReferenceSolar.h) for the zones with a hot-water demand
 //   cooling (7, 8)        an air-cooled piston/scroll chiller, multi-stage, R134a, for the zones
 //                         the building cools by room cooling and for the cooling coils of the
 //                         air-handling units; cold water 6/12 °C, 14/18 °C for the room-cooled
@@ -49,9 +53,6 @@ void AddNonResidentialReferenceServices(const TDIN18599Building& building, TDIN1
 // Uses whose cooling counts only with half its primary energy in the reference building (Anlage 2
 // Nr. 8, footnote): the uses 1 to 3, 8, 10, 16, 18 to 20 and 31.
 bool CoolingCountsHalf(const std::string& useNumber);
-
-// Whether a zone of the non-residential building has a hot-water demand (a demand object).
-bool HasNonResidentialHotWaterDemand(const TDIN18599Building& building);
 
 // The number of the zone's standard use (DIN V 18599-10 Table 5, "1" … "41", "22.1"); empty for a
 // profile of the user's own.

@@ -100,15 +100,10 @@ TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, b
     AddNonResidentialReferenceServices(building, *ref, standIns);
   }
 
-  // What the balance of this kernel cannot give the reference building: the law describes these
-  // services by kind and leaves their sizes and characteristic values to the standard values of
-  // DIN V 18599 (solar system -8, fans -6, lighting -4, air handling -3, cooling -7), which this
-  // kernel does not hold. The residential solar system takes the table method's stand-in
-  // (ReferenceSolar.h). A non-residential building whose zones have no hot-water demand needs no
-  // solar system in its reference (§ 18 (1) Satz 2).
-  if (!residential && HasNonResidentialHotWaterDemand(building))
-    notAvailable << QStringLiteral("die solare Trinkwassererwärmung des Referenzgebäudes (Solaranlage mit Flachkollektor; "
-                                   "Kennwerte des Kollektors nach DIN V 18599-8 nicht öffentlich verfügbar)");
+  // Every service of the reference is calculated, some with a stand-in for a value that is not
+  // public (ReferenceSolar.h, NonResidentialReference.h); `notAvailable` names a service that
+  // has none.
+  (void)notAvailable;
   if (referenceStandIns) *referenceStandIns << standIns;
   return ref;
 }

@@ -152,3 +152,137 @@ TEST(NonResidentialProof, MeanUOfALargeSlabAndARoofSpaceCeiling) {
   const double ua = 4 * 30 * 0.28 + 4 * 44 * 0.20 + (550 + 3 * 50) * 0.35 * 0.5;
   EXPECT_NEAR(mean[0], ua / (4 * 30 + 4 * 44 + 550 + 3 * 50.0), 1e-5);
 }
+
+// The reference's lighting by use (Anlage 2 Nr. 3.1, 3.2) and its hot water (Nr. 5.1, 5.2): every
+// lighting domain by the table method with direct/indirect rod-shaped fluorescent lamps, the
+// controls the law names for the zone's use; the workshop, supplied decentrally, gets an electric
+// instantaneous heater, the office with a hot-water demand the solar system of the table method.
+TEST(NonResidentialProof, ReferenceLightingByUseAndHotWater) {
+  TKernelNavigator nav;
+  nav.Connect();
+  auto b = Office(nav, 0.28);
+  for (const TKernelObjectPtr& z : b->Zones()) {
+    auto ld = z->Create("ld_", "ld_" + z->Name().mid(2), "Licht");
+    auto art = b->Create("artl_", "artl_" + z->Name().mid(2), "LED");
+    art->SetInteger("iCalculationMode", 0);
+    art->SetSingle("fP_extern1", 6.0);
+    ld->SetObject("objArtificialLighting", art);
+    ld->SetSingle("fE_m", 300);
+  }
+  auto demand = b->FindZone("z_1")->Sub("BoundaryCondition").Create("dhw_", "dhw_1", "TW-Bedarf Büro");
+  demand->SetLink("refCoveringZone", "z_1");
+  demand->SetLink("refProfile", "dhw01_Office");
+  // The workshop's hot water only from a decentral electric heater.
+  auto taps = b->Find("circDHW_", "circDHW_Ref")->Find("emisDHW_", "emisDHW_Ref");
+  b->Find("circDHW_", "circDHW_Ref")->RemoveChild(taps);
+  auto central = b->Find("circDHW_", "circDHW_Ref")->Create("emisDHW_", "emisDHW_Ref", "Zapfstellen");
+  for (int i = 1; i <= 4; ++i) central->LinkZone(QStringLiteral("z_%1").arg(i));
+  auto unit = b->Create("unitDHW_", "unitDHW_7", "dezentral");
+  unit->Create("wgen2_", "wgen2_7", "Durchlauferhitzer");
+  auto circuit = b->Create("circDHW_", "circDHW_7", "dezentral");
+  circuit->Create("distDHW_", "distDHW_7", "dezentral")->SetInteger("iCentral", 1);
+  circuit->Create("emisDHW_", "emisDHW_7", "Zapfstelle")->LinkZone("z_5");
+  b->CreateSupplyRelation("unitDHW_7", "circDHW_7", 1.0);
+
+  TKernelGEG23 geg;
+  geg.Connect();
+  geg.ReplaceEventHandler(nav.GetEventHandling());
+  const TDIN18599BuildingPtr ref = geg.CalculateForGEG23(*b);
+  ASSERT_TRUE(ref);
+  struct TCase { const char* zone; int presence, daylight; bool constant; } const cases[] = {
+      {"z_1", 0, 4, true},    // use 1: daylight-dependent, dimmed, not switching off
+      {"z_2", 0, 4, true},    // use 2
+      {"z_3", 1, 4, true},    // use 4: presence detection as well
+      {"z_4", 1, 0, false},   // use 19: presence detection only
+      {"z_5", 0, 0, true}};   // use 22.1: constant illuminance only
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.zone);
+    const TKernelObjectPtr ld = ref->FindZone(c.zone)->Children("ld_").value(0);
+    ASSERT_TRUE(ld);
+    const TKernelObjectPtr art = ld->GetObject("objArtificialLighting"), control = ld->GetObject("objLightingControl");
+    ASSERT_TRUE(art && control);
+    EXPECT_EQ(art->GetInteger("iCalculationMode"), 1);
+    EXPECT_EQ(art->GetInteger("iLamp"), 4);
+    EXPECT_EQ(art->GetInteger("iLighting"), 1);
+    EXPECT_EQ(control->GetInteger("iPresenceControl"), c.presence);
+    EXPECT_EQ(control->GetInteger("iDaylightControl"), c.daylight);
+    EXPECT_EQ(ld->GetBool("bConstantIlluminance"), c.constant);
+    // The building's own lighting keeps its power.
+    EXPECT_EQ(b->FindZone(c.zone)->Children("ld_").value(0)->GetObject("objArtificialLighting")->GetInteger("iCalculationMode"), 0);
+  }
+  // The single office (use 1, 50 m², k 0,9, k_A 0,84, E_m of the use 500 lx, C_A 0,3, F_t 0,7):
+  // 0,7 · 0,049 · 500 · 0,84 · 50 m² · 2 750 h · 0,85 / 1000 = 1 683,7 kWh/a.
+  EXPECT_NEAR(ref->FindZone("z_1")->Sub("Results").GetSingle("fL"), 1683.7, 0.1);
+
+  const TKernelObjectPtr decentral = ref->Find("unitDHW_", "unitDHW_RefDezentral");
+  ASSERT_TRUE(decentral);
+  EXPECT_TRUE(decentral->Find("wgen2_", "wgen2_RefDezentral"));
+  const QVector<TZoneLink> centralLinks = ref->Find("circDHW_", "circDHW_Ref")->Find("emisDHW_", "emisDHW_Ref")->ZoneLinks();
+  EXPECT_EQ(centralLinks.size(), 4);
+  for (const TZoneLink& l : centralLinks) EXPECT_NE(l.ZoneName, "z_5");
+  // The solar system for the 50 m² of the office with a demand: the table's first row.
+  const TKernelObjectPtr solar = ref->Find("unitDHW_", "unitDHW_Ref")->Find("wgen4_", "wgen4_RefSolar");
+  ASSERT_TRUE(solar);
+  EXPECT_NEAR(solar->GetSingle("fA_aperture"), 4.48, 1e-5);
+  const TKernelObject& n = b->Sub("GEGResults").Sub("NonResidential");
+  EXPECT_TRUE(n.GetBool("bQpAvailable")) << n.GetText("strNotAvailable").toStdString();
+  EXPECT_TRUE(n.GetText("strReferenceStandIns").contains("Solaranlage"));
+  EXPECT_TRUE(n.GetText("strReferenceStandIns").contains("dezentral"));
+}
+
+// The reference's air handling (Nr. 6.2) and cooling (Nr. 7, 8): the building's unit with the law's
+// fan powers and heat recovery, an air-cooled chiller for the cooled zone and the cooling coil;
+// above 5 000 m² of room-cooled area the room cooling takes 14/18 °C from a chiller of its own.
+TEST(NonResidentialProof, ReferenceAirHandlingAndCooling) {
+  TKernelNavigator nav;
+  nav.Connect();
+  for (double area : {50.0, 6000.0}) {
+    SCOPED_TRACE(area);
+    auto b = Office(nav, 0.28);
+    b->FindZone("z_2")->Sub("Geometry").SetSingle("fA_NGF", area);
+    b->FindZone("z_2")->Sub("Geometry").SetSingle("fV", area * 3);
+    auto ahu = b->Create("unitAC_", "unitAC_8", "RLT");
+    ahu->SetSingle("fValueA", 2000);
+    ahu->SetSingle("feta_HR", 0.8);
+    ahu->SetInteger("iHeatRecoveryKind", 1);
+    ahu->SetSingle("fTheta_supply", 20);
+    auto air = b->Create("circACH_", "circACH_8", "Luftkreis");
+    air->Create("emisACH_", "emisACH_8", "Zuluft")->LinkZone("z_1");
+    b->CreateSupplyRelation("unitAC_8", "circACH_8", 1.0);
+    auto cold = b->Create("unitC_", "unitC_9", "Kälte");
+    cold->Create("cgen1_", "cgen1_9", "KM")->SetSingle("fEER", 4.0);
+    auto room = b->Create("circC_", "circC_9", "Kaltwasser");
+    room->Create("emisC_", "emisC_9", "Kühldecke")->LinkZone("z_2");
+    b->CreateSupplyRelation("unitC_9", "circC_9", 1.0);
+    auto coils = b->Create("circCAC_", "circCAC_9", "Kühlregister");
+    coils->Create("emisC_", "emisC_10", "Register")->SetLink("refUnit", "unitAC_8");
+    b->CreateSupplyRelation("unitC_9", "circCAC_9", 1.0);
+
+    QStringList missing, standIns;
+    const TDIN18599BuildingPtr ref = rules::BuildReferenceBuilding(*b, false, {"z_1", "z_2", "z_3", "z_4"}, missing, 5, &standIns);
+    EXPECT_TRUE(missing.isEmpty());
+    const TKernelObjectPtr unit = ref->Find("unitAC_", "unitAC_8");
+    ASSERT_TRUE(unit);
+    EXPECT_FLOAT_EQ(unit->GetSingle("fValueA"), 1500.0f);
+    EXPECT_FLOAT_EQ(unit->GetSingle("fValueB"), 1000.0f);
+    EXPECT_FLOAT_EQ(unit->GetSingle("feta_HR"), 0.6f);
+    EXPECT_FLOAT_EQ(unit->GetSingle("fTheta_supply"), 18.0f);
+    ASSERT_TRUE(ref->Find("circACH_", "circACH_8"));
+    EXPECT_FALSE(ref->Find("unitC_", "unitC_9"));
+    const bool high = area > 5000;
+    const TKernelObjectPtr roomUnit = ref->Find("unitC_", "unitC_Ref");
+    ASSERT_TRUE(roomUnit);
+    const TKernelObjectPtr chiller = roomUnit->Find("cgen2_", "cgen2_Ref");
+    ASSERT_TRUE(chiller);
+    const TKernelObjectPtr type = chiller->LinkTarget("refType");
+    EXPECT_EQ(type->GetInteger("iCompressorCode"), 0);
+    EXPECT_EQ(type->GetInteger("iControlCode"), 1);
+    EXPECT_FLOAT_EQ(type->GetSingle("fTheta_ColdWater"), high ? 14.0f : 6.0f);
+    ASSERT_EQ(ref->SuppliesOf("circC_Ref").size(), 1);
+    EXPECT_EQ(ref->SuppliesOf("circC_Ref")[0].UnitName, "unitC_Ref");
+    ASSERT_EQ(ref->SuppliesOf("circCAC_Ref").size(), 1);
+    EXPECT_EQ(ref->SuppliesOf("circCAC_Ref")[0].UnitName, high ? "unitC_RefRLT" : "unitC_Ref");
+    EXPECT_EQ(ref->Find("circCAC_", "circCAC_Ref")->Children("emisC_").value(0)->GetLink("refUnit"), "unitAC_8");
+    EXPECT_EQ(ref->Find("circC_", "circC_Ref")->Children("emisC_").value(0)->ZoneLinks().value(0).ZoneName, "z_2");
+  }
+}
