@@ -91,7 +91,8 @@ QString TEventHandler::TranslateKernelTerms(const QString& message) {
 }
 
 QString TEventHandler::MessageText(const kernel::TKernelEventArg& pArg) {
-  QString m = pArg.Object + QStringLiteral(": ") + pArg.Text;
+  // A message of the building itself carries no object name.
+  QString m = pArg.Object.isEmpty() ? pArg.Text : pArg.Object + QStringLiteral(": ") + pArg.Text;
   if (!pArg.Detail.isEmpty() && pArg.Detail != pArg.Text) m += QStringLiteral(" (") + pArg.Detail + QLatin1Char(')');
   return TranslateKernelTerms(m);
 }

@@ -177,6 +177,9 @@ TEST(WohnReferenz, ReferenceZonesServicesAndSummary) {
   EXPECT_TRUE(h.p.Table("ZBCTH2H_41_101"));
   EXPECT_TRUE(services);
   EXPECT_TRUE(t.contains(QString::fromUtf8("Berechnungen Anlage Referenzgebäude:")));
+  // The chapter names what stands in for the reference's solar system.
+  EXPECT_TRUE(t.contains(QString::fromUtf8("nach dem Tabellenverfahren der DIN V 18599-12 (mit Zirkulation, Verteilung im beheizten "
+                                           "Bereich) angesetzt: A_NGF 130,0 m²"))) << t.toStdString();
   const auto& rr = h.p.stores.m_RefBuilding[0]->Sub("Results");
   EXPECT_TRUE(t.contains(QString::fromUtf8("\tPrimärenergiebedarf gesamt Qp\t") + N("%.0n", rr.GetSingle("fQ_p")) + " kWh/a"));
   // The monthly H_T column is the reference zone's transmission coefficient (W/K, not its balance
