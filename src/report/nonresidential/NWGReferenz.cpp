@@ -49,7 +49,7 @@ void WriteReferenceBuildingNWG(TAusgabe& A, int V, int UniqueID) {
 
   A.TAddB(Q("Berechnungen Anlage Referenzgebäude:\r"));
   A.TAddX();
-  A.SetTabStops({16.0}, {tkRight});
+  A.SetTabStops({14.0}, {tkLeft});
   WriteServiceComponents(A, V, true);
   A.TAddX();
   // What the reference takes in place of values the kernel does not hold, and the cooling that

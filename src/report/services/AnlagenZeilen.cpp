@@ -43,6 +43,16 @@ TWert Einheit(const TKernelObject& unit, const char* property) {
   return S(r, property);
 }
 
+// The residential ventilation unit's preheating and auxiliary energy; the preheating degree-hours
+// and the controls' energy are not calculated.
+void Lueftungsgeraet(TTechnikKontext& k, const TKernelObject& unit, const QString& preheatSymbol) {
+  Zeile(k.A, QStringLiteral("Gradtagszahl der Luftvorwärmung F|DG|Dt|D,|DV|Do|Dr|Dw:\t%.1n Kh\r"), std::nullopt);
+  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf der Regelung W|Dr|Dv|D,|DR|De|Dg:\t%.0n kWh/a\r"), std::nullopt);
+  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf der Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r"), Einheit(unit, "fFans"));
+  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf zur Luftvorwärmung (Frostschutzbetrieb) ") + preheatSymbol + QStringLiteral(":\t%.0n kWh/a\r"),
+        Einheit(unit, "fHeatRecoveryAux"));
+}
+
 }  // namespace
 
 void WriteDHWGasStorageLines(TTechnikKontext& k, const TKernelObject& g, const TKernelObject* type) {
@@ -148,13 +158,16 @@ void WriteWaterHumidifierLines(TTechnikKontext& k, const TKernelObject& humidifi
   Zeile(k.A, QStringLiteral("Teillastfaktor Regelung und Befeuchtung f|Dm|Dh:\t%.2f\r"), std::nullopt);
 }
 
-void WriteResidentialAirCircuitLines(TTechnikKontext& k, const kernel::TDIN18599Building& building, const TKernelObject& circuit) {
+void WriteResidentialAirCircuitLines(TTechnikKontext& k, const kernel::TDIN18599Building& building, const TKernelObject& circuit,
+                                     bool referenz) {
   Zeile(k.A, QStringLiteral("Nutzenergiebedarf Heizen Q|Dr|Dv:\t%.0n kWh/a\r"), KJahr(circuit, "HeatOutput"));
   // The fans of the units that supply the circuit, by their share of it.
   TWert fans;
   for (const kernel::TSupplyRelation& s : building.SuppliesOf(circuit.Name()))
     if (const kernel::TKernelObjectPtr unit = s.Unit.lock()) fans = Plus(fans ? fans : TWert(0.0), Mal(Einheit(*unit, "fFans"), s.Fraction));
-  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf Ventilatoren W|Dv:\t%.0n kWh/a\r"), fans);
+  Zeile(k.A, referenz ? QStringLiteral("Hilfsenergiebedarf Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r")
+                      : QStringLiteral("Hilfsenergiebedarf Ventilatoren W|Dv:\t%.0n kWh/a\r"),
+        fans);
 }
 
 void WriteResidentialUnitLines(TTechnikKontext& k, const TKernelObject& unit) {
@@ -164,11 +177,12 @@ void WriteResidentialUnitLines(TTechnikKontext& k, const TKernelObject& unit) {
   Zeile(k.A, QStringLiteral("Faktor zur Berücksichtigung des Abtaubetriebes des Lüftungsgerätes f|Dv|D,|De|Dx|Dc|Dh|D,|Df|Dr|Do|Ds|Dt:\t%.2n\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("Faktor zur Berücksichtigung der Wärmeverluste des Lüftungsgerätes f|Dv|D,|De|Dx|Dc|Dh|D,|Dl|Do|Ds|Ds:\t%.2n\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("Faktor zur Berücksichtigung der Dichtheit des Lüftungsgerätes f|Dv|D,|De|Dx|Dc|Dh|D,|Dt|Di|Dg|Dh|Dt:\t%.2n\r"), std::nullopt);
-  Zeile(k.A, QStringLiteral("Gradtagszahl der Luftvorwärmung F|DG|Dt|D,|DV|Do|Dr|Dw:\t%.1n Kh\r"), std::nullopt);
-  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf der Regelung W|Dr|Dv|D,|DR|De|Dg:\t%.0n kWh/a\r"), std::nullopt);
-  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf der Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r"), Einheit(unit, "fFans"));
-  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf zur Luftvorwärmung (Frostschutzbetrieb) W|Dr|Dv|D,|DV|Do|Dr|Dw:\t%.0n kWh/a\r"),
-        Einheit(unit, "fHeatRecoveryAux"));
+  Lueftungsgeraet(k, unit, QStringLiteral("W|Dr|Dv|D,|DV|Do|Dr|Dw"));
+}
+
+void WriteReferenceVentilationUnitLines(TTechnikKontext& k, const TKernelObject& unit) {
+  Zeile(k.A, QStringLiteral("Zuschlag für Erdreich-Zuluft-Wärmeübertrager f|DE|DW|DÜ|DT:\t%.2n\r"), std::nullopt);
+  Lueftungsgeraet(k, unit, QStringLiteral("Q|Dr|Dv|D,|DV|Do|Dr|Dw"));
 }
 
 void WriteResidentialAirEmissionLines(TTechnikKontext& k, const TKernelObject& emission) {

@@ -30,9 +30,12 @@ void WriteAirDuctLines(TTechnikKontext& k, const TKernelObject& duct);
 void WriteHeatRecoveryLines(TTechnikKontext& k, const TKernelObject* unit, int kind);
 void WriteSteamHumidifierLines(TTechnikKontext& k, const TKernelObject& humidifier);
 void WriteWaterHumidifierLines(TTechnikKontext& k, const TKernelObject& humidifier);
-// Residential ventilation: the warm-air circuit, the ventilation unit, the air transfer.
-void WriteResidentialAirCircuitLines(TTechnikKontext& k, const kernel::TDIN18599Building& building, const TKernelObject& circuit);
+// Residential ventilation: the warm-air circuit (`referenz`: as the reference building's system),
+// the ventilation unit (in the form; in the reference building's section), the air transfer.
+void WriteResidentialAirCircuitLines(TTechnikKontext& k, const kernel::TDIN18599Building& building, const TKernelObject& circuit,
+                                     bool referenz = false);
 void WriteResidentialUnitLines(TTechnikKontext& k, const TKernelObject& unit);
+void WriteReferenceVentilationUnitLines(TTechnikKontext& k, const TKernelObject& unit);
 void WriteResidentialAirEmissionLines(TTechnikKontext& k, const TKernelObject& emission);
 // Residential cold transfer.
 void WriteResidentialColdEmissionLines(TTechnikKontext& k, const TKernelObject& emission);

@@ -8,6 +8,7 @@
 #include "report/run/Ausgabe.h"
 #include "report/services/AnlagenSchema.h"
 #include "report/services/AnlagenBerechnung.h"
+#include "report/services/ReferenzAnlage.h"
 #include "report/services/TechnikKapitel.h"
 #include "services/Energietraeger.h"
 #include "shared/Globals.h"
@@ -102,7 +103,8 @@ void WriteServiceComponents(TAusgabe& A, int V, bool referenz) {
   const kernel::TDIN18599BuildingPtr& b = referenz ? A.Stores().m_RefBuilding[size_t(V)] : A.Stores().m_Building[size_t(V)];
   if (!b) return;
   TTechnikKontext k = TechnikKontext(A, V);
-  technikbericht::WriteTechnikKapitel(k, *b, referenz);
+  if (referenz) technikbericht::WriteReferenzAnlage(k, *b);
+  else technikbericht::WriteTechnikKapitel(k, *b, false);
 }
 
 void InstallServiceChapters(TChapterWriters& w) {
