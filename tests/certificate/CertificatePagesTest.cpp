@@ -108,6 +108,13 @@ TEST(CertificatePages, ResidentialPagesOfACalculatedHouse) {
   EXPECT_TRUE(p2.contains(qeText)) << p2.toStdString();
   EXPECT_TRUE(p2.contains(Format(QStringLiteral("%.1n"), {qp})));
   EXPECT_TRUE(p2.contains(QStringLiteral("Primärenergiebedarf dieses Gebäudes")));
+  // The final energy is the one on the net calorific value, as the consumption page gives it;
+  // for the gas boiler the gross value lies 11 % above it.
+  const auto& results = h.p.stores.m_Building[0]->Sub("Results");
+  const double net = results.GetSingle("fQ_f_Hi") / h.R().An, gross = results.GetSingle("fQ_f") / h.R().An;
+  ASSERT_GT(gross, net * 1.05);
+  EXPECT_EQ(qeText, Format(QStringLiteral("%.1n kWh/(m²a)"), {net}));
+  EXPECT_FALSE(p2.contains(Format(QStringLiteral("%.1n kWh/(m²a)"), {gross})));
   const QString cls = TEfficiencyClasses::ClassOf(qe);
   int bold = 0;
   for (const canvas::TPrimitive& t : out.pages[1]->Primitives())
