@@ -2,6 +2,7 @@
 // edition (recommendations, explanations).
 
 #include "certificate/CertificateRun.h"
+#include "certificate/Recommendations.h"
 
 #include "memtable/MemTable.h"
 #include "project/tables/PrjTables.h"
@@ -188,8 +189,7 @@ void TCertificateRun::Page4() {
   if (existing) {
     for (int i = 0; i < recs.size() && i < rows; ++i) {
       const TRecommendation& rec = recs[i];
-      const QString payback = rec.Amortisation > 0.1 ? Fmt("%.0f Jahre", rec.Amortisation) : QString();
-      const QString cost = std::abs(rec.Kosten) > 0.001 ? Fmt("%.0f Ct/kWh", rec.Kosten * 100) : QString();
+      const QString payback = PaybackText(rec), cost = CostText(rec);
       const double h = rowH * i;
       g.Text(QString::number(i + 1), f, 4, 82 + h);
       g.TextInRect(rec.Bauteil.trimmed(), f, 9, 81.5 + h, 28, rowH - 1);

@@ -6,6 +6,7 @@
 #include "canvas/PageOutput.h"
 #include "certificate/CertificateRun.h"
 #include "certificate/CertificateText.h"
+#include "certificate/Recommendations.h"
 #include "certificate/ReportPages.h"
 #include "report/writer/AusgabeWriter.h"
 #include "shared/Exceptions.h"
@@ -459,5 +460,70 @@ TEST(CertificatePages, RequirementValueWithAndWithoutThePermittedPrimaryEnergy) 
       EXPECT_EQ(p2.contains(QStringLiteral("Neubau (Vergleichswert)")), c.available);
       EXPECT_EQ(p2.contains(QStringLiteral("Vergleichswerte nicht verfügbar")), !c.available);
     }
+  }
+}
+
+TEST(CertificatePages, RecommendationLinesFromTheSheetAndTheRecommendedVariants) {
+  // Two lines of the issuer's own, a recommended combination (variant 1), three single measures
+  // (variants 2 to 4, the first of them part of the combination), a variant named twice and a
+  // name that names no variant.
+  TProject p;
+  p.AddVariant(0, QStringLiteral("Stammdaten"), {});
+  p.AddVariant(1, QStringLiteral("Gesamtsanierung"), {{"KBesch1", "Hülle und Heizung"}, {"KBesch2", "Dämmung, Fenster, Wärmepumpe"}});
+  p.AddVariant(2, QStringLiteral("Dach"), {{"KBesch1", "Dach"}, {"KBesch2", "20 cm Dämmung"}});
+  p.AddVariant(3, QStringLiteral("Fenster"), {});
+  p.AddVariant(4, QStringLiteral("Keller"), {{"KBesch1", "Kellerdecke"}});
+  Set(p.ptab.ProjektTabelle, {{"ModBau1", "Heizung"}, {"ModBesch1", "hydraulischer Abgleich"}, {"ModKombi1", true},
+                              {"ModBesch3", "Thermostatventile"},
+                              {"VTipp1", "Gesamtsanierung"}, {"VTippA", "Dach"}, {"VTippB", "Fenster"},
+                              {"VTippC", "Keller"}, {"VTippD", "Dach"}, {"VTippE", "Garage"}, {"Kombi1A", true}});
+  TCalcStores::TSlots<TOekoDaten> oeko{};
+  oeko[1] = {};
+  oeko[2].Amortisationszeit = 14.6f;
+  oeko[2].EinsparungQe = 3000;
+  oeko[2].AnnProEnergieDiff = 0.087f;
+  oeko[3].Amortisationszeit = 0;
+  oeko[3].EinsparungQe = 0;           // no saving: the evaluation holds the annual costs
+  oeko[3].AnnProEnergieDiff = 950;
+  oeko[4].Amortisationszeit = 31;
+  oeko[4].EinsparungQe = -500;        // more final energy than the reference
+  oeko[4].AnnProEnergieDiff = -0.2f;
+  const QMap<QString, int> numbers{{"Gesamtsanierung", 1}, {"Dach", 2}, {"Fenster", 3}, {"Keller", 4}};
+  const QList<TRecommendation> lines = RecommendationLines(p.ptab.ProjektTabelle, p.ptab.VariantenTabelle, oeko,
+                                                           [&](const QString& n) { return numbers.value(n, -1); });
+  struct TLine {
+    const char* bauteil;
+    const char* beschreibung;
+    bool kombi;
+    double amortisation, kosten;
+  } const expected[] = {{"Heizung", "hydraulischer Abgleich", true, 0, 0},
+                        {"", "Thermostatventile", false, 0, 0},
+                        {"Hülle und Heizung", "Dämmung, Fenster, Wärmepumpe", true, 0, 0},
+                        {"Dach", "20 cm Dämmung", true, 14.6, 0.087},
+                        {"Fenster", "", false, 0, 0},
+                        {"Kellerdecke", "", false, 31, -0.2}};
+  ASSERT_EQ(lines.size(), int(std::size(expected)));
+  for (int i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lines[i].Bauteil, QString::fromUtf8(expected[i].bauteil));
+    EXPECT_EQ(lines[i].Beschreibung, QString::fromUtf8(expected[i].beschreibung));
+    EXPECT_EQ(lines[i].Kombi, expected[i].kombi);
+    EXPECT_NEAR(lines[i].Amortisation, expected[i].amortisation, 1e-5);
+    EXPECT_NEAR(lines[i].Kosten, expected[i].kosten, 1e-5);
+  }
+
+  // The 2020 form prints all six (eight rows), the 2023 form the first five.
+  THouse h;
+  h.ctx.Modus = modeExistingBuilding;
+  h.ctx.Recommendations = lines;
+  for (bool e2023 : {false, true}) {
+    TRecorder out;
+    TCertificateRun run(h.ctx, out);
+    e2023 ? run.DrawCertificateWG2023(false) : run.DrawCertificateWG2020(false);
+    const QStringList t4 = out.pages[3]->Texts();
+    EXPECT_TRUE(t4.contains(QStringLiteral("15 Jahre")));
+    EXPECT_TRUE(t4.contains(QStringLiteral("9 Ct/kWh")));
+    EXPECT_EQ(t4.contains(QStringLiteral("Kellerdecke")), !e2023);
+    EXPECT_EQ(t4.contains(QStringLiteral("6")), !e2023);
   }
 }

@@ -24,6 +24,7 @@
 #include "calc/economics/VerbrauchRechnung.h"
 #include "canvas/PageOutput.h"
 #include "certificate/CertificateRun.h"
+#include "certificate/Recommendations.h"
 #include "components/library/Datenmodul.h"
 #include "memtable/MemTable.h"
 #include "shared/AppFolders.h"
@@ -56,11 +57,6 @@ private:
   const canvas::TPageCanvas& page_;
 };
 
-QString Field(TMemTable& t, const QString& name) {
-  const TMemField* f = t.FindField(name);
-  return f ? f->AsString() : QString();
-}
-
 }  // namespace
 
 TCertificateContext CertificateContextOf(TfrmProjekt& w, int varNr) {
@@ -86,16 +82,15 @@ TCertificateContext CertificateContextOf(TfrmProjekt& w, int varNr) {
                        e.Str(eixAusstellerName),   e.Str(eixAusstellerBeruf), e.Str(eixAusstellerFirma),
                        e.Str(eixAusstellerStrasse), e.Str(eixAusstellerPLZ), e.Str(eixAusstellerOrt)};
   }
-  // The recommendation lines of the sheet "Modernisierungstipps".
-  TMemTable& p = z.PTabellen.ProjektTabelle;
-  for (int i = 1; i <= 3; ++i) {
-    TRecommendation r;
-    r.Bauteil = Field(p, QStringLiteral("ModBau%1").arg(i));
-    r.Beschreibung = Field(p, QStringLiteral("ModBesch%1").arg(i));
-    const TMemField* k = p.FindField(QStringLiteral("ModKombi%1").arg(i));
-    r.Kombi = k && !k->IsNull() && k->AsBoolean();
-    if (!r.Bauteil.trimmed().isEmpty() || !r.Beschreibung.trimmed().isEmpty()) c.Recommendations << r;
-  }
+  // The recommendation lines of the sheet "Modernisierungstipps" and its recommended variants.
+  c.Recommendations = RecommendationLines(z.PTabellen.ProjektTabelle, z.PTabellen.VariantenTabelle, w.Stores().OekoDaten,
+                                          [&z](const QString& name) {
+                                            try {
+                                              return z.VNrOf(name);
+                                            } catch (const std::exception&) {
+                                              return -1;
+                                            }
+                                          });
   if (Data) {
     TMemTable* types = &Data->NWGTypTabelleGEG;
     c.CategoryName = [types](const QString& id) {

@@ -15,6 +15,7 @@
 #include "app/Main.h"
 #include "app/project/Projekt.h"
 #include "app/project/dialogs/ProjektDialoge.h"
+#include "certificate/Recommendations.h"
 #include "dataui/DBControls.h"
 #include "memtable/MemField.h"
 #include "memtable/MemTable.h"
@@ -105,18 +106,52 @@ TEnergieausweisSeite::TEnergieausweisSeite(TfrmProjekt& w) : w_(w) {
   s2->addStretch(1);
   tabs->addTab(seite2, QStringLiteral("Seite 2"));
 
+  // The recommended variants: each with the payback time and the cost per saved kilowatt hour
+  // of its economics (as page 4 prints them), the single measures with the recommended
+  // combinations that contain them.
   auto* tipps = new QWidget;
-  auto* tf = new QFormLayout(tipps);
+  tipps->setObjectName(QStringLiteral("gbTipps"));
+  auto* tf = new QGridLayout(tipps);
+  tf->setContentsMargins(0, 0, 0, 0);
+  const char* heads[] = {"", "Variante", "in Empfehlung 1", "in Empfehlung 2", "geschätzte Amortisationszeit",
+                         "geschätzte Kosten pro eingesparte kWh Endenergie"};
+  for (int c = 0; c < int(std::size(heads)); ++c) tf->addWidget(new QLabel(QString::fromUtf8(heads[c]), tipps), 0, c);
+  int row = 1;
   for (auto [field, caption] : kTipps) {
     auto* c = new TTippCombo(tipps);
-    c->setObjectName(QStringLiteral("dbcbTipp") + QLatin1String(field).mid(5));
+    const QString suffix = QLatin1String(field).mid(5);
+    c->setObjectName(QStringLiteral("dbcbTipp") + suffix);
     c->setToolTip(QStringLiteral("Variante mit der empfohlenen Modernisierung"));
     c->Bind(w_.ProjektDataSource, QLatin1String(field));
     c->OnPopup = [this, c] { TippDropDown(c); };
-    connect(c, &TDBLookupCombo::Left, this, [this](QWidget*) { w_.Zustand().SetModified(true); });
-    tf->addRow(QString::fromUtf8(caption), c);
+    connect(c, &TDBLookupCombo::Left, this, [this, suffix](QWidget*) {
+      if (suffix == QLatin1String("1") || suffix == QLatin1String("2")) VarTippChange(suffix.toInt());
+      ShowTippFigures();
+      w_.Zustand().SetModified(true);
+    });
+    tf->addWidget(new QLabel(QString::fromUtf8(caption), tipps), row, 0);
+    tf->addWidget(c, row, 1);
+    if (!suffix.at(0).isDigit()) {
+      for (int k = 1; k <= 2; ++k) {
+        auto* box = new TDBCheckBox(QString(), tipps);
+        box->setObjectName(QStringLiteral("dbcbKombi%1").arg(k) + suffix);
+        box->setToolTip(QStringLiteral("Die Maßnahme gehört zur empfohlenen Modernisierung %1").arg(k));
+        box->Bind(w_.ProjektDataSource, QStringLiteral("Kombi%1").arg(k) + suffix);
+        connect(box, &TDBCheckBox::Left, this, [this](QWidget* s) { w_.ModifiedEvent(s); });
+        tf->addWidget(box, row, 1 + k, Qt::AlignCenter);
+      }
+    }
+    auto* payback = new QLabel(tipps);
+    payback->setObjectName(QStringLiteral("lblAmortisation") + suffix);
+    auto* cost = new QLabel(tipps);
+    cost->setObjectName(QStringLiteral("lblKosten") + suffix);
+    tf->addWidget(payback, row, 4);
+    tf->addWidget(cost, row, 5);
     tipps_ << c;
+    figures_ << qMakePair(payback, cost);
+    ++row;
   }
+  tf->setColumnStretch(1, 1);
   auto* tippSeite = new QWidget;
   auto* tl = new QVBoxLayout(tippSeite);
   tl->addWidget(tipps);
@@ -239,6 +274,55 @@ void TEnergieausweisSeite::Reload() {
   const int bits = lk && !lk->IsNull() ? lk->AsInteger() : 0;
   for (int bit = 0; bit < lueftung_.size(); ++bit) lueftung_[bit]->setChecked((bits >> bit) & 1);
   for (TDBLookupCombo* c : tipps_) TippDropDown(c);
+  ShowTippFigures();
+}
+
+int TEnergieausweisSeite::TippVariant(int index) const {
+  const TProjektZustand& z = w_.Zustand();
+  const TMemTable& p = z.PTabellen.ProjektTabelle;
+  const TMemField* f = p.Active() && !p.IsEmpty() ? p.FindField(QLatin1String(kTipps[index].first)) : nullptr;
+  const QString name = f ? f->AsString().trimmed() : QString();
+  if (name.isEmpty() || name == QLatin1String("(keine)")) return -1;
+  try {
+    return z.VNrOf(name);
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+void TEnergieausweisSeite::ShowTippFigures() {
+  for (int i = 0; i < figures_.size(); ++i) {
+    const int nr = TippVariant(i);
+    certificate::TRecommendation r;
+    if (nr > 0 && nr < TCalcStores::kSlots) r = certificate::VariantFigures(w_.Stores().OekoDaten[size_t(nr)]);
+    const QString payback = certificate::PaybackText(r), cost = certificate::CostText(r);
+    figures_[i].first->setText(nr > 0 && payback.isEmpty() ? QStringLiteral("–") : payback);
+    figures_[i].second->setText(nr > 0 && cost.isEmpty() ? QStringLiteral("–") : cost);
+  }
+}
+
+void TEnergieausweisSeite::VarTippChange(int combination) {
+  // The single measures that went into the recommended combination are ticked as part of it.
+  TProjektZustand& z = w_.Zustand();
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  if (p.IsEmpty()) return;
+  const int nr = TippVariant(combination - 1);
+  const TMemTable& v = z.PTabellen.VariantenTabelle;
+  const QVariant bits = nr > 0 && v.Active() ? v.Lookup(QStringLiteral("Nr"), {nr}, QStringLiteral("KombiBit")) : QVariant();
+  const qint64 kombi = bits.isValid() && !bits.isNull() ? bits.toLongLong() : 0;
+  if (p.State() != dsEdit && p.State() != dsInsert) p.Edit();
+  for (int i = 2; i < int(std::size(kTipps)); ++i) {
+    const int measure = TippVariant(i);
+    const bool inside = measure > 0 && measure < 63 && ((kombi >> measure) & 1);
+    p.FieldByName(QStringLiteral("Kombi%1").arg(combination) + QLatin1String(kTipps[i].first).mid(5)).SetAsBoolean(inside);
+  }
+  p.Post();
+  z.SetModified(true);
+}
+
+void TEnergieausweisSeite::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  ShowTippFigures();
 }
 
 void TEnergieausweisSeite::TippDropDown(TDBLookupCombo* combo) {

@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class TDBLookupCombo;
 class TfrmProjekt;
@@ -29,6 +30,14 @@ public:
 
 private:
   void DENAModeClick(int index);
+  // The number of the variant a recommendation's field names (0 to 6 as in the sheet), -1 none.
+  int TippVariant(int index) const;
+  // The payback time and cost of each recommended variant, from its economics.
+  void ShowTippFigures();
+  // `VarTippChange`: the single measures contained in recommended combination 1 or 2 (by the
+  // combination's "KombiBit") get their box "in Empfehlung" ticked, the others cleared.
+  void VarTippChange(int combination);
+  void showEvent(QShowEvent* e) override;
   // The reason for issuing and the kinds of ventilation that page 1 ticks.
   QWidget* AusstellungGruppe(QWidget* parent);
   void LueftungClick();
@@ -43,5 +52,6 @@ private:
   QList<QPushButton*> ausstellen_;
   QList<TDBLookupCombo*> tipps_;
   QList<QCheckBox*> lueftung_;
+  QList<QPair<QLabel*, QLabel*>> figures_;
   QWidget* pages_ = nullptr;
 };

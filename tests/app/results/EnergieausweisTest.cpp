@@ -9,6 +9,7 @@
 #include "app/certificate/CertificateWriters.h"
 #include "app/certificate/EnergieausweisFenster.h"
 #include "app/options/EnergieausweisSeite.h"
+#include "app/variants/VariantenDialoge.h"
 #include "app/report/AusgabeBefehle.h"
 #include "canvas/PageCanvas.h"
 #include "shared/NumberFormat.h"
@@ -176,4 +177,74 @@ TEST_F(Energieausweis, ReasonAndVentilationReachPageOne) {
   ASSERT_NE(seite, nullptr);
   seite->Reload();
   EXPECT_TRUE(wrg->isChecked());
+}
+
+TEST_F(Energieausweis, RecommendedVariantsWithTheirFiguresOnTheSheet) {
+  // Two variants made through "Neue Variante...": a combination of both measures and a single
+  // measure; the sheet shows each recommended variant's payback time and cost, and choosing the
+  // combination ticks the measures it contains.
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  for (const char* name : {"Dach", "Gesamt"}) {
+    VariantenDialogAnswer = [name](QDialog& d) {
+      auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
+      if (!dlg) return int(QDialog::Rejected);
+      dlg->edtVarNeu->setText(QString::fromUtf8(name));
+      emit dlg->edtVarNeu->editingFinished();
+      dlg->edtKurz1->setText(QString::fromUtf8(name) + QStringLiteral(" dämmen"));
+      dlg->accept();
+      return dlg->result();
+    };
+    main->Action("mmProjektNeueVar")->trigger();
+    Settle(*w);
+  }
+  VariantenDialogAnswer = nullptr;
+  ASSERT_EQ(z.VNrOf(QStringLiteral("Gesamt")), 2);
+  TMemTable& v = z.PTabellen.VariantenTabelle;
+  ASSERT_TRUE(v.Locate(QStringLiteral("Nr"), 2));
+  v.Edit();
+  v.FieldByName(QStringLiteral("KombiBit")).SetValue(qint64(1) << 1);  // "Gesamt" holds variant 1
+  v.Post();
+  TOekoDaten& dach = w->Stores().OekoDaten[1];
+  dach.Amortisationszeit = 17.4f;
+  dach.EinsparungQe = 2500;
+  dach.AnnProEnergieDiff = 0.061f;
+
+  auto* sheet = w->findChild<TEnergieausweisSeite*>(QStringLiteral("TSEnergieausweis"));
+  ASSERT_NE(sheet, nullptr);
+  auto choose = [&](const char* combo, const QString& name) {
+    auto* c = sheet->findChild<TDBLookupCombo*>(QLatin1String(combo));
+    ASSERT_NE(c, nullptr);
+    sheet->TippDropDown(c);
+    const int i = c->findText(name);
+    ASSERT_GE(i, 0) << name.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+  };
+  choose("dbcbTippA", QStringLiteral("Dach"));
+  choose("dbcbTipp1", QStringLiteral("Gesamt"));
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  if (p.State() == dsEdit) p.Post();
+  EXPECT_EQ(p.FieldByName(QStringLiteral("VTippA")).AsString(), QStringLiteral("Dach"));
+  EXPECT_TRUE(p.FieldByName(QStringLiteral("Kombi1A")).AsBoolean());
+  EXPECT_TRUE(sheet->findChild<QCheckBox*>(QStringLiteral("dbcbKombi1A"))->isChecked());
+  EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("lblAmortisationA"))->text(), QStringLiteral("17 Jahre"));
+  EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("lblKostenA"))->text(), QStringLiteral("6 Ct/kWh"));
+  EXPECT_TRUE(sheet->findChild<QLabel*>(QStringLiteral("lblKostenB"))->text().isEmpty());
+  sheet->resize(1000, 650);
+  auto* tabs = sheet->findChild<QTabWidget*>(QStringLiteral("pcEnergieausweis"));
+  tabs->setCurrentIndex(2);
+  Screenshot(*sheet, QStringLiteral("Modernisierungstipps.png"));
+
+  // Page 4 of the certificate lists both, the single measure as part of the combination.
+  const QList<certificate::TRecommendation> lines = CertificateContextOf(*w, 0).Recommendations;
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0].Bauteil, QString::fromUtf8("Gesamt dämmen"));
+  EXPECT_EQ(lines[1].Bauteil, QString::fromUtf8("Dach dämmen"));
+  EXPECT_TRUE(lines[1].Kombi);
+  EXPECT_NEAR(lines[1].Amortisation, 17.4, 1e-4);
 }
