@@ -28,13 +28,11 @@ std::vector<TCarrier> UserCarriers(const TDIN18599Building& building) {
   return list;
 }
 
-// The object a building-wide message concerns: the building's name, or "Gebäude" for an unnamed one, so that
-// a message never starts with a bare ": ".
+}  // namespace
+
 QString MessageObject(const TDIN18599Building& building) {
   return building.Name().isEmpty() ? QStringLiteral("Gebäude") : building.Name();
 }
-
-}  // namespace
 
 bool RunMonthlyBalance(TDIN18599Building& building, TMethodEdition edition) {
   try {

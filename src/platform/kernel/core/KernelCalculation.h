@@ -20,6 +20,10 @@ inline const char* const kEdition2024Notice =
     "das Gebäude wurde nach dem Verfahren der Ausgabe 2018-09 berechnet.";
 bool RunMonthlyBalance(TDIN18599Building& building, TMethodEdition edition = edition2018);
 
+// The object a building-wide message concerns: the building's name, or "Gebäude" for an unnamed
+// one, so that a message never starts with a bare ": ".
+QString MessageObject(const TDIN18599Building& building);
+
 // Ground heat transfer after DIN EN ISO 13370: for every floor on ground that is not calculated
 // with the lump-sum temperature correction, writes its coefficients (`_P2HeatTransmissionCoefficientDIN13370`
 // in the element's "Ground13370": H in W/K, U, ΔΨ of the edge insulation, d_t, B', P) and marks it

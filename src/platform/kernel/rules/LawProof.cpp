@@ -27,7 +27,7 @@ QString NotAvailableText(const QStringList& missing, const QString& what) {
 
 void Warn(TDIN18599Building& b, const QString& text, int& n) {
   if (const TKernelEventSourcePtr ev = b.Events())
-    ev->RaiseWarning(b.Name(), text, text, QStringLiteral("GEG_Warning_%1").arg(++n, 4, 10, QLatin1Char('0')));
+    ev->RaiseWarning(core::MessageObject(b), text, text, QStringLiteral("GEG_Warning_%1").arg(++n, 4, 10, QLatin1Char('0')));
 }
 
 
