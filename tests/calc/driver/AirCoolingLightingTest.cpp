@@ -575,6 +575,9 @@ TEST(AirServices, RefusalsOfTheRows) {
 //   fans:    W = (1200 + 1200) W/(m³/s) · V̇/3600 · t_op                    t_op = 13 h · 250 d
 //   coils:   θ_WRG = θ_e + 0,75 · (θ_i − θ_e);  Q_h* = ρc · V̇ · max(0; 18 − θ_WRG) · t_op,m
 //                                               Q_c* = ρc · V̇ · max(0; θ_e − 18) · t_op,m
+//   chiller: piston/scroll multi-stage, evaporative re-cooler, no entered PLV_AV: the single office
+//            (humidity requirement with tolerance) cooled by air handling with heat recovery takes
+//            PLV_AV 1,33 (Table A.2, kind (2)): Q_C,f = Q_c* / (3,5 · 1,33)
 TEST(AirServices, OfficeZoneWithAirHandlingUnit) {
   TRun r;
   OfficeTables(r.p);
@@ -636,12 +639,14 @@ TEST(AirServices, OfficeZoneWithAirHandlingUnit) {
   // Only July and August are warmer than the supply air in the reference climate.
   EXPECT_GT(cold, 0.0);
   EXPECT_NEAR(zone->Sub("K2").GetSingle("fb"), cold, cold * 1e-5);
-  EXPECT_NEAR(zone->Sub("K2").GetSingle("ff"), cold / 3.5, cold * 1e-5);
+  EXPECT_NEAR(zone->Sub("K2").GetSingle("ff"), cold / (3.5 * 1.33), cold * 1e-5);
+  EXPECT_TRUE(r.p.messages.Has(QStringLiteral("Ohne eingetragenen PLV_AV-Wert wird der Standardwert PLV_AV = 1,33 der RLT-Kühlung angesetzt")))
+      << r.Messages().toStdString();
 
   // The cooling-coil circuit delivers the coil's cold.
   const kernel::TKernelObject& coilCircuit = b.Find("circCAC_", "circCAC_65")->Sub("Results");
   EXPECT_NEAR(coilCircuit.Sub("Stage3").GetSingle("foutg"), cold, cold * 1e-5);
-  EXPECT_NEAR(coilCircuit.Sub("Stage3").GetSingle("ff"), cold / 3.5, cold * 1e-5);
+  EXPECT_NEAR(coilCircuit.Sub("Stage3").GetSingle("ff"), cold / (3.5 * 1.33), cold * 1e-5);
 
   // The unit's own results and its ventilation plant record: supply and exhaust, heat recovery,
   // heating and cooling coil (both SFP 1200 W/(m³/s): the fans split in halves).

@@ -48,6 +48,7 @@ struct TAirHandling {
   double sfpSupply = 0;         // specific fan power of the supply fan, W/(m³/s)
   double sfpExhaust = 0;        // of the exhaust fan, W/(m³/s)
   double heatRecovery = 0;      // η_WRG (0 without recovery)
+  int heatRecoveryKind = 0;     // 0 none, 1 heat only, 2 heat and moisture
   double thetaSupply = 18;      // supply-air set temperature, °C
   bool heatingCoil = false;     // the zone's air conditioning heats the supply air
   bool coolingCoil = false;     // … and cools it

@@ -130,6 +130,7 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
   for (TCoolingUnitInput& u : cooling) {
     u.demand = TMonthly{};
     u.hours = TMonthly{};
+    u.partLoads.clear();
   }
   for (std::size_t i = 0; i < in.zones.size(); ++i) {
     const TZoneResult& zr = r.zones[i];
@@ -146,6 +147,25 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
         cooling[c].demand[m] += zr.months[m].coilCold;
         cooling[c].hours[m] = std::max(cooling[c].hours[m], in.zones[i].zone.profile.dailyHvacHours * zr.months[m].daysUsage);
       }
+  }
+  // The cold of each use and operating mode, for the part-load values of the units' chillers.
+  for (std::size_t i = 0; i < in.zones.size(); ++i) {
+    const TBuildingZone& z = in.zones[i];
+    const int table = PartLoadTable(z.zone.profile.number);
+    auto share = [&](int unit, int row, double cold) {
+      if (unit < 0 || static_cast<std::size_t>(unit) >= cooling.size() || cold <= 0.0) return;
+      std::vector<TPartLoadShare>& list = cooling[unit].partLoads;
+      for (TPartLoadShare& s : list)
+        if (s.table == table && s.row == row) {
+          s.cold += cold;
+          return;
+        }
+      list.push_back({table, row, cold});
+    };
+    for (const TSupply& s : z.cooling) share(s.unit, plrSpaceCooling, r.zones[i].qcb * s.share);
+    double coil = 0;
+    for (int m = 0; m < kMonths; ++m) coil += r.zones[i].months[m].coilCold;
+    share(z.airHandlingCoolingUnit, PartLoadRow(true, z.zone.profile.humidityRequirement, z.airHandling.heatRecoveryKind), coil);
   }
   for (const TCoolingUnitInput& u : cooling) r.coolingUnits.push_back(CalculateCoolingUnit(u));
   // The heat absorption chillers draw goes to the heating units of their heat supply, in the months

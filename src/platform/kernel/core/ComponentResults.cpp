@@ -422,7 +422,8 @@ void WriteComponentResults(TDIN18599Building& building, const TModelInput& model
         const TChillerInput& chiller = in.coolingUnits[u].chillers[g];
         if (chiller.calculable && !chiller.absorption) {
           a.values[QStringLiteral("fEER")] = chiller.eer;
-          a.values[QStringLiteral("fPLV_AV")] = chiller.plv > 0.0 ? chiller.plv : 1.0;
+          const std::vector<double>& plv = result.coolingUnits[u].plv;
+          a.values[QStringLiteral("fPLV_AV")] = g < plv.size() ? plv[g] : chiller.plv > 0.0 ? chiller.plv : 1.0;
         }
         a.annual[QStringLiteral("SEER")] = Sum(a["FinalEnergy"]) > 0.0 ? Sum(a["ColdOutput"]) / Sum(a["FinalEnergy"]) : 0.0;
       }

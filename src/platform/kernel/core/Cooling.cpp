@@ -45,42 +45,6 @@ double StandardEER(const TChillerKind& k) {
   }
 }
 
-double StandardPLV(const TChillerKind& k) {
-  // DIN V 18599-7 (2007-era edition) Table A.2 (uses 1 to 5, 16, 17, 18, 20), row "space cooling",
-  // read from the image docs/_tables/A.2.png of the same repository and commit. Water-cooled kinds
-  // (1) piston/scroll on/off, (2) multi-stage, (3) cylinder unloading, (4) hot-gas bypass, (5) screw,
-  // (6) turbo: the column "cooling water constant" (the type record does not say whether the cooling
-  // water temperature is controlled), for turbo chillers, which have only it, "variable".
-  // Air-cooled (A) on/off, (B) multi-stage, (C) screw; room units (D) compact or split on/off,
-  // (E) multi-split on/off, (F) split inverter, (G) multi-split inverter.
-  static constexpr double kEvaporative[6] = {0.92, 1.31, 0.82, 0.56, 1.01, 1.21};
-  static constexpr double kDry[6] = {0.92, 1.26, 0.79, 0.56, 0.97, 1.37};
-  switch (k.generator) {
-    case 1: {
-      int kind = -1;
-      if (k.compressor == 0 && k.control >= 0 && k.control <= 3) kind = k.control;
-      else if (k.compressor == 1) kind = 4;
-      else if (k.compressor == 2) kind = 5;
-      if (kind < 0 || k.recooling < 0 || k.recooling > 1) return 0.0;
-      return k.recooling == 0 ? kEvaporative[kind] : kDry[kind];
-    }
-    case 2:
-      if (k.compressor == 1) return 1.14;
-      if (k.compressor != 0) return 0.0;
-      return k.control == 0 ? 1.32 : k.control == 1 ? 1.43 : 0.0;
-    case 3: {
-      const bool inverter = k.control == 2 || k.control == 3;
-      switch (k.deviceKind) {
-        case 0: return inverter ? 0.0 : 1.24;
-        case 1: return inverter ? 1.37 : 1.24;
-        case 2: return inverter ? 1.33 : 0.85;
-        default: return 0.0;
-      }
-    }
-    default: return 0.0;
-  }
-}
-
 bool FirstPartLoadTableUse(const std::string& n) {
   for (const char* use : {"1", "2", "3", "4", "5", "16", "17", "18", "20"})
     if (n == use) return true;
@@ -152,6 +116,10 @@ double TCoolingUnitResult::Aux() const {
 
 TCoolingUnitResult CalculateCoolingUnit(const TCoolingUnitInput& u) {
   TCoolingUnitResult r;
+  for (const TChillerInput& c : u.chillers) {
+    const double tabulated = c.plvFromTables ? WeightedStandardPLV(c.kind, u.partLoads) : 0.0;
+    r.plv.push_back(tabulated > 0.0 ? tabulated : c.plv > 0.0 ? c.plv : 1.0);
+  }
   int calculable = 0;
   for (const TChillerInput& c : u.chillers)
     if (c.calculable) ++calculable;
@@ -171,7 +139,7 @@ TCoolingUnitResult CalculateCoolingUnit(const TCoolingUnitInput& u) {
         continue;
       }
       if (!c.calculable) continue;
-      const double plv = c.plv > 0.0 ? c.plv : 1.0;
+      const double plv = r.plv[i];
       if (c.absorption) {
         if (c.heatRatio <= 0.0) continue;
         mo.cold[i] = mo.outg / calculable;

@@ -12,19 +12,19 @@
 //
 // Without an entered EER a compression chiller takes the standard EER of its kind (compressor,
 // re-cooling, cold-water temperature; refrigerant R134a, the standard's assumption when it is not
-// known), without an entered PLV_AV the standard PLV_AV of space cooling for the uses of the
-// standard's first part-load table; both from the one public source, an older (2007-era) edition,
-// reported as a kernel warning. A single-stage H2O/LiBr absorption chiller converts its cold with
-// the heat ratio ζ of the same source instead of the EER:
-//   Q_C,outg,therm = Q_C,outg / (ζ · PLV_AV)                                          (the source's eq. 2.5-2)
+// known), without an entered PLV_AV the standard PLV_AV of the part-load tables by use and operating
+// mode (space cooling, air-handling cooling by humidity requirement and heat recovery), weighted by
+// the cold of each; all from the one public source, an older (2007-era) edition, reported as a
+// kernel warning. A single-stage H2O/LiBr absorption chiller converts its cold with the heat ratio
+// ζ of the same source instead of the EER:
+//   Q_C,outg,therm = Q_C,outg / (ζ · PLV_AV)                          (the source's eq. 2.5-2)
 // and draws that heat from the heating units of the heating circuits feeding it (their share by
 // the circuits' transfers to its unit), month by month as its cold falls due.
-// What this kernel does not hold: the part-load values of the other uses and of air-handling
-// cooling, those of absorption chillers (the public tables do not name their row), the transfer,
-// distribution and storage losses of the cold, the electricity of re-cooling, and the default
-// powers of pumps and fans. A generator without an EER (or heat ratio) therefore delivers no final
-// energy; one without PLV_AV is taken at full load (PLV_AV = 1); the cold is taken as delivered
-// without losses.
+// What this kernel does not hold: the part-load values of absorption chillers (the public tables
+// do not name their row), the transfer, distribution and storage losses of the cold, the
+// electricity of re-cooling, and the default powers of pumps and fans. A generator without an EER
+// (or heat ratio) therefore delivers no final energy; one without any PLV_AV is taken at full load
+// (PLV_AV = 1); the cold is taken as delivered without losses.
 
 #include "kernel/core/Monthly.h"
 
@@ -51,6 +51,34 @@ double StandardEER(const TChillerKind& kind);
 // none.
 double StandardPLV(const TChillerKind& kind);
 
+// The part-load tables of the standard (2007-era edition): which one holds a use (0 for Table A.2
+// ... 13 for Table A.15, by the use profile's number; uses without a table of their own take the
+// single office's), and the row of the operating mode.
+int PartLoadTable(const std::string& useNumber);
+enum TPartLoadRow {
+  plrSpaceCooling = 0,
+  plrNoHeatRecovery = 1,          // air-handling cooling, humidity requirement none or with tolerance
+  plrHeatRecovery = 2,            // the same with heat recovery
+  plrStrictHumidity = 3,          // humidity without tolerance, heat recovery none or heat only
+  plrStrictHumidityMoistureRecovery = 4,  // humidity without tolerance, recovery of heat and moisture
+};
+// `humidityRequirement` as the use profile gives it (0 none, 1 with tolerance, 2 without);
+// `heatRecoveryKind` as the air-handling unit (0 none, 1 heat only, 2 heat and moisture).
+int PartLoadRow(bool airHandling, int humidityRequirement, int heatRecoveryKind);
+// Standard PLV_AV of the chiller kind in a table and row; 0 where the table gives none.
+double StandardPLV(const TChillerKind& kind, int table, int row);
+
+// The cold a unit delivers to one use and operating mode in the year, for weighting the part-load
+// values (PLV_AV = Σ Q_C,outg,n · PLV_AV,n / Σ Q_C,outg,n, the source's eq. 2.4-8 and 2.4-9).
+struct TPartLoadShare {
+  int table = 0;
+  int row = plrSpaceCooling;
+  double cold = 0;         // kWh/a
+};
+// The weighted standard PLV_AV of a chiller kind over the shares (a share whose cell is blank
+// counts at full load); 0 without cold.
+double WeightedStandardPLV(const TChillerKind& kind, const std::vector<TPartLoadShare>& shares);
+
 // Whether the standard's first part-load table covers the use (number of the use profile).
 bool FirstPartLoadTableUse(const std::string& useNumber);
 
@@ -73,6 +101,9 @@ struct TChillerInput {
   double plv = 1;          // PLV_AV
   bool calculable = false; // an EER is known
   bool plvEntered = false;
+  // Without an entered PLV_AV: the standard values of the part-load tables, weighted by the cold
+  // of the unit's uses and operating modes (TCoolingUnitInput::partLoads).
+  bool plvFromTables = false;
   TChillerKind kind{};
   // What the renewable-energy rules tell apart: cold taken directly from the ground or ground
   // water (geothermal cooling), and a chiller that is part of a district cooling supply.
@@ -90,6 +121,7 @@ struct TCoolingUnitInput {
   TMonthly demand{};       // Q_C,outg, kWh (filled by the building balance)
   TMonthly hours{};        // cooling hours of the month (the longest of the zones served)
   std::vector<TAbsorptionHeatSupply> heatSupply;  // of its absorption chillers
+  std::vector<TPartLoadShare> partLoads;  // filled by the building balance
 };
 
 struct TCoolingUnitMonth {
@@ -105,6 +137,7 @@ struct TCoolingUnitMonth {
 
 struct TCoolingUnitResult {
   TCoolingUnitMonth months[kMonths];
+  std::vector<double> plv;       // per chiller, the PLV_AV taken
   double Final(std::size_t chiller) const;
   double Cold(std::size_t chiller) const;  // kWh/a
   double Heat(std::size_t chiller) const;  // kWh/a

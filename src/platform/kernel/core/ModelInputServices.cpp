@@ -5,6 +5,8 @@
 
 #include "kernel/model/KernelOperations.h"
 
+#include <algorithm>
+
 namespace kernel::core {
 
 namespace {
@@ -301,6 +303,7 @@ void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, c
           a.sfpSupply = unit->GetSingle(QStringLiteral("fValueA"));
           a.sfpExhaust = unit->GetSingle(QStringLiteral("fValueB"));
           a.heatRecovery = zi.heatRecovery;
+          a.heatRecoveryKind = std::max(a.heatRecoveryKind, unit->GetInteger(QStringLiteral("iHeatRecoveryKind")));
           a.thetaSupply = zi.thetaSupply;
           a.heatingCoil = zi.heatingCoil;
           a.coolingCoil = zi.coolingCoil;
@@ -351,15 +354,20 @@ void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, c
                             .arg(QString::fromStdString(c.name));
       }
 
-  // The part-load value of chillers without an entered PLV_AV: the standard value of space cooling
-  // when every zone the unit cools is a use of the standard's first part-load table and the unit
-  // feeds no cooling coil of an air-handling unit; otherwise full load.
+  // The part-load value of chillers without an entered PLV_AV: the standard values of the tables of
+  // the uses the unit cools and of its operating modes (space cooling; air-handling cooling by the
+  // use's humidity requirement and the unit's heat recovery), weighted by their cold in the balance.
   for (std::size_t u = 0; u < in.coolingUnits.size(); ++u) {
-    bool tabulated = true;
+    std::vector<std::pair<int, int>> modes;  // table, row
+    auto mode = [&modes](int table, int row) {
+      if (std::find(modes.begin(), modes.end(), std::make_pair(table, row)) == modes.end()) modes.emplace_back(table, row);
+    };
     for (const TBuildingZone& bz : in.zones) {
-      if (bz.airHandlingCoolingUnit == static_cast<int>(u)) tabulated = false;
+      const int table = PartLoadTable(bz.zone.profile.number);
       for (const auto& link : bz.cooling)
-        if (link.unit == static_cast<int>(u) && !FirstPartLoadTableUse(bz.zone.profile.number)) tabulated = false;
+        if (link.unit == static_cast<int>(u)) mode(table, plrSpaceCooling);
+      if (bz.airHandlingCoolingUnit == static_cast<int>(u))
+        mode(table, PartLoadRow(true, bz.zone.profile.humidityRequirement, bz.airHandling.heatRecoveryKind));
     }
     for (TChillerInput& c : in.coolingUnits[u].chillers) {
       if (!c.calculable || c.plvEntered) continue;
@@ -369,15 +377,28 @@ void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, c
                             .arg(QString::fromStdString(c.name));
         continue;
       }
-      const double plv = tabulated ? StandardPLV(c.kind) : 0.0;
-      if (plv > 0.0) {
-        c.plv = plv;
-        out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen PLV_AV-Wert wird der Standardwert PLV_AV = %2 der Raumkühlung angesetzt "
-                                       "(DIN V 18599-7, ältere Ausgabe).")
-                            .arg(QString::fromStdString(c.name), Decimal(plv, 2));
-      } else {
-        out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen PLV_AV-Wert wird der EER-Wert bei Volllast angesetzt.").arg(QString::fromStdString(c.name));
+      QStringList values;
+      bool blank = false;
+      for (const auto& [table, row] : modes) {
+        const double plv = StandardPLV(c.kind, table, row);
+        if (plv <= 0.0) blank = true;
+        else if (!values.contains(Decimal(plv, 2))) values << Decimal(plv, 2);
       }
+      if (values.isEmpty()) {
+        out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen PLV_AV-Wert wird der EER-Wert bei Volllast angesetzt.").arg(QString::fromStdString(c.name));
+        continue;
+      }
+      c.plvFromTables = true;
+      const bool air = modes.size() == 1 && modes.front().second != plrSpaceCooling;
+      if (values.size() == 1 && !blank)
+        out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen PLV_AV-Wert wird der Standardwert PLV_AV = %2 der %3 angesetzt "
+                                       "(DIN V 18599-7, ältere Ausgabe).")
+                            .arg(QString::fromStdString(c.name), values.front(), air ? QStringLiteral("RLT-Kühlung") : QStringLiteral("Raumkühlung"));
+      else
+        out.warnings << QStringLiteral("Kälteerzeuger \"%1\": Ohne eingetragenen PLV_AV-Wert werden die Standardwerte PLV_AV = %2 der gekühlten Nutzungen "
+                                       "und Betriebsarten nach ihrem Kältebedarf gewichtet angesetzt%3 (DIN V 18599-7, ältere Ausgabe).")
+                            .arg(QString::fromStdString(c.name), values.join(QStringLiteral(" / ")),
+                                 blank ? QStringLiteral(", Betriebsarten ohne Tabellenwert bei Volllast") : QString());
     }
   }
 }

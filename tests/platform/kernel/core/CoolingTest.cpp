@@ -101,3 +101,66 @@ TEST(Cooling, AbsorptionChillerDrawsHeat) {
   EXPECT_NEAR(r.Final(1), 326.1, 0.05);
   EXPECT_NEAR(r.months[6].Heat(), 400 / 0.69, 1e-9);
 }
+
+// The part-load tables by use and operating mode: cells of each kind of chiller from several
+// tables, the tables of the uses, the rows of the air-handling modes.
+TEST(Cooling, PartLoadTablesByUseAndMode) {
+  const struct {
+    TChillerKind kind;
+    const char* use;
+    int row;
+    double plv;
+  } cases[] = {
+      {{1, 0, 1, 0, 6, 0}, "1", plrHeatRecovery, 1.33},           // A.2 (2), air handling with heat recovery
+      {{1, 1, 0, 1, 6, 0}, "21", plrSpaceCooling, 1.06},          // A.10 (5) screw, dry re-cooler
+      {{1, 2, 0, 1, 6, 0}, "21", plrSpaceCooling, 1.51},          // A.10 (6) turbo, variable, dry
+      {{1, 0, 2, 0, 6, 0}, "10", plrStrictHumidity, 0.78},        // A.6 (3) cylinder unloading
+      {{1, 0, 3, 0, 6, 0}, "25", plrSpaceCooling, 0.60},          // A.13 (4) hot-gas bypass
+      {{1, 0, 0, 0, 6, 0}, "22.2", plrNoHeatRecovery, 0.96},      // A.11 (1) on/off
+      {{2, 0, 1, 0, 6, 0}, "23", plrStrictHumidity, 1.54},        // A.12 (B) air-cooled multi-stage
+      {{2, 1, 0, 0, 6, 0}, "27", plrStrictHumidityMoistureRecovery, 1.14},  // A.14 (C) air-cooled screw
+      {{3, 0, 2, 0, 6, 1}, "11", plrSpaceCooling, 1.42},          // A.7 (F) split, inverter
+      {{3, 0, 3, 0, 6, 2}, "31", plrStrictHumidityMoistureRecovery, 1.29},  // A.15 (G) multi-split, inverter
+      {{3, 0, 1, 0, 6, 2}, "8", plrNoHeatRecovery, 0.0},          // A.4 (E): no air-handling rows
+      {{3, 0, 2, 0, 6, 0}, "1", plrSpaceCooling, 0.0},            // compact unit with inverter: none
+      {{1, 0, 0, 0, 6, 0}, "36", plrSpaceCooling, 0.92},          // a use of the 2018 edition: single office
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(StandardPLV(c.kind, PartLoadTable(c.use), c.row), c.plv, 1e-12) << c.use << " " << c.row;
+  const struct {
+    const char* use;
+    int table;
+  } uses[] = {{"4", 0}, {"7", 1}, {"30", 1}, {"8", 2}, {"26", 3}, {"10", 4}, {"11", 5}, {"12", 6}, {"14", 7}, {"21", 8},
+              {"22.3", 9}, {"24", 10}, {"25", 11}, {"27", 12}, {"31", 13}, {"19", 0}, {"33", 0}, {"41", 0}, {"", 0}};
+  for (const auto& u : uses) EXPECT_EQ(PartLoadTable(u.use), u.table) << u.use;
+  EXPECT_EQ(PartLoadRow(false, 2, 2), plrSpaceCooling);
+  EXPECT_EQ(PartLoadRow(true, 0, 0), plrNoHeatRecovery);
+  EXPECT_EQ(PartLoadRow(true, 1, 2), plrHeatRecovery);
+  EXPECT_EQ(PartLoadRow(true, 2, 1), plrStrictHumidity);
+  EXPECT_EQ(PartLoadRow(true, 2, 2), plrStrictHumidityMoistureRecovery);
+}
+
+// A multi-stage piston chiller (EER 4,000, evaporative re-cooler) without an entered PLV_AV cools
+// offices (1 000 kWh/a), a museum (500 kWh/a) and the office's air-handling unit with heat
+// recovery (300 kWh/a):
+//   PLV_AV = (1000 · 1,31 + 500 · 1,36 + 300 · 1,33) / 1800 = 2389 / 1800 = 1,327   (A.2, A.14, A.2)
+//   Q_C,f  = 1800 / (4,000 · 1,327) = 339,1 kWh/a
+TEST(Cooling, PartLoadValueWeightedByTheColdOfEachUse) {
+  TCoolingUnitInput u;
+  TChillerInput c;
+  c.kind = {1, 0, 1, 0, 6, 0};
+  c.eer = StandardEER(c.kind);
+  c.calculable = true;
+  c.plvFromTables = true;
+  u.chillers = {c};
+  u.partLoads = {{0, plrSpaceCooling, 1000}, {12, plrSpaceCooling, 500}, {0, plrHeatRecovery, 300}};
+  EXPECT_NEAR(WeightedStandardPLV(c.kind, u.partLoads), 2389.0 / 1800.0, 1e-12);
+  u.demand[6] = 1800;
+  u.hours[6] = 300;
+  const TCoolingUnitResult r = CalculateCoolingUnit(u);
+  EXPECT_NEAR(r.plv[0], 1.3272, 5e-5);
+  EXPECT_NEAR(r.Final(0), 339.1, 0.05);
+  // A share whose cell is blank counts at full load; without any cold the entered value stands.
+  EXPECT_NEAR(WeightedStandardPLV({3, 0, 1, 0, 6, 2}, {{0, plrSpaceCooling, 100}, {0, plrHeatRecovery, 100}}), (0.85 + 1.0) / 2, 1e-12);
+  EXPECT_EQ(WeightedStandardPLV(c.kind, {}), 0.0);
+}
