@@ -51,8 +51,11 @@ class TZeilenWeg {
  private:
   // An object of the building by its name (names carry the row's ID and are unique), or null.
   TKernelObjectPtr Named(const QString& name) const {
-    const QVector<TKernelObjectPtr> found = b_.FindNamed({}, name);
-    return found.isEmpty() ? nullptr : found.first();
+    // Result records may carry a component's name too: the component is the object of a kind
+    // whose prefix begins the name.
+    for (const TKernelObjectPtr& o : b_.FindNamed({}, name))
+      if (!o->Kind().Prefix.isEmpty() && name.startsWith(o->Kind().Prefix)) return o;
+    return nullptr;
   }
   TKernelObjectPtr Named(const char* prefix, int number) const { return Named(QString::fromLatin1(prefix) + QString::number(number)); }
   // An object of the parent by its name, or null.

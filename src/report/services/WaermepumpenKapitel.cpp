@@ -208,6 +208,10 @@ void WriteHeatPumpHeating(TTechnikKontext& k, const TKernelObject& g, const TKer
   Zeile(k.A, QStringLiteral("Endenergiebedarf H Q|Dh,|Df:\t%.0n kWh/a\r"), w.qfH);
   const TETRDaten e = ETRVon(k, g);
   Zeile(k.A, QStringLiteral("Primärenergiefaktor %s f|Dp:\t%.2f\r"), e.fp, e.Name);
+  // The correction factors F_C and F_Pint of the standard's bin method are not part of this
+  // calculation (it scales the test COP with the Carnot factor): the table has no columns for them.
+  WPTabelle(k, g, {{"SPF|Dh", "-", "SPFH", 2, 1.0, false}, {"Deckung H", "%", "CoverageH", 1, 100.0, false},
+                   {"Q|Dh|D,|Df", "kWh", "FinalEnergyH", 0, 1.0, true}, {"W|Dg|De|Dn", "kWh", "AuxEnergy", 0, 1.0, true}});
 }
 
 }  // namespace technikbericht

@@ -1,7 +1,11 @@
-// The heat-pump chapter's circuit lines by source kind and its stage tables of COP and capacity.
+// The heat-pump chapter's circuit lines by source kind, its stage tables of COP and capacity and the
+// monthly table of the heating-only heat pump.
+#include "BerichtFixtures.h"
+
 #include "kernel/Kernel.h"
 #include "report/services/WaermepumpenKapitel.h"
 #include "richtext/RichDocument.h"
+#include "shared/NumberFormat.h"
 
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -80,4 +84,28 @@ TEST(WaermepumpenKapitel, StageTableKeepsTheOrderOfFirstOccurrence) {
   EXPECT_EQ(Cell(t, 4, 4), QStringLiteral("0,950"));
   EXPECT_EQ(Cell(t, 3, 5), QStringLiteral("0,000"));  // no point at (35, 2)
   EXPECT_TRUE(Cell(t, 0, 0).startsWith(QStringLiteral("COP für Heizung einstufig")));
+}
+
+// The heating-only heat pump's monthly table: SPF_h, coverage, final energy and auxiliary energy
+// of the calculated heat pump, its final energy adding up to the annual line.
+TEST(WaermepumpenKapitel, HeatingOnlyPumpHasItsMonthlyTable) {
+  berichtfixtures::TBerichtProjekt h;
+  berichtfixtures::Haus(h, corefixtures::AddHeatPumpServices);
+  berichtfixtures::HausZeilen(h.p, true);
+  TMemTable& rows = h.p.Tables(0).EnergieTabelle;
+  ASSERT_TRUE(rows.Locate(QStringLiteral("ID"), 2));
+  rows.Edit();
+  rows.FieldByName(QStringLiteral("bMonthlyValues")).SetAsBoolean(true);
+  rows.Post();
+  ASSERT_TRUE(rows.Locate(QStringLiteral("ID"), 2));
+  const kernel::TKernelObject& gen = *h.B().FindBelow({QStringLiteral("hgen8_")}, QStringLiteral("hgen8_2")).value(0);
+  WriteHeatPumpHeating(*h.k, gen, gen.LinkTarget(QStringLiteral("refType")).get());
+  QTextTable* table = nullptr;
+  for (QTextFrame* f : h.A.TextMemo().Body()->rootFrame()->childFrames())
+    if (auto* t = qobject_cast<QTextTable*>(f); t && richtext::TableName(t).startsWith(QStringLiteral("TBL_tab_hgen8_2_"))) table = t;
+  ASSERT_NE(table, nullptr) << h.Text().toStdString();
+  EXPECT_EQ(table->columns(), 5);  // month and four values
+  const int sum = table->rows() - 1;
+  EXPECT_EQ(Cell(table, 0, sum), QStringLiteral("Summe"));
+  EXPECT_EQ(Cell(table, 3, sum), Format(QStringLiteral("%.0n"), {*KJahr(gen, "FinalEnergyH")})) << h.Text().toStdString();
 }
