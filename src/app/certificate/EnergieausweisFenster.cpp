@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,12 +24,14 @@
 #include "app/threads/ETRArrays.h"
 #include "calc/economics/VerbrauchRechnung.h"
 #include "canvas/PageOutput.h"
+#include "certificate/CertificateArchive.h"
 #include "certificate/CertificateRun.h"
 #include "certificate/Recommendations.h"
 #include "components/library/Datenmodul.h"
 #include "memtable/MemTable.h"
 #include "shared/AppFolders.h"
 #include "shared/Exceptions.h"
+#include "shared/Paths.h"
 
 using namespace certificate;
 
@@ -120,8 +123,13 @@ TfrmEAW::TfrmEAW(TfrmProjekt& w) : QDialog(&w), w_(w) {
   top->addWidget(draft_);
   top->addWidget(create);
   top->addStretch();
+  auto* archiv = new QPushButton(QStringLiteral("Im Projekt archivieren"), this);
+  archiv->setObjectName(QStringLiteral("btnArchivEAW"));
+  archiv->setToolTip(QStringLiteral("Speichert den Energieausweis (PDF und Dokument) im Projekt; \"Archiv Energieausweise...\" zeigt ihn."));
+  archiv_ = archiv;
   top->addWidget(print);
   top->addWidget(pdf);
+  top->addWidget(archiv);
   l->addLayout(top);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("lblEAWStatus"));
@@ -136,6 +144,8 @@ TfrmEAW::TfrmEAW(TfrmProjekt& w) : QDialog(&w), w_(w) {
   connect(create, &QPushButton::clicked, this, [this] { CreateEAWClick(); });
   connect(print, &QPushButton::clicked, this, &TfrmEAW::PrintClick);
   connect(pdf, &QPushButton::clicked, this, &TfrmEAW::SavePdfClick);
+  connect(archiv, &QPushButton::clicked, this, [this] { ArchivierenClick(); });
+  archiv->setEnabled(false);
   ShowError = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Fehler"), text); };
 }
 
@@ -144,6 +154,7 @@ TfrmEAW::~TfrmEAW() = default;
 bool TfrmEAW::CreateEAWClick() {
   pages_.clear();
   document_.clear();
+  archiv_->setEnabled(false);
   ShowPages();
   // The certificate is a report run of its own: the report window recalculates the variant when
   // it is not current and writes the pages into the certificate document in the temporary
@@ -163,6 +174,8 @@ bool TfrmEAW::CreateEAWClick() {
     return false;
   }
   pages_ = std::move(drawn);
+  draftShown_ = draft_->isChecked();
+  archiv_->setEnabled(!draftShown_ && !pages_.empty());
   status_->setText(QStringLiteral("%1 Seiten").arg(pages_.size()));
   ShowPages();
   return true;
@@ -193,6 +206,35 @@ void TfrmEAW::SavePdfClick() {
   if (name.isEmpty()) return;
   QString error;
   if (!SavePdf(name, &error)) ShowError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(name, error));
+}
+
+bool TfrmEAW::ArchivierenClick() {
+  // A draft is no issued certificate: it is not archived.
+  if (pages_.empty() || draftShown_) return false;
+  TProjektZustand& z = w_.Zustand();
+  const QString pdf = JoinPath(AppFolders().TempDir, QStringLiteral("Energieausweis-Archiv.pdf"));
+  QString error;
+  QFile file(pdf);
+  if (!SavePdf(pdf, &error) || !file.open(QIODevice::ReadOnly)) {
+    ShowError(QStringLiteral("Der Energieausweis kann nicht archiviert werden: %1").arg(error));
+    return false;
+  }
+  TArchiveEntry e;
+  e.ArchivPDF = file.readAll();
+  file.close();
+  QFile::remove(pdf);
+  QFile rtf(document_);
+  if (!document_.isEmpty() && rtf.open(QIODevice::ReadOnly)) e.ArchivRTF = QString::fromLatin1(rtf.readAll());
+  e.Time = QDateTime::currentDateTime();
+  e.Variante = z.AktiveVariante();
+  const TMemTable& p = z.PTabellen.ProjektTabelle;
+  const TMemField* reg = p.Active() && !p.IsEmpty() ? p.FindField(QStringLiteral("RegNr")) : nullptr;
+  e.RegNr = reg ? reg->AsString() : QString();
+  w_.PostAllTables();
+  AddArchiveEntry(z.PTabellen.EAWArchivTabelle, e);
+  w_.SetModified(true);
+  status_->setText(QStringLiteral("Der Energieausweis wurde im Projekt archiviert."));
+  return true;
 }
 
 void TfrmEAW::PrintClick() {

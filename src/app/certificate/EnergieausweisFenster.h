@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class TfrmProjekt;
@@ -41,6 +42,9 @@ public:
   const std::vector<std::unique_ptr<canvas::TPageCanvas>>& Pages() const { return pages_; }
   bool SavePdf(const QString& file, QString* error = nullptr) const;
   void PrintClick();
+  // Stores the shown certificate (not a draft) in the project's archive of issued certificates:
+  // its PDF, its document, the variant and the registration number. False when nothing was stored.
+  bool ArchivierenClick();
   void SavePdfClick();
 
   // Tests answer the file question (null: the real dialog) and read the box texts.
@@ -51,6 +55,8 @@ private:
   void ShowPages();
   TfrmProjekt& w_;
   QCheckBox* draft_ = nullptr;
+  QPushButton* archiv_ = nullptr;
+  bool draftShown_ = false;  // the pages shown are a draft
   QLabel* status_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   std::vector<std::unique_ptr<canvas::TPageCanvas>> pages_;

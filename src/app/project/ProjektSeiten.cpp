@@ -7,6 +7,7 @@
 #include "app/project/AufbauSeite.h"
 #include "app/project/BerichtSeite.h"
 #include "app/project/BaustoffErsetzenDialog.h"
+#include "app/certificate/EAWArchivFenster.h"
 #include "app/project/FAufbauSeite.h"
 #include "app/project/FensterSeite.h"
 #include "app/project/FlaechenRaster.h"
@@ -529,6 +530,7 @@ void TfrmProjekt::WMMDIActivate(bool gaining) {
   BindAuswertungCommands(*this);
   BindVariantenCommands(*this);
   BindBaustoffCommands(*this);
+  BindEAWArchivCommands(*this);
   if (TOptionenSeite* o = OptionenSeiteOf(*this)) o->ApplyToMain();
 }
 
@@ -565,6 +567,7 @@ void TfrmProjekt::DisableProjektCommands() {
   UnbindAuswertungCommands(m);
   UnbindVariantenCommands(m);
   UnbindBaustoffCommands(*this);
+  UnbindEAWArchivCommands(m);
 }
 
 // ---- the frame's hooks ----

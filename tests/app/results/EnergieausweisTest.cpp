@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "app/certificate/CertificateWriters.h"
+#include "app/certificate/EAWArchivFenster.h"
 #include "app/certificate/EnergieausweisFenster.h"
 #include "app/options/EnergieausweisSeite.h"
 #include "app/variants/VariantenDialoge.h"
@@ -26,7 +27,20 @@ void CopyCertificateResources(const QString& to) {
     QFile::copy(from.filePath(QStringLiteral("BMP/") + f), to + QStringLiteral("/BMP/") + f);
 }
 
-class Energieausweis : public ProjektErgebnisse {};
+class Energieausweis : public ProjektErgebnisse {
+protected:
+  // The house in a new project, calculated, with the certificate's files and writers in place.
+  TfrmProjekt* CalculatedHouse() {
+    CopyCertificateResources(roots.ResourceDir);
+    InstallCertificateWriters();
+    TfrmProjekt* w = NewHouseProject();
+    if (!w) return nullptr;
+    w->Zustand().CalcBauteileVar(0);
+    w->ModifiedTimerTimer();
+    Settle(*w);
+    return w;
+  }
+};
 
 }  // namespace
 
@@ -92,13 +106,8 @@ TEST_F(Energieausweis, CertificateOfTheCalculatedHouse) {
 }
 
 TEST_F(Energieausweis, CertificateRunOfTheReportWindow) {
-  CopyCertificateResources(roots.ResourceDir);
-  InstallCertificateWriters();
-  TfrmProjekt* w = NewHouseProject();
+  TfrmProjekt* w = CalculatedHouse();
   ASSERT_NE(w, nullptr);
-  w->Zustand().CalcBauteileVar(0);
-  w->ModifiedTimerTimer();
-  Settle(*w);
   QStringList errors;
   AusgabeTestHooks().ShowError = [&](const QString& t) { errors << t; };
   const QString file = CreateAusgabe(*w, QStringLiteral("Energieausweis von "), amEnergieausweis14, QStringLiteral("Energieausweis"), -1, false);
@@ -133,13 +142,8 @@ bool Ticked(const canvas::TPageCanvas& page, const QString& label) {
 
 TEST_F(Energieausweis, ReasonAndVentilationReachPageOne) {
   // What a consultant chooses on the sheet "Energieausweis" is ticked on page 1.
-  CopyCertificateResources(roots.ResourceDir);
-  InstallCertificateWriters();
-  TfrmProjekt* w = NewHouseProject();
+  TfrmProjekt* w = CalculatedHouse();
   ASSERT_NE(w, nullptr);
-  w->Zustand().CalcBauteileVar(0);
-  w->ModifiedTimerTimer();
-  Settle(*w);
 
   auto* sheet = w->findChild<QWidget*>(QStringLiteral("TSEnergieausweis"));
   ASSERT_NE(sheet, nullptr);
@@ -247,4 +251,87 @@ TEST_F(Energieausweis, RecommendedVariantsWithTheirFiguresOnTheSheet) {
   EXPECT_EQ(lines[1].Bauteil, QString::fromUtf8("Dach dämmen"));
   EXPECT_TRUE(lines[1].Kombi);
   EXPECT_NEAR(lines[1].Amortisation, 17.4, 1e-4);
+}
+
+TEST_F(Energieausweis, ArchivedCertificateSurvivesSaveAndReopenAndIsDeletedOnlyWhenConfirmed) {
+  TfrmProjekt* w = CalculatedHouse();
+  ASSERT_NE(w, nullptr);
+  QStringList asked, told;
+  EAWArchivTestHooks().AskYesNo = [&](const QString& q) {
+    asked << q;
+    return asked.size() > 1;  // the first question is answered "Nein"
+  };
+  EAWArchivTestHooks().Inform = [&](const QString& t) { told << t; };
+  struct TReset {
+    ~TReset() { EAWArchivTestHooks() = TEAWArchivTestHooks(); }
+  } reset;
+
+  // Nothing archived yet: both commands are there and say so.
+  QAction* archivCmd = main->Action("mmProjektArchiv");
+  QAction* deleteCmd = main->Action("mmPDeleteEAW");
+  ASSERT_TRUE(archivCmd->isEnabled());
+  ASSERT_TRUE(deleteCmd->isEnabled());
+  deleteCmd->trigger();
+  EXPECT_EQ(told, QStringList{QStringLiteral("Im Projekt sind keine Energieausweise archiviert.")});
+  EXPECT_TRUE(asked.isEmpty());
+
+  // A draft is not archived; the issued certificate is.
+  main->Action("mmEnergieausweis")->trigger();
+  QApplication::processEvents();
+  auto* eaw = w->findChild<TfrmEAW*>(QStringLiteral("frmEAW"));
+  ASSERT_NE(eaw, nullptr);
+  auto* archivieren = eaw->findChild<QPushButton*>(QStringLiteral("btnArchivEAW"));
+  ASSERT_NE(archivieren, nullptr);
+  eaw->findChild<QCheckBox*>(QStringLiteral("cbVorabzug"))->setChecked(true);
+  ASSERT_TRUE(eaw->CreateEAWClick());
+  EXPECT_FALSE(archivieren->isEnabled());
+  EXPECT_FALSE(eaw->ArchivierenClick());
+  eaw->findChild<QCheckBox*>(QStringLiteral("cbVorabzug"))->setChecked(false);
+  ASSERT_TRUE(eaw->CreateEAWClick());
+  ASSERT_TRUE(archivieren->isEnabled());
+  archivieren->click();
+  EXPECT_TRUE(w->Modified());
+  eaw->close();
+
+  const QString file = home.filePath(QStringLiteral("Archiv.prj"));
+  w->AskSaveFileName = [&] { return file; };
+  ASSERT_TRUE(w->Save());
+  main->MdiArea()->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_TRUE(main->MdiArea()->subWindowList().isEmpty());
+  main->OpenFile(file);
+  QApplication::processEvents();
+  TfrmProjekt* r = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  ASSERT_NE(r, nullptr);
+  Settle(*r);
+
+  // "Archiv Energieausweise..." lists it and opens its PDF.
+  QString opened;
+  int rows = -1;
+  EAWArchivTestHooks().Show = [&](TfrmEAWArchiv& d) {
+    rows = d.Liste()->rowCount();
+    if (rows < 1) return;
+    EXPECT_EQ(d.Liste()->item(0, 1)->text(), QStringLiteral("Stammdaten"));
+    EXPECT_EQ(d.Liste()->item(0, 2)->text(), QStringLiteral("noch nicht beantragt"));
+    d.OpenFile = [&](const QString& f) { opened = f; };
+    d.AnzeigenClick();
+    d.resize(620, 300);
+    Screenshot(d, QStringLiteral("ArchivEnergieausweise.png"));
+  };
+  main->Action("mmProjektArchiv")->trigger();
+  ASSERT_EQ(rows, 1);
+  QFile pdf(opened);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << opened.toStdString();
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+  const TMemTable& archiv = r->Zustand().PTabellen.EAWArchivTabelle;
+  EXPECT_TRUE(archiv.FieldByName(QStringLiteral("ArchivRTF")).AsString().startsWith(QStringLiteral("{\\rtf")));
+
+  // Deleting asks first: "Nein" keeps it, "Ja" deletes it.
+  main->Action("mmPDeleteEAW")->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0], QStringLiteral("Soll der im Projekt archivierte Energieausweis gelöscht werden?"));
+  EXPECT_EQ(archiv.RecordCount(), 1);
+  main->Action("mmPDeleteEAW")->trigger();
+  EXPECT_EQ(archiv.RecordCount(), 0);
+  EXPECT_TRUE(r->Modified());
 }
