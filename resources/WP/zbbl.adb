@@ -1,5 +1,5 @@
 {\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}
-\trowd\trgaph28\trleft0{\*\ktblname ZBBLT0x}\clmgf\cellx1134\clmrg\cellx2353\clmrg\cellx3572\clmrg\cellx4791\clmrg\cellx6010\clmrg\cellx7229\clmrg\cellx8448\clmrg\cellx9667
+\trowd\trgaph28\trleft0{\*\ktblname ZBBLT0x}\clmgf\cellx1418\clmrg\cellx2609\clmrg\cellx3800\clmrg\cellx4991\clmrg\cellx6182\clmrg\cellx7373\clmrg\cellx8564\clmrg\cellx9755
 \pard\plain\intbl\f0\fs18\b \cell
 \pard\plain\intbl\f0\fs18\b \cell
 \pard\plain\intbl\f0\fs18\b \cell
@@ -9,7 +9,7 @@
 \pard\plain\intbl\f0\fs18\b \cell
 \pard\plain\intbl\f0\fs18\b \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b Monat\cell
 \pard\plain\intbl\f0\fs18\b Q_v,h,b\cell
 \pard\plain\intbl\f0\fs18\b Q_v,c,b\cell
@@ -19,7 +19,7 @@
 \pard\plain\intbl\f0\fs18\b W_ABL\cell
 \pard\plain\intbl\f0\fs18\b W_v,E\cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b \cell
 \pard\plain\intbl\f0\fs18\b Heizregister\cell
 \pard\plain\intbl\f0\fs18\b K\'fchlregister\cell
@@ -29,7 +29,7 @@
 \pard\plain\intbl\f0\fs18\b Abluftventilator\cell
 \pard\plain\intbl\f0\fs18\b Luftf\'f6rderung\cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b \cell
 \pard\plain\intbl\f0\fs18\b [kWh]\cell
 \pard\plain\intbl\f0\fs18\b [kWh]\cell
@@ -39,7 +39,7 @@
 \pard\plain\intbl\f0\fs18\b [kWh]\cell
 \pard\plain\intbl\f0\fs18\b [kWh]\cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 Januar\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -49,7 +49,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 Februar\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -59,7 +59,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 M\'e4rz\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -69,7 +69,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 April\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -79,7 +79,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 Mai\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -89,7 +89,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 Juni\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -99,7 +99,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 Juli\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -109,7 +109,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 August\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -119,7 +119,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 September\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -129,7 +129,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 Oktober\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -139,7 +139,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 November\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -149,7 +149,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b0 Dezember\cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
@@ -159,7 +159,7 @@
 \pard\plain\intbl\f0\fs18\b0 \cell
 \pard\plain\intbl\f0\fs18\b0 \cell
 \row
-\trowd\trgaph28\trleft0\cellx1134\cellx2353\cellx3572\cellx4791\cellx6010\cellx7229\cellx8448\cellx9667
+\trowd\trgaph28\trleft0\cellx1418\cellx2609\cellx3800\cellx4991\cellx6182\cellx7373\cellx8564\cellx9755
 \pard\plain\intbl\f0\fs18\b Summe\cell
 \pard\plain\intbl\f0\fs18\b \cell
 \pard\plain\intbl\f0\fs18\b \cell
