@@ -366,12 +366,12 @@ TEST_F(ProjektWindow, DraggedRowsAndHeaderClicksKeepTheirOrder) {
 }  // namespace
 
 // The outputs the system does not write keep their commands disabled whatever project is active,
-// the report commands follow the active project window;
+// the report and certificate-archive commands follow the active project window;
 // the evaluation menu follows the active window; debug mode shows the record IDs.
 TEST_F(ProjektWindow, CommandsWithoutOutputStayDisabledAndDebugShowsIDs) {
-  const QStringList none = {"mmProjektArchiv", "mmPDeleteEAW"};
   const QStringList reports = {"mmAuswertungBericht", "mmAuswertungBauteil", "mmAuswertungKurz", "mmAuswertungSommer",
-                               "mmAuswertungSondernachweis", "btnBericht", "btnBauteil", "btnSondernachweis", "btnErgebnis"};
+                               "mmAuswertungSondernachweis", "btnBericht", "btnBauteil", "btnSondernachweis", "btnErgebnis",
+                               "mmProjektArchiv", "mmPDeleteEAW"};
   for (const QString& name : reports) EXPECT_FALSE(main->Action(name)->isEnabled()) << name.toStdString();
   auto* auswertung = main->findChild<QMenu*>(QStringLiteral("mmAuswertung"));
   ASSERT_NE(auswertung, nullptr);
@@ -381,10 +381,6 @@ TEST_F(ProjektWindow, CommandsWithoutOutputStayDisabledAndDebugShowsIDs) {
   TfrmProjekt* w = Active();
   DebugMode = false;
   ASSERT_NE(w, nullptr);
-  for (const QString& name : none) {
-    ASSERT_NE(main->Action(name), nullptr) << name.toStdString();
-    EXPECT_FALSE(main->Action(name)->isEnabled()) << name.toStdString();
-  }
   for (const QString& name : reports) EXPECT_TRUE(main->Action(name)->isEnabled()) << name.toStdString();
   EXPECT_TRUE(auswertung->isEnabled());
   EXPECT_TRUE(main->Action("mmAuswertungDetail")->isEnabled());
