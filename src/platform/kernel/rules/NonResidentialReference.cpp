@@ -177,9 +177,9 @@ void AddReferenceZoneVentilation(TDIN18599Building& ref) {
       const TSystem& sys = systems[s];
       const QString suffix = QString::fromLatin1(sys.suffix);
       auto unit = ref.Create(QStringLiteral("_ResidentialVentilationUnit"), QStringLiteral("unitAC_Ref") + suffix, QString::fromUtf8(sys.description));
-      unit->SetSingle(QStringLiteral("fValue1"), sys.fanPower / 3600.0);  // W/(m³/h)
+      unit->SetUserValue(QStringLiteral("fValue1"), sys.fanPower / 3600.0);  // W/(m³/h)
       unit->SetBool(QStringLiteral("bHeatRecovery"), sys.recovery);
-      unit->SetSingle(QStringLiteral("feta_HR"), sys.recovery ? kHeatRecovery : 0.0);
+      unit->SetUserValue(QStringLiteral("feta_HR"), sys.recovery ? kHeatRecovery : 0.0);
       auto circuit = ref.Create(QStringLiteral("circACH_"), QStringLiteral("circACH_Ref") + suffix, QString::fromUtf8(sys.description));
       circuit->Create(QStringLiteral("distACH_"), QStringLiteral("distACH_Ref") + suffix, QStringLiteral("zentrale Luftführung"));
       transfers[s] = circuit->Create(QStringLiteral("emisACH_"), QStringLiteral("emisACH_Ref") + suffix, QStringLiteral("Luftübergabe"));

@@ -286,3 +286,34 @@ TEST(NonResidentialProof, ReferenceAirHandlingAndCooling) {
     EXPECT_EQ(ref->Find("circC_", "circC_Ref")->Children("emisC_").value(0)->ZoneLinks().value(0).ZoneName, "z_2");
   }
 }
+
+// Zones ventilated by residential-kind units: an exhaust-only system becomes the exhaust system of
+// Nr. 6.1 (1,0 kW/(m³/s)), a balanced one the supply and exhaust system of Nr. 6.2 (1,5 + 1,0
+// kW/(m³/s), η 0,6); the kernel's unit takes the fan power per m³/h.
+TEST(NonResidentialProof, ReferenceZoneVentilationByKindOfSystem) {
+  TKernelNavigator nav;
+  nav.Connect();
+  auto b = Office(nav, 0.28);
+  auto exhaust = b->FindZone("z_3")->Sub("Ventilation").Create("RVDomain_", "RVDomain_3", "Abluft");
+  exhaust->SetInteger("iSystemType", 0);
+  auto balanced = b->FindZone("z_4")->Sub("Ventilation").Create("RVDomain_", "RVDomain_4", "Zu-/Abluft");
+  balanced->SetInteger("iSystemType", 1);
+  QStringList missing;
+  const TDIN18599BuildingPtr ref = rules::BuildReferenceBuilding(*b, false, {"z_1", "z_2", "z_3", "z_4"}, missing);
+  struct TCase { const char* unit; const char* zone; double specificPower; bool recovery; } const cases[] = {
+      {"unitAC_RefAbluft", "z_3", 1000.0 / 3600, false}, {"unitAC_RefZuAbluft", "z_4", 2500.0 / 3600, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.unit);
+    const TKernelObjectPtr unit = ref->Find("_ResidentialVentilationUnit", c.unit);
+    ASSERT_TRUE(unit);
+    EXPECT_NEAR(unit->GetSingle("fValue1"), c.specificPower, 1e-6);
+    EXPECT_EQ(unit->GetBool("bHeatRecovery"), c.recovery);
+    if (c.recovery) EXPECT_FLOAT_EQ(unit->GetSingle("feta_HR"), 0.6f);
+    const QString circuit = QStringLiteral("circACH_Ref") + QString::fromLatin1(c.unit).mid(10);
+    const QVector<TZoneLink> links = ref->Find("circACH_", circuit)->Children("emisACH_").value(0)->ZoneLinks();
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links[0].ZoneName, c.zone);
+  }
+  // The building's own system kinds stay (the residential reference would make both exhaust-only).
+  EXPECT_EQ(ref->FindZone("z_4")->Sub("Ventilation").Children("RVDomain_").value(0)->GetInteger("iSystemType"), 1);
+}
