@@ -50,7 +50,7 @@ void WriteReferenceBuildingNWG(TAusgabe& A, int V, int UniqueID) {
   A.TAddB(Q("Berechnungen Anlage Referenzgebäude:\r"));
   A.TAddX();
   A.SetTabStops({14.0}, {tkLeft});
-  WriteServiceComponents(A, V, true);
+  WriteReferenceServices(A, V);
   A.TAddX();
   // What the reference takes in place of values the kernel does not hold, and the cooling that
   // Anlage 2 Nr. 8 counts only by half.

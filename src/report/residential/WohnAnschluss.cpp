@@ -28,7 +28,7 @@ TChapterWriter Adapter(F chapter) {
       heat(A, V, id);
       if (w.MergeFormulas) w.MergeFormulas(A, V, QString::fromUtf8("Nachweis"));
     };
-    k.ReferenceServices = [&A, V] { WriteServiceComponents(A, V, true); };
+    k.ReferenceServices = [&A, V] { WriteReferenceServices(A, V); };
     chapter(k, V);
   };
 }

@@ -283,7 +283,7 @@ int WriteAnlagenberechnung(TTechnikKontext& k, const kernel::TDIN18599Building& 
     }
     for (const kernel::TKernelObjectPtr& o : Komponenten(building, row)) {
       TAbschnitt s;
-      if (!Abschnitt(k, *o, false, s.Heading, s.Write)) continue;
+      if (!Abschnitt(k, *o, s.Heading, s.Write)) continue;
       section(row, s);
     }
   }

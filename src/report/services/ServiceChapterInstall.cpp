@@ -9,7 +9,6 @@
 #include "report/services/AnlagenSchema.h"
 #include "report/services/AnlagenBerechnung.h"
 #include "report/services/ReferenzAnlage.h"
-#include "report/services/TechnikKapitel.h"
 #include "services/Energietraeger.h"
 #include "shared/Globals.h"
 #include "shared/OutputFlag.h"
@@ -98,13 +97,12 @@ TLCAKontext LCAKontext(TAusgabe& A) {
 
 }  // namespace
 
-void WriteServiceComponents(TAusgabe& A, int V, bool referenz) {
+void WriteReferenceServices(TAusgabe& A, int V) {
   if (V < 0 || V >= TCalcStores::kSlots) return;
-  const kernel::TDIN18599BuildingPtr& b = referenz ? A.Stores().m_RefBuilding[size_t(V)] : A.Stores().m_Building[size_t(V)];
+  const kernel::TDIN18599BuildingPtr& b = A.Stores().m_RefBuilding[size_t(V)];
   if (!b) return;
   TTechnikKontext k = TechnikKontext(A, V);
-  if (referenz) technikbericht::WriteReferenzAnlage(k, *b);
-  else technikbericht::WriteTechnikKapitel(k, *b, false);
+  technikbericht::WriteReferenzAnlage(k, *b);
 }
 
 void InstallServiceChapters(TChapterWriters& w) {

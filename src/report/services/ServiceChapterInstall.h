@@ -8,5 +8,5 @@ class TAusgabe;
 // services calculation forms of both report bodies.
 void InstallServiceChapters(TChapterWriters& w);
 
-// The component chapters of the services of V's building, or of its reference building.
-void WriteServiceComponents(TAusgabe& A, int V, bool referenz);
+// The services section of V's reference building.
+void WriteReferenceServices(TAusgabe& A, int V);

@@ -83,7 +83,7 @@ const kernel::TKernelObject* Typ(const kernel::TKernelObject& o) {
 
 }  // namespace
 
-bool Abschnitt(TTechnikKontext& k, const kernel::TKernelObject& o, bool referenz, QString& heading, std::function<void()>& write) {
+bool Abschnitt(TTechnikKontext& k, const kernel::TKernelObject& o, QString& heading, std::function<void()>& write) {
   const bool nwg = k.PrjMode == prjNWG;
   const QString kind = o.Kind().Prefix;
   if (kind.isEmpty() || o.Kind().Key == QLatin1String("_DIN18599Building")) return false;
@@ -124,7 +124,7 @@ bool Abschnitt(TTechnikKontext& k, const kernel::TKernelObject& o, bool referenz
     write = [&] { WriteDHWElectric(k, o); };
   } else if (kind == QLatin1String("wgen4_")) {
     heading = QStringLiteral("#FWarmwasser solare TW-Bereitung: ");
-    const kernel::TKernelObject* type = referenz ? nullptr : Typ(o);
+    const kernel::TKernelObject* type = Typ(o);
     write = [&k, &o, type] { WriteDHWSolar(k, o, type); };
   } else if (kind == QLatin1String("wgen18_")) {
     heading = QStringLiteral("#FFrischwasserstation: ");
@@ -184,7 +184,7 @@ bool Abschnitt(TTechnikKontext& k, const kernel::TKernelObject& o, bool referenz
       write = [&k, &o, type] { WriteHeatPumpHeatingDHW(k, o, type); };
     } else if (n == 5) {
       heading = QStringLiteral("#FKombi-Solaranlage Heizung und Warmwasser: ");
-      const kernel::TKernelObject* type = referenz ? nullptr : Typ(o);
+      const kernel::TKernelObject* type = Typ(o);
       write = [&k, &o, type] { WriteSolarHeatingDHW(k, o, type); };
     } else if (n == 11) {
       heading = QStringLiteral("#FHeizung Nah- und Fernwärme: ");
@@ -193,9 +193,9 @@ bool Abschnitt(TTechnikKontext& k, const kernel::TKernelObject& o, bool referenz
       heading = n == 12 ? QStringLiteral("#Fhydraulisch eingebundene Biomasse-Einzelfeuerstätte Heizung: ")
                         : QStringLiteral("#Fdezentral brennstoffgespeiste Heizung: ");
       write = [&] { WriteFuelFiredHeater(k, o); };
-    } else if (n == 14 && (nwg || referenz)) {
+    } else if (n == 14 && nwg) {
       heading = QStringLiteral("#Fdezentrale Hallenheizung: ");
-      const kernel::TKernelObject* type = referenz ? nullptr : Typ(o);
+      const kernel::TKernelObject* type = Typ(o);
       write = [&k, &o, type] { WriteHallHeating(k, o, type); };
     } else if (n == 23) {
       heading = QStringLiteral("#FSorptions-Gaswärmepumpe: ");
@@ -288,29 +288,6 @@ int Dienst(const QString& prefix) {
       if (prefix.startsWith(p) && !prefix.contains(QStringLiteral("Type")) && !prefix.contains(QStringLiteral("type"))) return service;
   }
   return 0;
-}
-
-int WriteTechnikKapitel(TTechnikKontext& k, const kernel::TDIN18599Building& building, bool referenz) {
-  int written = 0;
-  bool strom = false;
-  for (const TKernelObjectPtr& p : building.FindBelow({})) {
-    const kernel::TKernelObject& o = *p;
-    const QString kind = o.Kind().Prefix;
-    if (p.get() == &building) continue;
-    QString heading;
-    std::function<void()> write;
-    if (!Abschnitt(k, o, referenz, heading, write)) continue;
-    if (!strom && (kind == QLatin1String("PV_") || kind == QLatin1String("Wind_") || kind == QLatin1String("Bat_"))) {
-      k.A.TAdd(QStringLiteral("Strom aus regenerativer Energie\r"));
-      strom = true;
-    }
-    AufDatensatz(k, o);
-    k.A.TAdd(heading + o.Description() + QStringLiteral("\r"));
-    write();
-    k.A.TAddX();
-    ++written;
-  }
-  return written;
 }
 
 }  // namespace technikbericht

@@ -2,6 +2,7 @@
 // cooling coil is fed by a cold-water circuit of a chiller, calculated from its services rows.
 #include "BerichtFixtures.h"
 
+#include "report/services/AnlagenBerechnung.h"
 #include "report/services/ErgebnisZeile.h"
 #include "shared/NumberFormat.h"
 
@@ -18,7 +19,7 @@ TEST(LueftungKaelteKapitel, OfficeUnitCircuitsAndChillerUnderTheirHeadings) {
   ASSERT_FALSE(p.messages.Has(QStringLiteral("FEHLER"))) << p.messages.lines.join(QStringLiteral("\n")).toStdString();
   TAusgabeWriter& A = o.A;
   o.k->AktiveVariante = 0;
-  WriteTechnikKapitel(*o.k, *p.stores.m_Building[0], false);
+  WriteAnlagenberechnung(*o.k, *p.stores.m_Building[0]);
   const QString t = A.TextMemo().Body()->toPlainText();
   for (const char* h : {"Lüftung Systemeinheit: RLT-Gerät", "Kühlung Kältekreis: Kaltwasserkreis", "Kühlung Erzeugungseinheit: Kälte", "Kühlung Kältekreis für RLT-Systemeinheit: Kühlregisterkreis",
                         "Kühlung Kälteerzeuger Kompressionskältemaschine wassergekühlt: Kältemaschine"})

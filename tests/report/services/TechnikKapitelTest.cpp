@@ -1,8 +1,8 @@
 // The building-services chapters over the calculated house of the kernel's own tests: boiler,
 // radiator circuit, hot water from the boiler with storage and circulation.
-#include "../../calc/driver/DriverProject.h"
-#include "../../platform/kernel/core/ModelFixtures.h"
+#include "BerichtFixtures.h"
 
+#include "report/services/AnlagenBerechnung.h"
 #include "report/services/ErgebnisZeile.h"
 #include "report/services/HeizungKapitel.h"
 #include "report/services/MonatsTabelle.h"
@@ -43,11 +43,17 @@ struct TBerichtHaus {
 
 QString Zahl(double v, int d) { return Format(QStringLiteral("%.") + QString::number(d) + QStringLiteral("n"), {v}); }
 
-// Services rows of the walk's components (monthly switch on for the units).
+// Services rows of the house's components, the monthly switch on for the heating unit and the
+// hot-water circuit.
 void Rows(TProject& p) {
-  for (int id : {1, 3, 5, 8})
-    ServicesRow(p, 0, id, id < 5 ? 3 : 1, id == 1 || id == 5 ? 2 : 1, 1, QStringLiteral("r%1").arg(id),
-                {{QStringLiteral("bMonthlyValues"), id == 1 || id == 8}});
+  berichtfixtures::HausZeilen(p, false);
+  TMemTable& t = p.Tables(0).EnergieTabelle;
+  for (int id : {1, 8}) {
+    t.Locate(QStringLiteral("ID"), id);
+    t.Edit();
+    t.FieldByName(QStringLiteral("bMonthlyValues")).SetAsBoolean(true);
+    t.Post();
+  }
 }
 
 }  // namespace
@@ -68,10 +74,10 @@ TEST(TechnikKapitel, HeatingUnitSumsItsStagesAndTheMonthlyTableShowsTheKernelsOu
   EXPECT_EQ(t.count(QStringLiteral("\n")), 9);  // nine lines, no table without the switch
 }
 
-TEST(TechnikKapitel, WalkWritesEveryComponentUnderItsHeadingWithMonthlyTables) {
+TEST(TechnikKapitel, FormWritesEveryComponentUnderItsHeadingWithMonthlyTables) {
   TBerichtHaus h;
   Rows(h.p);
-  EXPECT_EQ(WriteTechnikKapitel(*h.k, h.B(), false), 10);
+  EXPECT_EQ(WriteAnlagenberechnung(*h.k, h.B()), 10);
   const QString t = h.Text();
   for (const char* heading : {"Heizung Erzeugungseinheit: Heizung", "Heizung Brennwertkessel: Gas-Brennwertkessel",
                               "Heizung Heizkreis Raumheizung: Heizkreis", "Heizung Übergabe freie Heizflächen: Heizkörper",
@@ -79,13 +85,13 @@ TEST(TechnikKapitel, WalkWritesEveryComponentUnderItsHeadingWithMonthlyTables) {
                               "Warmwasser indirekt beheizter TW-Speicher: Speicher", "Warmwasser Kreis zentral: TW-Kreis",
                               "Warmwasser Zirkulationspumpe: Zirkulationspumpe", "Warmwasser Übergabe: Zapfstellen"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(heading))) << heading;
-  // Two monthly tables (heating unit, hot-water circuit), named after the active variant.
+  // Two monthly tables (hot-water circuit, heating unit), named after the active variant.
   QStringList tables;
   for (QTextFrame* f : h.A.TextMemo().Body()->rootFrame()->childFrames())
     if (auto* tab = qobject_cast<QTextTable*>(f)) tables << richtext::TableName(tab);
   ASSERT_EQ(tables.size(), 2) << t.toStdString();
-  EXPECT_TRUE(tables[0].startsWith(QStringLiteral("TBL_tab_unitH_1_3_"))) << tables[0].toStdString();
-  EXPECT_TRUE(tables[1].startsWith(QStringLiteral("TBL_tab_circDHW_8_3_"))) << tables[1].toStdString();
+  EXPECT_TRUE(tables[0].startsWith(QStringLiteral("TBL_tab_circDHW_8_3_"))) << tables[0].toStdString();
+  EXPECT_TRUE(tables[1].startsWith(QStringLiteral("TBL_tab_unitH_1_3_"))) << tables[1].toStdString();
   // Storage volume as entered, the pump's power, and the circuit's outg column as b+ce+d+s.
   EXPECT_TRUE(t.contains(QStringLiteral("Speichervolumen VS:\t200 l")));
   EXPECT_TRUE(t.contains(QStringLiteral("Pumpenleistung PPump:\t25 W")));
