@@ -120,13 +120,16 @@ bool ReadMeanUValues(TReadOut& r) {
 void SetProofFlags(TReadOut& r) {
   if (!r.LawProof()) return;
   TPCommonDaten& c = r.Common();
+  // An extension (§ 51) proves its envelope only; its primary energy carries no requirement.
+  const bool extension = r.C.Daten.Optionen.Anbau;
   if (r.PrjMode() == prjNWG) {
     c.NachweisEEGMeanU = ReadMeanUValues(r);
-    if (c.zulQpVerfuegbar && c.Qp <= c.zulQp && c.NachweisMeanU) c.NachweisGEG = true;
+    if ((extension || (c.zulQpVerfuegbar && c.Qp <= c.zulQp)) && c.NachweisMeanU) c.NachweisGEG = true;
     if (c.NachweisEEGMeanU) c.NachweisEEG = true;
   } else if (r.PrjMode() == prjWG) {
     const bool shell = c.AHuelle > 0.00001f;
-    if (shell && c.zulQpVerfuegbar && c.Qp <= c.zulQA * c.An && c.Ht / c.AHuelle <= c.zulHt) c.NachweisGEG = true;
+    const bool primaryEnergy = extension || (c.zulQpVerfuegbar && c.Qp <= c.zulQA * c.An);
+    if (shell && primaryEnergy && c.Ht / c.AHuelle <= c.zulHt) c.NachweisGEG = true;
     if (shell && c.Ht / c.AHuelle <= 0.85 * c.zulHt) c.NachweisEEG = true;
   }
 }

@@ -317,6 +317,44 @@ TEST(ReadOut, SubstituteMeasureByTheMeanUValuesOfTheGroups) {
   }
 }
 
+// An extension (§ 51) meets the law by its envelope alone: its permitted primary energy is 0 and
+// does not fail it.
+TEST(ReadOut, ExtensionIsProvedByItsEnvelopeOnly) {
+  TProject p;
+  CalculatedHouse(p);
+  p.daten.Modus = modeGEG;
+  const struct {
+    TPrjMode mode;
+    bool extension;
+    float ht;  // H_T, W/K, against zul. H'T 0,40 on 300 m²
+    bool meanU;
+    bool met;
+  } cases[] = {
+      {prjWG, true, 110, true, true},   // H'T 0,367 ≤ 0,40
+      {prjWG, true, 130, true, false},  // H'T 0,433 > 0,40
+      {prjWG, false, 110, true, false}, // a new building: Q_p above the permitted 0
+      {prjNWG, true, 0, true, true},
+      {prjNWG, true, 0, false, false},
+  };
+  for (const auto& k : cases) {
+    p.daten.PrjMode = k.mode;
+    p.daten.Optionen.Anbau = k.extension;
+    TPCommonDaten& c = p.stores.PCommonDaten[0];
+    c.NachweisGEG = false;
+    c.NachweisMeanU = k.meanU;
+    c.Qp = 12000;
+    c.zulQp = c.zulQA = 0;
+    c.zulQpVerfuegbar = true;
+    c.An = 150;
+    c.AHuelle = 300;
+    c.Ht = k.ht;
+    c.zulHt = 0.40f;
+    TReadOut r{p.Driver().Context(), 0, *p.stores.m_Building[0], {}};
+    SetProofFlags(r);
+    EXPECT_EQ(c.NachweisGEG, k.met) << k.mode << " " << k.extension << " " << k.ht;
+  }
+}
+
 TEST(ReadOut, MissedConvergenceIsReported) {
   TProject p;
   CalculatedHouse(p);
