@@ -273,12 +273,30 @@ bool KeptInNonResidentialReference(const TDIN18599Building& building, const TKer
   return false;
 }
 
+// The room height of a zone: as entered, else its net air volume over its net floor area.
+double RoomHeight(const TKernelObject& zone) {
+  const double entered = zone.Sub(QStringLiteral("RelatedInput")).GetSingle(QStringLiteral("fRoomHeight"));
+  if (entered > 0.0) return entered;
+  const TKernelObject& g = zone.Sub(QStringLiteral("Geometry"));
+  return g.GetSingle(QStringLiteral("fA_NGF")) > 0.0f ? g.GetSingle(QStringLiteral("fV")) / g.GetSingle(QStringLiteral("fA_NGF")) : 0.0;
+}
+
 void AddNonResidentialReferenceServices(const TDIN18599Building& building, TDIN18599Building& ref, QStringList& standIns) {
   bool lit = false;
+  QStringList halls;
   for (const TKernelObjectPtr& z : ref.Zones()) {
     lit = lit || !z->Children(QStringLiteral("ld_")).isEmpty();
     GiveReferenceLighting(ref, *z);
+    // Nr. 9: building automation class C (code 1 of the zone's classes D, C, B, A).
+    z->Sub(QStringLiteral("Automation")).SetInteger(QStringLiteral("iHeatingClass"), 1);
+    z->Sub(QStringLiteral("Automation")).SetInteger(QStringLiteral("iCoolingClass"), 1);
+    if (Conditioned(*z) && RoomHeight(*z) > 4.0) halls << (z->Description().isEmpty() ? z->Name() : z->Description());
   }
+  if (!halls.isEmpty())
+    standIns << QStringLiteral("Heizung der Zonen mit Raumhöhen über 4 m (%1): der dezentrale Warmlufterzeuger nach Anlage 2 Nr. 4.4 "
+                               "ist in diesem Rechenkern nicht hinterlegt; das Referenzgebäude beheizt sie über den Brennwertkessel "
+                               "mit freien Heizflächen.")
+                    .arg(halls.join(QStringLiteral(", ")));
   if (lit)
     standIns << QStringLiteral("Beleuchtung: die Minderung durch Tageslicht (Tageslichtversorgungsfaktoren C_TL,Vers,SA 0,70/0,15; die "
                                "Klassengrenzen der Tageslichtversorgung sind nicht öffentlich verfügbar) und der Faktor der "

@@ -183,6 +183,7 @@ TEST(NonResidentialProof, ReferenceLightingByUseAndHotWater) {
   circuit->Create("distDHW_", "distDHW_7", "dezentral")->SetInteger("iCentral", 1);
   circuit->Create("emisDHW_", "emisDHW_7", "Zapfstelle")->LinkZone("z_5");
   b->CreateSupplyRelation("unitDHW_7", "circDHW_7", 1.0);
+  b->FindZone("z_5")->Sub("RelatedInput").SetSingle("fRoomHeight", 6.0);  // a hall
 
   TKernelGEG23 geg;
   geg.Connect();
@@ -228,6 +229,9 @@ TEST(NonResidentialProof, ReferenceLightingByUseAndHotWater) {
   EXPECT_TRUE(n.GetBool("bQpAvailable")) << n.GetText("strNotAvailable").toStdString();
   EXPECT_TRUE(n.GetText("strReferenceStandIns").contains("Solaranlage"));
   EXPECT_TRUE(n.GetText("strReferenceStandIns").contains("dezentral"));
+  // The hall's heating stands in by the boiler; every zone has building automation class C.
+  EXPECT_TRUE(n.GetText("strReferenceStandIns").contains(QString::fromUtf8("Raumhöhen über 4 m (%1)").arg(b->FindZone("z_5")->Description())));
+  for (const TKernelObjectPtr& z : ref->Zones()) EXPECT_EQ(z->Sub("Automation").GetInteger("iHeatingClass"), 1);
 }
 
 // The reference's air handling (Nr. 6.2) and cooling (Nr. 7, 8): the building's unit with the law's
