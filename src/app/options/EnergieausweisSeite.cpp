@@ -113,8 +113,8 @@ TEnergieausweisSeite::TEnergieausweisSeite(TfrmProjekt& w) : w_(w) {
   tipps->setObjectName(QStringLiteral("gbTipps"));
   auto* tf = new QGridLayout(tipps);
   tf->setContentsMargins(0, 0, 0, 0);
-  const char* heads[] = {"", "Variante", "in Empfehlung 1", "in Empfehlung 2", "geschätzte Amortisationszeit",
-                         "geschätzte Kosten pro eingesparte kWh Endenergie"};
+  const char* heads[] = {"", "Variante", "in Empfehlung 1", "in Empfehlung 2", "geschätzte\nAmortisationszeit",
+                         "geschätzte Kosten pro\neingesparte kWh Endenergie"};
   for (int c = 0; c < int(std::size(heads)); ++c) tf->addWidget(new QLabel(QString::fromUtf8(heads[c]), tipps), 0, c);
   int row = 1;
   for (auto [field, caption] : kTipps) {
@@ -169,9 +169,8 @@ QWidget* TEnergieausweisSeite::AusstellungGruppe(QWidget* parent) {
   auto* f = new QFormLayout(box);
   auto* anlass = new TDBLookupCombo(box);
   anlass->setObjectName(QStringLiteral("dblcbAnlass"));
-  QList<QPair<QVariant, QString>> items;
-  for (int i = 0; i < int(std::size(kAnlass)); ++i) items.append({i, QString::fromUtf8(kAnlass[i])});
-  anlass->SetItems(items);
+  anlass_ = anlass;
+  AnlassItems();
   anlass->Bind(w_.ProjektDataSource, QStringLiteral("Anlass"));
   connect(anlass, &TDBLookupCombo::Left, this, [this](QWidget* s) { w_.ModifiedEvent(s); });
   f->addRow(QStringLiteral("Anlass der Ausstellung:"), anlass);
@@ -187,6 +186,14 @@ QWidget* TEnergieausweisSeite::AusstellungGruppe(QWidget* parent) {
   }
   f->addRow(QStringLiteral("Art der Lüftung:"), art);
   return box;
+}
+
+void TEnergieausweisSeite::AnlassItems() {
+  // The display obligation is a reason of non-residential buildings only.
+  const bool wg = w_.Zustand().PrjMode() == prjWG;
+  QList<QPair<QVariant, QString>> items;
+  for (int i = 0; i < int(std::size(kAnlass)) - (wg ? 1 : 0); ++i) items.append({i, QString::fromUtf8(kAnlass[i])});
+  anlass_->SetItems(items);
 }
 
 void TEnergieausweisSeite::LueftungClick() {
@@ -270,6 +277,7 @@ void TEnergieausweisSeite::Reload() {
     if (mode == QLatin1String(kDENAWerte[i])) index = i;
   if (QAbstractButton* b = denaGroup_->button(index)) b->setChecked(true);
   denaKurz_->setEnabled(index == 1);
+  AnlassItems();
   const TMemField* lk = p.Active() && !p.IsEmpty() ? p.FindField(QStringLiteral("Lueftungskonzept")) : nullptr;
   const int bits = lk && !lk->IsNull() ? lk->AsInteger() : 0;
   for (int bit = 0; bit < lueftung_.size(); ++bit) lueftung_[bit]->setChecked((bits >> bit) & 1);

@@ -41,6 +41,7 @@ private:
   // The reason for issuing and the kinds of ventilation that page 1 ticks.
   QWidget* AusstellungGruppe(QWidget* parent);
   void LueftungClick();
+  void AnlassItems();
   // The recommendation lines and the explanations of the certificate's page 4.
   QWidget* EmpfehlungenGruppe(QWidget* parent);
   QWidget* ErlaeuterungenSeite();
@@ -52,6 +53,7 @@ private:
   QList<QPushButton*> ausstellen_;
   QList<TDBLookupCombo*> tipps_;
   QList<QCheckBox*> lueftung_;
+  TDBLookupCombo* anlass_ = nullptr;
   QList<QPair<QLabel*, QLabel*>> figures_;
   QWidget* pages_ = nullptr;
 };

@@ -149,6 +149,7 @@ TEST_F(Energieausweis, ReasonAndVentilationReachPageOne) {
   ASSERT_NE(sheet, nullptr);
   auto* anlass = sheet->findChild<TDBLookupCombo*>(QStringLiteral("dblcbAnlass"));
   ASSERT_NE(anlass, nullptr);
+  EXPECT_EQ(anlass->findText(QStringLiteral("Aushangpflicht (Nichtwohngebäude)")), -1);  // a residential project
   anlass->setCurrentIndex(1);
   emit anlass->activated(1);
   EXPECT_EQ(anlass->currentText(), QStringLiteral("Neubau"));
