@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "ReferenceRuns.h"
 #include "TestSupport.h"
@@ -15,6 +16,12 @@ namespace {
 
 QString Sample(const char* name) {
   return QDir::cleanPath(FixturePath(QStringLiteral("../../resources/Projekte/")) + QLatin1Char('/') + QString::fromUtf8(name));
+}
+
+// A test fixture project, else a delivered sample project of that name.
+QString ProjectFile(const char* name) {
+  const QString fixture = FixturePath(QStringLiteral("projects/") + QString::fromUtf8(name));
+  return QFileInfo::exists(fixture) ? fixture : Sample(name);
 }
 
 void SetMode(TReferenceProject& project, int modus, int gegMode) {
@@ -40,8 +47,8 @@ double R(const kernel::TDIN18599Building& b, const char* p) { return b.Sub(QStri
 
 }  // namespace
 
-// The house (130 m² A_NGF, A_N 140,8 m², V 334,4 m³) with a gas condensing boiler and with an
-// air-to-water heat pump, as the program delivers them, in each edition. The reference building is
+// The house (130 m² A_NGF, A_N 140,8 m², V 334,4 m³): the fixture and the delivered sample with a
+// gas condensing boiler, and the delivered sample with an air-to-water heat pump, in each edition. The reference building is
 // the same for both: its Q_p by service, its solar yield and fan energy, the allowed Q_p and the
 // verdict.
 //
@@ -64,6 +71,9 @@ TEST(ResidentialVerdict, HouseThroughTheDriverInEachEdition) {
     double qp;                                                             // the house, kWh/a
     bool met;
   } const cases[] = {
+      {"einfamilienhaus.prj", 3, 0.75, 17220.4, 15171.1, 2049.3, 161.11, 385.5, 74.56, 16592.0, false},
+      {"einfamilienhaus.prj", 4, 0.55, 16534.9, 14477.6, 2057.4, 146.47, 367.5, 75.25, 16592.0, false},
+      {"einfamilienhaus.prj", 5, 0.55, 16534.9, 14477.6, 2057.4, 146.47, 367.5, 75.25, 16592.0, false},
       {"Einfamilienhaus Gas-Brennwertkessel.prj", 3, 0.75, 17220.4, 15171.1, 2049.3, 161.11, 385.5, 74.56, 16592.0, false},
       {"Einfamilienhaus Gas-Brennwertkessel.prj", 4, 0.55, 16534.9, 14477.6, 2057.4, 146.47, 367.5, 75.25, 16592.0, false},
       {"Einfamilienhaus Gas-Brennwertkessel.prj", 5, 0.55, 16534.9, 14477.6, 2057.4, 146.47, 367.5, 75.25, 16592.0, false},
@@ -73,7 +83,7 @@ TEST(ResidentialVerdict, HouseThroughTheDriverInEachEdition) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.project) + " GEGMode " + std::to_string(c.gegMode));
-    TReferenceProject project(Sample(c.project));
+    TReferenceProject project(ProjectFile(c.project));
     SetMode(project, modeGEG, c.gegMode);
     const TProofRun r = CalculateProofRun(project, project.Variants().front().first);
     ASSERT_TRUE(r.reference);
