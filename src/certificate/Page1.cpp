@@ -35,8 +35,9 @@ void TCertificateRun::Page1() {
 }
 
 // The building's year, the generators' year, the inspection texts and the carrier lists.
-static QString YearText(const QString& text, int year) {
-  return text.trimmed().isEmpty() ? QString::number(year) : text.trimmed();
+// The year as text, else the year as number; a year never entered stays empty (not "0").
+static QString YearText(const QString& text, const QString& year) {
+  return text.trimmed().isEmpty() ? year.trimmed() : text.trimmed();
 }
 
 void TCertificateRun::BuildingBlockWG() {
@@ -76,9 +77,9 @@ void TCertificateRun::BuildingBlockWG() {
   label(QStringLiteral("Gebäudeteil"), 60.5, QStringLiteral("2"));
   g.Text(Str("Gebaeudeteil"), f, 57, 60.5);
   label(QStringLiteral("Baujahr Gebäude"), 65, QStringLiteral("3"));
-  g.Text(YearText(Str("BJGebaeude"), Int("Baujahr")), f, 57, 65);
+  g.Text(YearText(Str("BJGebaeude"), Str("Baujahr")), f, 57, 65);
   label(QStringLiteral("Baujahr Wärmeerzeuger"), 69.5, QStringLiteral("3, 4"));
-  g.Text(YearText(Str("BjWaermeerzeuger"), Int("BjAnlage")), f, 57, 69.5);
+  g.Text(YearText(Str("BjWaermeerzeuger"), Str("BjAnlage")), f, 57, 69.5);
   label(e20 ? QStringLiteral("Anzahl Wohnungen") : QStringLiteral("Anzahl der Wohnungen"), 78, {});
   g.Text(QString::number(Int("AnzWE")), f, 57, 78);
   label(QStringLiteral("Gebäudenutzfläche (An)"), 82.5, {});
@@ -218,10 +219,10 @@ void TCertificateRun::DrawBuildingBlock(int pageNo) {
   label(QStringLiteral("Gebäudeteil"), 60.5, QStringLiteral("2"));
   g.Text(Str("Gebaeudeteil"), f, 57, 60.5);
   label(QStringLiteral("Baujahr Gebäude"), 65, QStringLiteral("3"));
-  g.Text(YearText(Str("BJGebaeude"), Int("Baujahr")), f, 57, 65);
+  g.Text(YearText(Str("BJGebaeude"), Str("Baujahr")), f, 57, 65);
   if (page1) {
     label(QStringLiteral("Baujahr Wärmeerzeuger"), 74.25, QStringLiteral("3, 4"));
-    g.Text(YearText(Str("BjWaermeerzeuger"), Int("BjAnlage")), f, 57, 74.25);
+    g.Text(YearText(Str("BjWaermeerzeuger"), Str("BjAnlage")), f, 57, 74.25);
   }
   label(QStringLiteral("Nettogrundfläche"), 82.5 - d, QStringLiteral("5"));
   g.Text(Fmt("%.0n m²", r.An), f, 57, 82.5 - d);

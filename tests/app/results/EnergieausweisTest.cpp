@@ -174,6 +174,8 @@ TEST_F(Energieausweis, ReasonAndVentilationReachPageOne) {
   EXPECT_FALSE(Ticked(p1, QStringLiteral("Modernisierung")));
   EXPECT_TRUE(Ticked(p1, QString::fromUtf8("Lüftungsanlage mit Wärmerückgewinnung")));
   EXPECT_FALSE(Ticked(p1, QString::fromUtf8("Fensterlüftung")));
+  // Years of construction never entered stay empty instead of printing 0.
+  EXPECT_TRUE(p1.TextsNear(57, 65, 1.5).isEmpty()) << p1.TextsNear(57, 65, 1.5).join('|').toStdString();
   Screenshot(*eaw, QStringLiteral("EnergieausweisSeite1.png"));
 
   // The sheet shows the stored choices again after the project record was read anew.
