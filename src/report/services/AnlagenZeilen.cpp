@@ -104,7 +104,12 @@ void WriteDHWDistrictHeatLines(TTechnikKontext& k, const TKernelObject& g) {
   Primaerenergiefaktor(k, g);
 }
 
-void WriteAbsorptionCircuitLines(TTechnikKontext& k, const TKernelObject& circuit) { Kreisteil(k, circuit, "Absorption", "AuxAbsorption"); }
+void WriteAbsorptionCircuitLines(TTechnikKontext& k, const TKernelObject& circuit) {
+  // The heat the absorption chillers draw through the circuit; its auxiliary energy is kept with
+  // the chillers' share of their heating units, not by circuit.
+  Zeile(k.A, QStringLiteral("Nutzenergiebedarf Q|Dh|D,|Db:\t%.0n kWh/a\r"), KJahr(circuit, "HeatOutput"));
+  Zeile(k.A, QStringLiteral("Hilfsenergiebedarf W|Dh:\t%.0n kWh/a\r"), std::nullopt);
+}
 
 void WriteRegisterCircuitLines(TTechnikKontext& k, const TKernelObject& circuit) {
   Zeile(k.A, QStringLiteral("Vorlauftemperatur Heizmedium bei Auslegungsbedingungen |SJ|DV|DA:\t%.0n °C\r"), S(circuit, "fTheta_VL"));

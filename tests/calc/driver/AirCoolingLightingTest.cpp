@@ -392,6 +392,11 @@ TEST(AirServices, AbsorptionChillerHeatedByItsOwnBoiler) {
   EXPECT_NEAR(b.Sub("Results").GetSingle("fQ_f_C"), gas, gas * 1e-5);
   EXPECT_NEAR(b.FindZone("z_102")->Sub("K1").GetSingle("ff"), gas, gas * 1e-5);
   EXPECT_TRUE(r.p.stores.PCommonDaten[0].bAbsorptionCooling);
+  // The chiller's heating circuit keeps the heat drawn through it (the report's use energy).
+  const kernel::TKernelObject& drawn = b.FindBelow({QStringLiteral("circHC_")}, QStringLiteral("circHC_66")).value(0)->Sub("Results").Sub("HeatOutput");
+  double heat = 0;
+  for (int m = 0; m < 12; ++m) heat += drawn.Item(m);
+  EXPECT_NEAR(heat, qcb / 0.69, qcb * 1e-4);
 }
 
 // The meeting room cooled by ground water (geothermal cooling) under GEG 2023: its cold belongs to

@@ -430,6 +430,22 @@ void WriteComponentResults(TDIN18599Building& building, const TModelInput& model
       ++g;
     }
   }
+  // Heating circuits of absorption chillers: the heat the chillers of the cooling units their
+  // transfers name draw through them, by each transfer's share.
+  for (const TKernelObjectPtr& circuit : building.Children(QStringLiteral("circHC_"))) {
+    if (!HasComponentResults(*circuit)) continue;
+    TAcc& a = c.Of(*circuit);
+    a["HeatOutput"];
+    for (const TKernelObjectPtr& t : circuit->Children()) {
+      if (!t->Kind().Property(QStringLiteral("refUnit"))) continue;
+      const TKernelObjectPtr cu = t->LinkTarget(QStringLiteral("refUnit"));
+      for (std::size_t u = 0; cu && u < model.coolingUnits.size() && u < result.coolingUnits.size(); ++u) {
+        if (model.coolingUnits[u] != cu) continue;
+        const double share = t->GetSingle(QStringLiteral("fUnitShare"));
+        for (int m = 0; m < kMonths; ++m) a["HeatOutput"][m] += result.coolingUnits[u].months[m].Heat() * share;
+      }
+    }
+  }
   // Air circuits: the heat the air of their transfers brings to the zones linked (the heating coil of
   // an air-handling unit, the air heating of a residential unit); the kernel holds no duct or
   // transfer losses of air, so their losses are 0.

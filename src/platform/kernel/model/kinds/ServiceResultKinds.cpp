@@ -96,7 +96,8 @@ void DeclareServiceEnergyResultKinds(TKindRegistry& r) {
   for (const QString& key : r.Keys())
     if (components.match(key).hasMatch()) r.Extend(key).Sub("Results", "_P5ComponentResults");
   // Air circuits: the heat their air brings to the zones (HeatOutput) and their losses.
-  for (const char* kind : {"circACH_", "_ResidentialWarmAirCircuit"})
+  // Heating circuits of absorption chillers: the heat the chillers draw through them (HeatOutput).
+  for (const char* kind : {"circACH_", "_ResidentialWarmAirCircuit", "circHC_"})
     if (r.Find(QString::fromLatin1(kind))) r.Extend(QString::fromLatin1(kind)).Sub("Results", "_P5ComponentResults");
   // The months of the useful energy of hot water and lighting, of the building and of each zone.
   r.Extend("_P1BuildingResults").Array("afQ_w_b", 12, "kWh").Result().Array("afQ_l_b", 12, "kWh").Result();
