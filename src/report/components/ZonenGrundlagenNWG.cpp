@@ -157,7 +157,11 @@ struct TZone {
     const TKernelObjectPtr p = zone ? zone->Sub(QStringLiteral("BoundaryCondition")).LinkTarget(QStringLiteral("refProfile")) : nullptr;
     if (!p) return;
     InsertKapitelTabelle(A, QStringLiteral("zu3"), QStringLiteral("ZU3T0x"), QStringLiteral("ZU3T0_") + key);
-    auto v = [&](const char* name) { return double(p->GetSingle(QString::fromLatin1(name))); };
+    // The values as the zone's calculation took them; a standard profile's own object in the kernel
+    // carries only the kind's defaults.
+    const TKernelObject& used = zone->Sub(QStringLiteral("ProfileResults"));
+    const bool calculated = zone->Sub(QStringLiteral("Results")).GetBool(QStringLiteral("bCalculated"));
+    auto v = [&](const char* name) { return double((calculated ? used : *p).GetSingle(QString::fromLatin1(name))); };
     struct TRow {
       int row;
       const char* fmt;
@@ -174,7 +178,8 @@ struct TZone {
         {28, "%.0n Wh/(m²d)", "fq_I_fac"},
     };
     for (const TRow& r : rows) CellF(A, 1, r.row, Q(r.fmt), {v(r.name)});
-    CellF(A, 1, 15, QStringLiteral("%s"), {Item(kHumidity, 3, p->GetInteger(QStringLiteral("iHumidityRequirement")))});
+    CellF(A, 1, 15, QStringLiteral("%s"),
+          {Item(kHumidity, 3, (calculated ? used : *p).GetInteger(QStringLiteral("iHumidityRequirement")))});
     const double dhw = v("fDHWDemand");
     if (simplified) CellF(A, 1, 30, Q("%.0n Wh/m²d"), {dhw});
     else if (dhw > 0) CellF(A, 1, 30, Q("%.2f kWh/(m²a)"), {dhw});

@@ -11,6 +11,7 @@
 #include "BerechneteFixture.h"
 #include "components/library/Datenmodul.h"
 #include "components/library/ReferenceTables.h"
+#include "kernel/core/UseProfiles.h"
 #include "kernel/model/KernelBuilding.h"
 #include "report/run/Ausgabe.h"
 #include "richtext/RichDocument.h"
@@ -73,7 +74,7 @@ class NWGZonenBerechnet : public ::testing::Test {
     QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
     TMemTable& b = p.z.PTabellen.BerichtTabelle;
     int id = 100;
-    for (const char* name : {"Zonenberechnungen", "Referenzgebäude"}) {
+    for (const char* name : {"Zonenberechnungen", "Referenzgebäude", "Übersicht Zonen"}) {
       b.Append();
       b.FieldByName("ID").SetAsInteger(++id);
       b.FieldByName("Typ").SetAsInteger(icFormular);
@@ -169,6 +170,25 @@ TEST_F(NWGZonenBerechnet, ReferenceZonesNameTheCoefficientsWithoutSpecificValues
     EXPECT_FALSE(total.isEmpty());
     EXPECT_EQ(surcharge, total);
   }
+}
+
+// The zone basics show the values of the use profile the calculation took, not the defaults of the
+// kernel's profile object: the canteen's use has its own days and hours.
+TEST_F(NWGZonenBerechnet, ZoneBasicsShowTheProfileTheCalculationTook) {
+  const kernel::TDIN18599Building& b = *p.stores.m_Building[0];
+  TMemTable& zonen = p.z.Slots.Slot(0)->ZonenTabelle;
+  ASSERT_TRUE(zonen.Locate(QStringLiteral("Bezeichnung"), QVariant(U8("Kantine"))));
+  const QString id = zonen.FieldByName("ID").AsString();
+  const kernel::core::TUseProfile* canteen = kernel::core::FindStandardProfile("u13_restaurant");
+  ASSERT_NE(canteen, nullptr);
+  const kernel::TKernelObject& used = b.FindZone(QStringLiteral("z_") + id)->Sub(QStringLiteral("ProfileResults"));
+  EXPECT_DOUBLE_EQ(used.GetSingle(QStringLiteral("fAnnualUsageDays")), float(canteen->annualUsageDays));
+  QTextDocument* doc = a->TextMemo().Body();
+  const QString zu3 = QStringLiteral("ZU3T0_103_") + id;
+  EXPECT_EQ(Cell(doc, zu3, 1, 5), N("%.0n", canteen->annualUsageDays) + " d/a");
+  EXPECT_EQ(Cell(doc, zu3, 1, 4), N("%.1f", canteen->dailyUsageHours) + " h/d");
+  EXPECT_EQ(Cell(doc, zu3, 1, 19), N("%.0n", canteen->em) + " lx");
+  EXPECT_EQ(Cell(doc, QStringLiteral("ZU2T0_103_") + id, 1, 18), U8("Nachtabschaltung")) << "the zone row's ModeOpTime is 2";
 }
 
 }  // namespace

@@ -223,6 +223,15 @@ void WriteShell(const TModelZone& mz, const TZoneInput& zi, const TZoneResult& r
 void WriteProfile(TKernelObject& zone, const TUseProfile& p, double dhwPerArea) {
   TKernelObject& o = zone.Sub(QStringLiteral("ProfileResults"));
   o.SetText(QStringLiteral("strName"), QString::fromStdString(p.description.empty() ? p.name : p.description));
+  const std::pair<const char*, double> values[] = {
+      {"fUsageBegin", p.usageBegin},         {"fUsageEnd", p.usageEnd},           {"fDailyHVACHours", p.dailyHvacHours},
+      {"fAnnualDayHours", p.annualDayHours}, {"fAnnualNightHours", p.annualNightHours}, {"fTheta_C_max", p.thetaCoolMax},
+      {"fV_A", p.va},                        {"fV_A_Geb", p.vaGeb},               {"fE_m", p.em},
+      {"fh_Ne", p.hNe},                      {"fk_A", p.kA},                      {"fC_A", p.cA},
+      {"fk_room", p.roomIndex},              {"fF_t", p.ft},                      {"fk_VB", p.kVB},
+      {"fC_RLT", p.cRLT},                    {"fF_RLT", p.fRLT},                  {"fq_I_p", p.qIp},
+      {"fq_I_fac", p.qIfac}};
+  for (const auto& [name, value] : values) o.SetResultSingle(QString::fromLatin1(name), value);
   o.SetResultSingle(QStringLiteral("fDailyUsageHours"), p.dailyUsageHours);
   o.SetResultSingle(QStringLiteral("fDailyHeatingHours"), p.dailyHeatingHours);
   o.SetResultSingle(QStringLiteral("fAnnualUsageDays"), p.annualUsageDays);

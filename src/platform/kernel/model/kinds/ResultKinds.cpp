@@ -179,11 +179,15 @@ void DeclareResultKinds(TKindRegistry& r) {
     // The use profile as the zone's balance took it (a standard profile of DIN V 18599-10 or the
     // user's): times, temperatures, internal gains and the residential values.
     auto k = r.Declare("_P10ProfileResults", "Nutzungsprofil der Berechnung");
+    // The members carry the names of the use profile's own.
     k.Text("strName");
-    k.Results({"fDailyUsageHours", "fDailyHeatingHours"}, "h/d").Results({"fAnnualUsageDays"}, "d/a");
-    k.Results({"fTheta_H_soll", "fTheta_H_min", "fTheta_C_soll"}, "°C").Results({"fDeltaTheta_NA"}, "K");
+    k.Results({"fUsageBegin", "fUsageEnd"}, "h").Results({"fDailyUsageHours", "fDailyHeatingHours", "fDailyHVACHours"}, "h/d");
+    k.Results({"fAnnualUsageDays"}, "d/a").Results({"fAnnualDayHours", "fAnnualNightHours"}, "h/a");
+    k.Results({"fTheta_H_soll", "fTheta_H_min", "fTheta_C_soll", "fTheta_C_max"}, "°C").Results({"fDeltaTheta_NA"}, "K");
     k.Int("iHumidityRequirement", 0).Result();
-    k.Results({"fq_I"}, "Wh/(m²d)").Results({"fn_nutz"}, "1/h").Results({"fa_tb"}).Results({"fDHWDemand"}, "kWh/(m²a)");
+    k.Results({"fV_A", "fV_A_Geb"}, "m³/(hm²)").Results({"fE_m"}, "lx").Results({"fh_Ne"}, "m");
+    k.Results({"fk_A", "fC_A", "fk_room", "fF_t", "fk_VB", "fC_RLT", "fF_RLT"});
+    k.Results({"fq_I", "fq_I_p", "fq_I_fac"}, "Wh/(m²d)").Results({"fn_nutz"}, "1/h").Results({"fa_tb"}).Results({"fDHWDemand"}, "kWh/(m²a)");
   }
   {
     // The air handling of one zone: its annual use energies of heating, cooling and humidification
