@@ -295,6 +295,10 @@ TEST_F(Energieausweis, ArchivedCertificateSurvivesSaveAndReopenAndIsDeletedOnlyW
   archivieren->click();
   EXPECT_TRUE(w->Modified());
   eaw->close();
+  // Undoing a later change keeps the archived certificate.
+  w->Undo().CreateUndoStream(QStringLiteral("Bauteil \"Wand\" geändert;1"));
+  main->Action("btnUndo")->trigger();
+  EXPECT_EQ(w->Zustand().PTabellen.EAWArchivTabelle.RecordCount(), 1);
 
   const QString file = home.filePath(QStringLiteral("Archiv.prj"));
   w->AskSaveFileName = [&] { return file; };
