@@ -707,6 +707,20 @@ TEST(AirServices, HeatingCoilFromAUnitOfItsOwn) {
   for (int m = 0; m < 12; ++m) coil += res.zoneServices[0].heatingCoil[m];
   EXPECT_GT(coil, 100.0);
   EXPECT_NEAR(res.heatingUnits[static_cast<std::size_t>(u)].qhb, coil, 1e-6 * coil);
+  // That unit runs over the coil's operating hours, its design load the coil's mean heat flow in
+  // the peak month (before, without a design load, it ran Q / 0,001 kW hours: some 476 000 h with
+  // 448 MWh of pipe losses).
+  const kernel::core::THeatingChainResult& unit = res.heatingUnits[static_cast<std::size_t>(u)];
+  double peak = 0;
+  for (int m = 0; m < 12; ++m) {
+    const double hours = in.input.zones[0].zone.profile.dailyHvacHours * res.zones[0].months[m].daysUsage;
+    const double q = res.zoneServices[0].heatingCoil[m];
+    if (q <= 0.0) continue;
+    EXPECT_NEAR(unit.months[m].hours, hours, 1e-9) << m;
+    peak = std::max(peak, q / hours);
+  }
+  EXPECT_NEAR(unit.designLoad, peak, 1e-9);
+  EXPECT_LT(unit.qd, 3.0 * coil);
   EXPECT_GT(b.FindZone("z_101")->Sub("Results").GetSingle("fR"), coil);
 }
 

@@ -115,15 +115,25 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
     if (Sum(z.hotWaterDemand) > 0.0 && (dhwShares < 0.999 || dhwShares > 1.001))
       throw ECoreError("Zone \"" + z.zone.name + "\": Die Deckungsanteile des Trinkwarmwassers ergeben nicht 100 %.");
   }
-  // Heat of the air-handling units' heating coils from the heating unit of the coil.
+  // Heat of the air-handling units' heating coils from the heating unit of the coil. The kernel
+  // holds no design load of a coil (nor of an absorption chiller, below): their load on the unit
+  // is their mean heat flow over the operating hours of the peak month, and the unit's design load
+  // is at least their sum (without it a unit that feeds only coils would run its pipes for
+  // Q / 0,001 kW hours).
+  std::vector<double> servicePeak(heating.size(), 0.0);
   for (std::size_t i = 0; i < in.zones.size(); ++i) {
     const int u = in.zones[i].airHandlingHeatingUnit;
     if (u < 0 || static_cast<std::size_t>(u) >= heating.size()) continue;
+    double peak = 0;
     for (int m = 0; m < kMonths; ++m) {
       const TZoneMonth& mo = r.zones[i].months[m];
       heating[u].qhb[m] += mo.coilHeat;
-      if (mo.coilHeat > 0.0) heating[u].heatingHours[m] = std::max(heating[u].heatingHours[m], in.zones[i].zone.profile.dailyHvacHours * mo.daysUsage);
+      if (mo.coilHeat <= 0.0) continue;
+      const double hours = in.zones[i].zone.profile.dailyHvacHours * mo.daysUsage;
+      heating[u].heatingHours[m] = std::max(heating[u].heatingHours[m], hours);
+      if (hours > 0.0) peak = std::max(peak, mo.coilHeat / hours);
     }
+    servicePeak[u] += peak;
   }
   // Cooling units: the zones' cooling demand by their shares and the cold of the coils.
   std::vector<TCoolingUnitInput> cooling = in.coolingUnits;
@@ -175,8 +185,6 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
     for (const TAbsorptionHeatSupply& hs : cooling[k].heatSupply) {
       if (hs.heatingUnit < 0 || static_cast<std::size_t>(hs.heatingUnit) >= heating.size()) continue;
       THeatingChainInput& h = heating[hs.heatingUnit];
-      // The kernel holds no cooling design load: the chiller's heat load on the unit is its mean
-      // heat flow over the cooling hours of the month where that is highest.
       double peak = 0;
       for (int m = 0; m < kMonths; ++m) {
         const double q = r.coolingUnits[k].months[m].Heat() * hs.share;
@@ -186,8 +194,9 @@ TBuildingResult CalculateOnce(const TBuildingInput& in) {
         h.heatingHours[m] = std::max(h.heatingHours[m], cooling[k].hours[m]);
         if (cooling[k].hours[m] > 0.0) peak = std::max(peak, q / cooling[k].hours[m]);
       }
-      h.designLoad += peak;
+      servicePeak[hs.heatingUnit] += peak;
     }
+  for (std::size_t h = 0; h < heating.size(); ++h) heating[h].designLoad = std::max(heating[h].designLoad, servicePeak[h]);
   r.qhb = Sum(r.qhbMonthly);
   r.qcb = Sum(r.qcbMonthly);
   r.qwb = Sum(r.qwbMonthly);
