@@ -101,6 +101,9 @@ TEST(BerichtLauf, ServicesFormAndSystemDiagramThroughTheRun) {
   EXPECT_GT(heating, dhw);
   EXPECT_LT(text.indexOf(QStringLiteral("Warmwasser Kreis zentral: TW-Kreis")), text.indexOf(QStringLiteral("Warmwasser Erzeugungseinheit")));
   EXPECT_GT(text.indexOf(QStringLiteral("Heizung Erzeugungseinheit: Heizung")), heating);
+  // Through the run as written directly: only the storage's charging pump and the transfer's
+  // temperature variation stay without a value (NichtBerechnetTest names them).
+  EXPECT_EQ(text.count(QStringLiteral("\tnicht berechnet")), 3) << text.toStdString();
   auto d = run("Anlagenschema Heizung");
   EXPECT_TRUE(d->TextMemo().Body()->toHtml().contains(QStringLiteral("<img"))) << d->TextMemo().Body()->toPlainText().toStdString();
   Data = saved;
