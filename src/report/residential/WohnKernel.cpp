@@ -131,9 +131,12 @@ TBilanz ReadBilanz(const kernel::TDIN18599Building* b) {
   x.FHotWater = s(o, "fQ_f_W");
   x.FVent = s(o, "fQ_f_V");
   x.FCooling = s(o, "fQ_f_C");
-  x.AuxHeating = s(o, "fW_H") + s(o, "fW_H_V");
+  // The kernel books a residential ventilation unit's fans (fW_H_V) inside the heating's auxiliary
+  // energy fW_H; the report shows them as the ventilation's.
+  const double residentialFans = s(o, "fW_H_V");
+  x.AuxHeating = s(o, "fW_H") - residentialFans;
   x.AuxHotWater = s(o, "fW_W");
-  x.AuxVent = s(o, "fW_V");
+  x.AuxVent = s(o, "fW_V") + residentialFans;
   x.UHeating = s(o, "fQ_h_b");
   x.UHotWater = s(o, "fQ_w_b");
   for (const kernel::TKernelObjectPtr& c : o.GetList(QStringLiteral("lstCarriers"))) {

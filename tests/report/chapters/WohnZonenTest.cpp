@@ -182,6 +182,15 @@ TEST(WohnReferenz, ReferenceZonesServicesAndSummary) {
                                            "Bereich) angesetzt: A_NGF 130,0 m²"))) << t.toStdString();
   const auto& rr = h.p.stores.m_RefBuilding[0]->Sub("Results");
   EXPECT_TRUE(t.contains(QString::fromUtf8("\tPrimärenergiebedarf gesamt Qp\t") + N("%.0n", rr.GetSingle("fQ_p")) + " kWh/a"));
+  // The reference's exhaust fans are auxiliary energy of the ventilation, counted once: the kernel
+  // keeps them inside the heating's fW_H as well as on their own in fW_H_V.
+  const double fans = rr.GetSingle("fW_H_V");
+  EXPECT_GT(fans, 50.0);
+  EXPECT_TRUE(t.contains(QString::fromUtf8("\tHilfsenergiebedarf Lüftung Wrv\t") + N("%.0n", rr.GetSingle("fW_V") + fans) + " kWh/a"))
+      << t.toStdString();
+  EXPECT_TRUE(t.contains(QString::fromUtf8("\tHilfsenergiebedarf Heizung Wh\t") + N("%.0n", rr.GetSingle("fW_H") - fans) + " kWh/a"));
+  EXPECT_TRUE(t.contains(QString::fromUtf8("\tHilfsenergiebedarf gesamt Wf\t") +
+                         N("%.0n", rr.GetSingle("fW_H") + rr.GetSingle("fW_W") + rr.GetSingle("fW_V")) + " kWh/a"));
   // The monthly H_T column is the reference zone's transmission coefficient (W/K, not its balance
   // temperature), and the source table's columns are the ones its heading names: no transmission or
   // ventilation sources, then the internal and solar gains the kernel balanced.
