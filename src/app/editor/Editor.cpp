@@ -534,11 +534,8 @@ std::unique_ptr<TRichDocument> TfrmEditor::PrintCopy() const {
   // Pagination and printing work on a copy: laying out pages changes the document's page size
   // and paint device, which the text on screen must keep.
   auto copy = std::make_unique<TRichDocument>();
-  const bool lines = gridLines_;
-  auto* self = const_cast<TfrmEditor*>(this);
-  if (lines) self->SetGridLines(false);
-  LoadRtf(*copy, WriteRtf(doc_));
-  if (lines) self->SetGridLines(true);
+  doc_.CopyTo(*copy);
+  if (gridLines_) ShowGridLines(*copy, false);  // the lines are only for the screen
   return copy;
 }
 

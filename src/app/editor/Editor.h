@@ -267,6 +267,8 @@ class TfrmEditor : public QMainWindow {
   void UpdateStatus();
   void WriteMemo();
   std::unique_ptr<richtext::TRichDocument> PrintCopy() const;
+  // Draws or takes away the screen-only lines of the tables without borders.
+  static void ShowGridLines(richtext::TRichDocument& doc, bool on);
   void BuildToolbar();
   void ShowCharFormat(const QTextCharFormat& f);
   void TrackUndo(QTextDocument* d);

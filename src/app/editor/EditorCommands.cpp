@@ -169,7 +169,11 @@ bool TfrmEditor::ApplyStyle(const QString& name) {
 
 void TfrmEditor::SetGridLines(bool on) {
   gridLines_ = on;
-  for (QTextDocument* d : {doc_.Body(), doc_.Header(), doc_.Footer()})
+  ShowGridLines(doc_, on);
+}
+
+void TfrmEditor::ShowGridLines(TRichDocument& doc, bool on) {
+  for (QTextDocument* d : {doc.Body(), doc.Header(), doc.Footer()})
     for (QTextTable* t : AllTables(d)) {
       QTextTableFormat f = t->format();
       if (on && f.border() <= 0) {

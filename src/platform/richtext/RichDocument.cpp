@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
@@ -115,6 +116,26 @@ QString TRichDocument::AddImage(const QByteArray& bytes, const QString& formatHi
   for (QTextDocument* d : {body_.get(), header_.get(), footer_.get()})
     d->addResource(QTextDocument::ImageResource, QUrl(name), data.Image);
   return name;
+}
+
+void TRichDocument::CopyTo(TRichDocument& to) const {
+  to.Clear();
+  to.Page = Page;
+  to.Variables = Variables;
+  to.DecimalTabChar = DecimalTabChar;
+  to.Styles = Styles;
+  to.DefaultFontName = DefaultFontName;
+  to.DefaultFontSize = DefaultFontSize;
+  to.images_ = images_;
+  to.nextImage_ = nextImage_;
+  const QTextDocument* from[] = {body_.get(), header_.get(), footer_.get()};
+  QTextDocument* into[] = {to.body_.get(), to.header_.get(), to.footer_.get()};
+  for (int i = 0; i < 3; ++i) {
+    into[i]->setDefaultFont(from[i]->defaultFont());
+    for (auto it = images_.constBegin(); it != images_.constEnd(); ++it)
+      into[i]->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value().Image);
+    if (!from[i]->isEmpty()) QTextCursor(into[i]).insertFragment(QTextDocumentFragment(from[i]));
+  }
 }
 
 const TImageData* TRichDocument::Image(const QString& name) const {

@@ -112,6 +112,11 @@ class TRichDocument {
   // Applies the default font to the three documents.
   void ApplyDefaultFont();
 
+  // Makes `to` a copy of this document: page setup, variables, styles, pictures and the text of
+  // body, header and footer with all their formats. What a window sets on the documents only to
+  // show them (frame margins, paint device, paragraph marks) is not copied.
+  void CopyTo(TRichDocument& to) const;
+
  private:
   void Prepare(QTextDocument* doc);
   std::unique_ptr<QTextDocument> body_, header_, footer_;

@@ -5,7 +5,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 
 #include "SampleDocument.h"
 #include "richtext/PageLayout.h"
@@ -151,4 +153,52 @@ TEST(Pdf, NarrowColumnsAreWidenedToTheirLongestWord) {
   }
   // A table whose words fit keeps its widths.
   EXPECT_FALSE(FitColumnsToWords(*table));
+}
+
+TEST(Pdf, PrintCopyHasTheDocumentButNotTheWindowsSettings) {
+  TRichDocument doc;
+  BuildSampleDocument(doc);
+  doc.Page.LeftTw = 1400;
+  doc.Variables[QStringLiteral("PageOffset")] = QStringLiteral("2");
+  // What a window sets only to show the document.
+  QTextFrameFormat shown = doc.Body()->rootFrame()->frameFormat();
+  shown.setLeftMargin(40);
+  shown.setTopMargin(60);
+  doc.Body()->rootFrame()->setFrameFormat(shown);
+  QTextOption marks = doc.Body()->defaultTextOption();
+  marks.setFlags(QTextOption::ShowTabsAndSpaces);
+  doc.Body()->setDefaultTextOption(marks);
+
+  TRichDocument copy;
+  QTextCursor(copy.Body()).insertText(QStringLiteral("alter Inhalt"));
+  doc.CopyTo(copy);
+  EXPECT_EQ(copy.Page.LeftTw, 1400);
+  EXPECT_EQ(copy.Variables, doc.Variables);
+  EXPECT_EQ(copy.Images().keys(), doc.Images().keys());
+  ASSERT_FALSE(doc.Images().isEmpty());
+  EXPECT_FALSE(copy.Body()->resource(QTextDocument::ImageResource, QUrl(doc.Images().keys().first())).isNull());
+  EXPECT_EQ(copy.Body()->rootFrame()->frameFormat().leftMargin(), 0);
+  EXPECT_EQ(copy.Body()->rootFrame()->frameFormat().topMargin(), 0);
+  EXPECT_FALSE(copy.Body()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces);
+  // Text and formats, run by run, in all three parts.
+  for (auto [a, b] : {std::pair{doc.Body(), copy.Body()}, {doc.Header(), copy.Header()}, {doc.Footer(), copy.Footer()}}) {
+    ASSERT_EQ(a->blockCount(), b->blockCount());
+    EXPECT_EQ(a->defaultFont(), b->defaultFont());
+    for (QTextBlock x = a->begin(), y = b->begin(); x.isValid(); x = x.next(), y = y.next()) {
+      EXPECT_EQ(x.text(), y.text());
+      EXPECT_EQ(x.blockFormat(), y.blockFormat()) << x.text().toStdString();
+      for (auto i = x.begin(), j = y.begin(); !i.atEnd(); ++i, ++j) {
+        ASSERT_FALSE(j.atEnd());
+        EXPECT_EQ(i.fragment().charFormat(), j.fragment().charFormat()) << i.fragment().text().toStdString();
+      }
+    }
+    EXPECT_EQ(AllTables(a).size(), AllTables(b).size());
+  }
+  // The copy paginates as the document does.
+  TRichDocument plain;
+  BuildSampleDocument(plain);
+  plain.Page.LeftTw = 1400;
+  plain.Variables[QStringLiteral("PageOffset")] = QStringLiteral("2");
+  EXPECT_EQ(TPageLayout(copy).Layout(), TPageLayout(plain).Layout());
+  EXPECT_EQ(copy.Body()->toPlainText(), plain.Body()->toPlainText());
 }
