@@ -270,19 +270,28 @@ public:
     TGeteilteLayers& g = Instanz();
     {
       const std::lock_guard<std::mutex> lock(g.m_mutex);
+      // A memo is mostly the very text a table of another variant handed over before: its
+      // characters are then known by their address, without hashing the whole memo.
+      const auto same = g.m_text.find(memo.constData());
+      if (same != g.m_text.end() && same->second.first.size() == memo.size()) return same->second.second;
       const auto it = g.m_layers.constFind(memo);
-      if (it != g.m_layers.constEnd()) return *it;
+      if (it != g.m_layers.constEnd()) {
+        g.MerkeText(memo, *it);
+        return *it;
+      }
     }
     auto layers = std::make_shared<const TLayerList>(MemoLayersOf(memo));  // may raise
     const std::lock_guard<std::mutex> lock(g.m_mutex);
     if (g.m_layers.size() >= kHoechstens) g.m_layers.clear();
     g.m_layers.insert(memo, layers);
+    g.MerkeText(memo, layers);
     return layers;
   }
   static void Vergiss() {
     TGeteilteLayers& g = Instanz();
     const std::lock_guard<std::mutex> lock(g.m_mutex);
     g.m_layers.clear();
+    g.m_text.clear();
   }
 
 private:
@@ -291,8 +300,15 @@ private:
     static TGeteilteLayers g;
     return g;
   }
+  // Keeps a copy of the memo, so that its characters stay where they are and unchanged (a
+  // shared string is copied before it is written to) while their address is a key.
+  void MerkeText(const QString& memo, const std::shared_ptr<const TLayerList>& layers) {
+    if (m_text.size() >= 4 * static_cast<std::size_t>(kHoechstens)) m_text.clear();
+    m_text.emplace(memo.constData(), std::pair{memo, layers});
+  }
   std::mutex m_mutex;
   QHash<QString, std::shared_ptr<const TLayerList>> m_layers;
+  std::unordered_map<const QChar*, std::pair<QString, std::shared_ptr<const TLayerList>>> m_text;
 };
 
 }  // namespace
@@ -801,7 +817,8 @@ namespace {
 
 // Puts the records of the last run where the elements now stand (by ID), when the order changed;
 // the others become fresh records.
-void OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staende, const TMemTable& fl, const TMemField* fID) {
+// Returns for each record whether it is freshly made.
+std::vector<bool> OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staende, const TMemTable& fl, const TMemField* fID) {
   auto& bt = rechnung.BT;
   const std::size_t n = static_cast<std::size_t>(fl.RecordCount());
   std::vector<int> ids(n, 0);
@@ -812,7 +829,8 @@ void OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staende, const TMe
     if (gleich && bt[r].ID != ids[r]) gleich = false;
   }
   staende.resize(bt.size());
-  if (gleich) return;
+  std::vector<bool> frisch(n, false);
+  if (gleich) return frisch;
   std::unordered_map<int, std::size_t> alt;
   for (std::size_t j = 0; j < bt.size(); ++j)
     if (bt[j].Rechenstand != 0) alt.emplace(bt[j].ID, j);
@@ -820,13 +838,17 @@ void OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staende, const TMe
   std::vector<TStand> neuStaende(n);
   for (std::size_t r = 0; r < n; ++r) {
     const auto it = alt.find(ids[r]);
-    if (it == alt.end()) continue;
+    if (it == alt.end()) {
+      frisch[r] = true;
+      continue;
+    }
     neu[r] = std::move(bt[it->second]);
     neuStaende[r] = std::move(staende[it->second]);
     alt.erase(it);
   }
   bt.swap(neu);
   staende.swap(neuStaende);
+  return frisch;
 }
 
 }  // namespace
@@ -864,7 +886,7 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
   TRechenLauf lauf(tab, baustoffe.Quelle(), qng.Quelle(), &cache);
   lauf.Typen = k.Typen;
   std::vector<TStand>& staende = cache.Staende;
-  OrdneRecords(rechnung, staende, fl, lauf.fID);
+  const std::vector<bool> frisch = OrdneRecords(rechnung, staende, fl, lauf.fID);
   size_t i = 0;
   for (fl.First(); !fl.Eof() && i < rechnung.BT.size(); fl.Next(), ++i) {
     TBTDaten& bt = rechnung.BT[i];
@@ -885,7 +907,7 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
       if (in.Zeile.UMemoUsed) cache.BehalteLayers(in.AufbauID);
       flaecheOk = true;
     } else {
-      bt = TBTDaten{};
+      if (!frisch[i]) bt = TBTDaten{};
       stand = TStand{};
       baustoffe.Protokoll(&stand.Materialien);
       qng.Protokoll(&stand.QNG);
