@@ -12,9 +12,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "app/Main.h"
+#include "app/legacy/AppLegacyHost.h"
+#include "app/settings/Einstellungen.h"
 #include "components/library/DataPacket.h"
 #include "components/library/Datenmodul.h"
 #include "components/library/LibraryExchange.h"
@@ -50,6 +53,18 @@ bool AskImport(QWidget* owner, TLibraryImportChoice& c) {
   return true;
 }
 
+// The life-cycle rows that travel with a library's records, and their key.
+struct TDetail {
+  TLibTable* table = nullptr;
+  QString key;
+};
+TDetail DetailOf(TLibTable& table) {
+  if (!Data) return {};
+  if (&table == &Data->BSTTabelle) return {&Data->BSTLCATabelle, QStringLiteral("BSTGUID")};
+  if (&table == &Data->FenstDBTabelle) return {&Data->FensterQNGTabelle, QStringLiteral("AufbauGUID")};
+  return {};
+}
+
 void DataExport(TfrmMain& main, const QString& dataName, TLibTable& table) {
   main.WaitForDatabase();
   if (!table.Active()) return;
@@ -59,7 +74,10 @@ void DataExport(TfrmMain& main, const QString& dataName, TLibTable& table) {
   QMessageBox::information(&main, QStringLiteral("Export"), QStringLiteral("Es werden %1 Datensätze exportiert.").arg(table.RecordCount()));
   table.First();
   QFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || out.write(TDataPacket::FromTable(table).ToXml()) < 0 || !out.flush()) {
+  const TDetail detail = DetailOf(table);
+  const TDataPacket packet = detail.table && detail.table->Active() ? TDataPacket::FromTable(table, *detail.table, QStringLiteral("GUID"), detail.key)
+                                                                     : TDataPacket::FromTable(table);
+  if (!out.open(QIODevice::WriteOnly) || out.write(packet.ToXml()) < 0 || !out.flush()) {
     QMessageBox::critical(&main, QStringLiteral("Fehler"), QStringLiteral("Die Datei ") + file + QStringLiteral(" konnte nicht geschrieben werden."));
   }
 }
@@ -68,20 +86,44 @@ void DataImport(TfrmMain& main, const QString& dataName, const QString& dataFiel
   main.WaitForDatabase();
   if (!Data || !table.Active()) return;
   const QString file = QFileDialog::getOpenFileName(&main, QStringLiteral("Datenbank ") + dataName + QStringLiteral(" importieren"), QString(),
-                                                    QStringLiteral("XML-Datenbanken (*.xml);;CSV-Datenbanken (*.csv)"));
+                                                    QStringLiteral("XML-Datenbanken (*.xml);;CSV-Datenbanken (*.csv);;ADT-Datenbanken (*.adt)"));
   if (file.isEmpty()) return;
   const QString ext = QFileInfo(file).suffix().toLower();
   TLibraryImportResult r;
-  const bool packet = ext != QLatin1String("csv");
+  const bool packet = ext == QLatin1String("xml");
+  const TDetail detail = DetailOf(table);
+  TAppLegacyHost legacy(&main);
+  TLibraryImportExtras x;
+  x.Details = detail.table;
+  x.DetailKey = detail.key;
+  x.FromCsv = ext == QLatin1String("csv");
+  if (&table == &Data->BauteilTabelle) x.OldComponents = &legacy;
+  x.AutoName = frmEinstellungen && frmEinstellungen->Bool(eixAutoname);
+  x.Message = [&main](const QString& text) {
+    QApplication::restoreOverrideCursor();
+    QMessageBox::information(&main, QStringLiteral("Import"), text);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  };
   try {
-    const TDataPacket source = packet ? TDataPacket::ReadFile(file) : CsvAsPacket(table, file);
+    TDataPacket source;
+    if (ext == QLatin1String("csv")) {
+      source = CsvAsPacket(table, file);
+    } else if (ext == QLatin1String("adt")) {
+      // Materials of the older layout keep their life-cycle link in their own columns; else the
+      // rows come from the detail file of the folder.
+      const bool materials = &table == &Data->BSTTabelle;
+      source = AdtAsPacket(file, detail.table ? detail.table->Name() : QString(),
+                           !detail.table ? QString() : materials ? QStringLiteral("BSTLCA.adt") : detail.table->TableName(), detail.key);
+    } else {
+      source = TDataPacket::ReadFile(file);
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     r = ImportLibraryRows(*Data, table, source, dataField, checkGUID, copyAll, false, [&](TLibraryImportChoice& c) {
       QApplication::restoreOverrideCursor();
       const bool ok = AskImport(&main, c);
       QApplication::setOverrideCursor(Qt::WaitCursor);
       return ok;
-    });
+    }, x);
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
@@ -90,6 +132,21 @@ void DataImport(TfrmMain& main, const QString& dataName, const QString& dataFiel
     return;
   }
   QMessageBox::information(&main, QStringLiteral("Import"), LibraryImportMessage(dataName, r, packet));
+}
+
+// "Baustoffe zu Brikolon": the materials as the thermal-bridge program imports them.
+void ExportMaterialsForThermalBridges(TfrmMain& main) {
+  main.WaitForDatabase();
+  if (!Data || !Data->BSTTabelle.Active()) return;
+  const QString file = QFileDialog::getSaveFileName(&main, QStringLiteral("Baustoff-Datenbank als XML-Datei für Brikolon3 exportieren"), QString(),
+                                                    QStringLiteral("XML-Export (*.xml)"));
+  if (file.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QByteArray xml = MaterialsForThermalBridges(Data->BSTTabelle);
+  QSaveFile out(file);
+  const bool ok = out.open(QIODevice::WriteOnly) && out.write(xml) == xml.size() && out.commit();
+  QApplication::restoreOverrideCursor();
+  if (!ok) QMessageBox::critical(&main, QStringLiteral("Fehler"), QStringLiteral("Die Datei ") + file + QStringLiteral(" konnte nicht geschrieben werden."));
 }
 
 }  // namespace
@@ -134,4 +191,8 @@ void AddLibraryExchangeCommands(TfrmMain& main, QMenu* importMenu, QMenu* export
       if (Data) DataExport(main, QString::fromUtf8(copy.name), Data->*copy.table);
     });
   }
+  QAction* brikolon = exportMenu->addAction(QStringLiteral("Baustoffe zu Brikolon"));
+  brikolon->setObjectName(QStringLiteral("mmExportBSTtoBrikolon3"));
+  brikolon->setToolTip(QStringLiteral("Baustoffe zum Brikolon exportieren"));
+  QObject::connect(brikolon, &QAction::triggered, &main, [&main] { ExportMaterialsForThermalBridges(main); });
 }

@@ -1,5 +1,6 @@
 #include "components/library/DataPacket.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <QDate>
@@ -121,8 +122,33 @@ TDataPacket TDataPacket::Parse(const QByteArray& xml, const QString& sourceName)
   auto fail = [&](const QString& why) {
     return EGUIException(QStringLiteral("Die Datei \"%1\" ist kein gültiges Datenpaket: %2").arg(sourceName, why));
   };
+  auto field = [&](QList<TPacketField>& into, auto findIn) {
+    TPacketField fd;
+    const auto a = r.attributes();
+    fd.Name = a.value(QLatin1String("attrname")).toString();
+    fd.FieldType = a.value(QLatin1String("fieldtype")).toString();
+    fd.SubType = a.value(QLatin1String("SUBTYPE")).toString();
+    fd.Width = a.value(QLatin1String("WIDTH")).toInt();
+    if (fd.Name.isEmpty()) throw fail(QStringLiteral("Spalte ohne Namen"));
+    if (findIn(fd.Name) >= 0) throw fail(QStringLiteral("Spalte \"%1\" doppelt").arg(fd.Name));
+    into.append(fd);
+  };
+  auto values = [&](const QList<TPacketField>& fields, auto find, int rowNo) {
+    QVariantList row;
+    for (int i = 0; i < fields.size(); ++i) row.append(QVariant());
+    for (const QXmlStreamAttribute& at : r.attributes()) {
+      const int fi = find(ColumnName(at.name().toString()));
+      if (fi < 0) continue;  // row state attributes and unknown columns
+      QVariant v;
+      if (!FromText(fields[fi], at.value().toString(), v)) throw fail(QStringLiteral("Zeile %1, Spalte \"%2\"").arg(rowNo).arg(fields[fi].Name));
+      row[fi] = v;
+    }
+    return row;
+  };
+  auto findField = [&](const QString& n) { return p.FindField(n); };
+  auto findDetail = [&](const QString& n) { return p.FindDetailField(n); };
   if (!r.readNextStartElement() || r.name() != QLatin1String("DATAPACKET")) throw fail(QStringLiteral("kein DATAPACKET"));
-  bool haveFields = false, inFields = false, inRows = false;
+  bool haveFields = false, inFields = false, inRows = false, inNested = false, inNestedRows = false;
   int depth = 1;
   while (!r.atEnd()) {
     const auto token = r.readNext();
@@ -132,40 +158,44 @@ TDataPacket TDataPacket::Parse(const QByteArray& xml, const QString& sourceName)
         inFields = true;
         haveFields = true;
       } else if (inFields && r.name() == QLatin1String("FIELD") && depth == 4) {
-        TPacketField fd;
-        const auto a = r.attributes();
-        fd.Name = a.value(QLatin1String("attrname")).toString();
-        fd.FieldType = a.value(QLatin1String("fieldtype")).toString();
-        fd.SubType = a.value(QLatin1String("SUBTYPE")).toString();
-        fd.Width = a.value(QLatin1String("WIDTH")).toInt();
-        if (fd.Name.isEmpty()) throw fail(QStringLiteral("Spalte ohne Namen"));
-        if (p.FindField(fd.Name) >= 0) throw fail(QStringLiteral("Spalte \"%1\" doppelt").arg(fd.Name));
-        p.Fields.append(fd);
+        if (r.attributes().value(QLatin1String("fieldtype")) == QLatin1String("nested")) {
+          if (!p.DetailName.isEmpty()) throw fail(QStringLiteral("mehr als eine Detailtabelle"));
+          p.DetailName = r.attributes().value(QLatin1String("attrname")).toString();
+          if (p.DetailName.isEmpty()) throw fail(QStringLiteral("Spalte ohne Namen"));
+          inNested = true;
+        } else {
+          field(p.Fields, findField);
+        }
+      } else if (inNested && r.name() == QLatin1String("FIELD") && depth == 6) {
+        field(p.DetailFields, findDetail);
       } else if (r.name() == QLatin1String("ROWDATA") && depth == 2) {
         if (!haveFields) throw fail(QStringLiteral("ROWDATA vor METADATA"));
         inRows = true;
       } else if (inRows && r.name() == QLatin1String("ROW") && depth == 3) {
-        QVariantList row;
-        for (int i = 0; i < p.Fields.size(); ++i) row.append(QVariant());
-        for (const QXmlStreamAttribute& at : r.attributes()) {
-          const int fi = p.FindField(ColumnName(at.name().toString()));
-          if (fi < 0) continue;  // row state attributes and unknown columns
-          QVariant v;
-          if (!FromText(p.Fields[fi], at.value().toString(), v))
-            throw fail(QStringLiteral("Zeile %1, Spalte \"%2\"").arg(p.Rows.size() + 1).arg(p.Fields[fi].Name));
-          row[fi] = v;
-        }
-        p.Rows.append(row);
+        p.Rows.append(values(p.Fields, findField, p.Rows.size() + 1));
+        p.DetailRows.append(QList<QVariantList>());
+      } else if (inRows && depth == 4 && !p.DetailName.isEmpty() && r.name() == p.DetailName) {
+        inNestedRows = true;
+      } else if (inNestedRows && depth == 5 && r.name() == QStringLiteral("ROW") + p.DetailName) {
+        p.DetailRows.last().append(values(p.DetailFields, findDetail, p.Rows.size()));
       }
     } else if (token == QXmlStreamReader::EndElement) {
-      if (r.name() == QLatin1String("FIELDS")) inFields = false;
+      if (r.name() == QLatin1String("FIELDS") && depth == 3) inFields = false;
+      if (inNested && r.name() == QLatin1String("FIELD") && depth == 4) inNested = false;
       if (r.name() == QLatin1String("ROWDATA")) inRows = false;
+      if (inNestedRows && depth == 4) inNestedRows = false;
       --depth;
     }
   }
   if (r.hasError()) throw fail(r.errorString());
   if (!haveFields) throw fail(QStringLiteral("keine Spaltenbeschreibung"));
   return p;
+}
+
+int TDataPacket::FindDetailField(const QString& name) const {
+  for (int i = 0; i < DetailFields.size(); ++i)
+    if (DetailFields[i].Name.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 TDataPacket TDataPacket::FromTable(TLibTable& table) {
@@ -185,6 +215,35 @@ TDataPacket TDataPacket::FromTable(TLibTable& table) {
   return p;
 }
 
+TDataPacket TDataPacket::FromTable(TLibTable& table, TLibTable& detail, const QString& masterKey, const QString& detailKey) {
+  TDataPacket p = FromTable(table);
+  const int key = p.FindField(masterKey);
+  if (!detail.Connection() || key < 0) return p;
+  // A cursor of its own sees every row, whatever link or filter the detail table has.
+  TLibTable all(detail.Name() + QStringLiteral("Export"));
+  all.SetConnection(detail.Connection());
+  all.SetTableName(detail.TableName());
+  all.Open();
+  const int dk = all.FindField(detailKey);
+  if (dk < 0) return p;
+  p.DetailName = detail.Name();
+  for (int i = 0; i < all.FieldCount(); ++i) {
+    TPacketField f;
+    f.Name = all.Field(i).Name;
+    f.FieldType = PacketType(all.Field(i), f.SubType);
+    f.Width = all.Field(i).Size;
+    p.DetailFields.append(f);
+  }
+  QHash<QString, QList<QVariantList>> byKey;
+  for (all.First(); !all.Eof(); all.Next()) {
+    QVariantList row;
+    for (int i = 0; i < all.FieldCount(); ++i) row.append(all.Value(i));
+    byKey[all.Value(dk).toString().toLower()].append(row);
+  }
+  for (const QVariantList& row : p.Rows) p.DetailRows.append(row.value(key).isNull() ? QList<QVariantList>{} : byKey.value(row.value(key).toString().toLower()));
+  return p;
+}
+
 QByteArray TDataPacket::ToXml() const {
   QByteArray out;
   QXmlStreamWriter w(&out);
@@ -193,22 +252,46 @@ QByteArray TDataPacket::ToXml() const {
   w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
   w.writeStartElement(QStringLiteral("METADATA"));
   w.writeStartElement(QStringLiteral("FIELDS"));
-  for (const TPacketField& f : Fields) {
+  auto fields = [&w](const QList<TPacketField>& list) {
+    for (const TPacketField& f : list) {
+      w.writeStartElement(QStringLiteral("FIELD"));
+      w.writeAttribute(QStringLiteral("attrname"), f.Name);
+      w.writeAttribute(QStringLiteral("fieldtype"), f.FieldType);
+      if (!f.SubType.isEmpty()) w.writeAttribute(QStringLiteral("SUBTYPE"), f.SubType);
+      if (f.Width > 0) w.writeAttribute(QStringLiteral("WIDTH"), QString::number(f.Width));
+      w.writeEndElement();
+    }
+  };
+  fields(Fields);
+  if (!DetailName.isEmpty()) {
     w.writeStartElement(QStringLiteral("FIELD"));
-    w.writeAttribute(QStringLiteral("attrname"), f.Name);
-    w.writeAttribute(QStringLiteral("fieldtype"), f.FieldType);
-    if (!f.SubType.isEmpty()) w.writeAttribute(QStringLiteral("SUBTYPE"), f.SubType);
-    if (f.Width > 0) w.writeAttribute(QStringLiteral("WIDTH"), QString::number(f.Width));
+    w.writeAttribute(QStringLiteral("attrname"), DetailName);
+    w.writeAttribute(QStringLiteral("fieldtype"), QStringLiteral("nested"));
+    w.writeStartElement(QStringLiteral("FIELDS"));
+    fields(DetailFields);
+    w.writeEndElement();
+    w.writeEmptyElement(QStringLiteral("PARAMS"));
     w.writeEndElement();
   }
   w.writeEndElement();
   w.writeEmptyElement(QStringLiteral("PARAMS"));
   w.writeEndElement();
   w.writeStartElement(QStringLiteral("ROWDATA"));
-  for (const QVariantList& row : Rows) {
+  for (int n = 0; n < Rows.size(); ++n) {
+    const QVariantList& row = Rows[n];
     w.writeStartElement(QStringLiteral("ROW"));
     for (int i = 0; i < Fields.size() && i < row.size(); ++i)
       if (!row[i].isNull()) w.writeAttribute(AttributeName(Fields[i].Name), ToText(Fields[i], row[i]));
+    if (!DetailName.isEmpty() && n < DetailRows.size() && !DetailRows[n].isEmpty()) {
+      w.writeStartElement(DetailName);
+      for (const QVariantList& d : DetailRows[n]) {
+        w.writeStartElement(QStringLiteral("ROW") + DetailName);
+        for (int i = 0; i < DetailFields.size() && i < d.size(); ++i)
+          if (!d[i].isNull()) w.writeAttribute(AttributeName(DetailFields[i].Name), ToText(DetailFields[i], d[i]));
+        w.writeEndElement();
+      }
+      w.writeEndElement();
+    }
     w.writeEndElement();
   }
   w.writeEndElement();

@@ -24,13 +24,22 @@ class TDataPacket {
 public:
   QList<TPacketField> Fields;
   QList<QVariantList> Rows;
+  // A nested detail dataset column (the life-cycle rows of materials "BSTLCATabelle", of windows
+  // "FensterQNGTabelle"): its name and columns, and the detail rows of each row (same index).
+  QString DetailName;
+  QList<TPacketField> DetailFields;
+  QList<QList<QVariantList>> DetailRows;
+  int FindDetailField(const QString& name) const;
 
   // Parses a packet; a file larger than `maxBytes`, malformed XML, a wrong root or a value that
   // does not fit its column type raise EGUIException naming the file. Nothing is kept then.
   static TDataPacket ReadFile(const QString& fileName, qint64 maxBytes = 64 * 1024 * 1024);
   static TDataPacket Parse(const QByteArray& xml, const QString& sourceName);
-  // Every record of a library table, in its current order.
+  // Every record of a library table, in its current order; with a detail table, each record's
+  // rows of it (detail column `detailKey` equal to the record's `masterKey`, ignoring case) nested
+  // under the detail table's component name.
   static TDataPacket FromTable(TLibTable& table);
+  static TDataPacket FromTable(TLibTable& table, TLibTable& detail, const QString& masterKey, const QString& detailKey);
   QByteArray ToXml() const;
 
   int FindField(const QString& name) const;

@@ -278,3 +278,19 @@ QString LayerToText(int position, const TLayerData& layer) {
                 {position, static_cast<int>(layer.Typ), layer.BSTData[0].GUID, layer.BSTData[1].GUID,
                  static_cast<double>(layer.Dicke), layer.Breite, layer.Abstand, layer.Versatz});
 }
+
+bool HoldsLayerJSON(const QString& memo) {
+  const QJsonDocument d = QJsonDocument::fromJson(memo.toUtf8());
+  return d.isObject() && d.object().value(QStringLiteral("Layers")).isArray();
+}
+
+QString LayerTextAsJSON(const QString& memo) {
+  if (HoldsLayerJSON(memo)) return memo;
+  TLayerList layers;
+  for (const QString& line : memo.trimmed().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts)) {
+    TLayerData layer;
+    LayerFromText(line, layer);
+    layers.push_back(layer);
+  }
+  return LayersToJSON(layers);
+}

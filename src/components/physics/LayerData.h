@@ -72,6 +72,10 @@ TLayerList GetLayersFromJSON(const QString& json);
 
 // One line of the older layer text ("pos;typ;guid0;guid1;dicke;breite;abstand;versatz;...").
 void LayerFromText(const QString& line, TLayerData& layer);
+// A memo of the older layer text (one line per layer) as layer JSON; a memo that already holds
+// layer JSON with a "Layers" array is returned as it is.
+QString LayerTextAsJSON(const QString& memo);
+bool HoldsLayerJSON(const QString& memo);
 // The line the converter writes for a layer: "%d;%d;%s;%s;%.1f;%d;%d;%d;" with a decimal comma.
 QString LayerToText(int position, const TLayerData& layer);
 

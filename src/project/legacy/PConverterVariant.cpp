@@ -426,16 +426,7 @@ void ConvertConstructions(TConverterRun& run, VariantTables& t, int n) {
     const bool locked = Bool(*run.Projekt, S("EAWLocked"));
     for (old->First(); !old->Eof(); old->Next()) ConvertOldAufbau(run, *old, *t.aufbau, locked);
   }
-  EachRecord(*t.aufbau, [](TMemTable& a) {
-    TLayerList layers;
-    const QString text = Str(a, S("BSTMemo")).trimmed();
-    for (const QString& line : text.split(QRegularExpression(S("\r\n|\n|\r")), Qt::SkipEmptyParts)) {
-      TLayerData layer;
-      LayerFromText(line, layer);
-      layers.push_back(layer);
-    }
-    Put(a, S("BSTMemo"), LayersToJSON(layers));
-  });
+  EachRecord(*t.aufbau, [](TMemTable& a) { Put(a, S("BSTMemo"), LayerTextAsJSON(Str(a, S("BSTMemo")).trimmed())); });
   Write(run, *t.aufbau, QStringLiteral("Constructions%1.csv").arg(n));
 
   for (int i = 0; i < derivations; ++i) DeriveWindowConstructions(run, t, n);

@@ -115,3 +115,236 @@ TEST(NutzungStunden, DayPlusNightIsTheUseTime) {
   // Polar latitudes have days without sunrise: no result.
   EXPECT_FALSE(NutzungTagNachtStunden(89, 7, 18, 250));
 }
+
+// ---- life-cycle rows, older layouts, ".adt" files, the materials for the thermal-bridge program ----
+
+#include "components/library/AlteBauteile.h"
+#include "components/library/LayoutNotation.h"
+#include "components/physics/LayerData.h"
+#include "librarydb/LibConnection.h"
+
+#include <QXmlStreamReader>
+
+#include "TestSupport.h"
+
+namespace {
+
+// Materials by name as a library that holds them: abbreviation = name.
+class TNamedMaterials : public ILegacyLibrary {
+public:
+  std::optional<TLegacyMaterial> MaterialByName(const QString& name) override {
+    if (!names.contains(name)) return std::nullopt;
+    return TLegacyMaterial{QStringLiteral("{%1}").arg(name), name};
+  }
+  QStringList names{QStringLiteral("Brett"), QStringLiteral("Latte"), QStringLiteral("Dämmung")};
+};
+
+int Count(TLibTable& t, const QString& field, const QString& value) {
+  TLibTable all(QStringLiteral("Zaehler"));
+  all.SetConnection(t.Connection());
+  all.SetTableName(t.TableName());
+  all.Open();
+  int n = 0;
+  for (all.First(); !all.Eof(); all.Next()) n += all.AsString(field).compare(value, Qt::CaseInsensitive) == 0;
+  return n;
+}
+
+}  // namespace
+
+// A window's life-cycle positions travel nested in the exported packet and come back with it;
+// replacing the window first drops the positions it had.
+TEST(LibraryExchange, LifeCycleRowsTravelNestedInThePacket) {
+  TLibrary lib;
+  TLibTable& f = lib.D->FenstDBTabelle;
+  TLibTable& q = lib.D->FensterQNGTabelle;
+  f.Append();
+  f.SetValue(QStringLiteral("Fenster"), QStringLiteral("Prüffenster"));
+  ASSERT_TRUE(f.Post());
+  const QString guid = f.AsString(QStringLiteral("GUID"));
+  const QString process = QStringLiteral("{1EE2CC20-70EF-552B-8182-9964DB2E298A}");
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(q.Append());
+    q.SetValue(QStringLiteral("AufbauGUID"), guid);
+    q.SetValue(QStringLiteral("GUID"), process);
+    q.SetValue(QStringLiteral("Faktor"), 1.5 + i);
+    ASSERT_TRUE(q.Post());
+  }
+  const TDataPacket p = TDataPacket::Parse(TDataPacket::FromTable(f, q, QStringLiteral("GUID"), QStringLiteral("AufbauGUID")).ToXml(),
+                                           QStringLiteral("fenster.xml"));
+  ASSERT_EQ(p.DetailName, QStringLiteral("FensterQNGTabelle"));
+  const int row = [&] {
+    for (int r = 0; r < p.Rows.size(); ++r)
+      if (p.Rows[r].value(p.FindField(QStringLiteral("GUID"))).toString() == guid) return r;
+    return -1;
+  }();
+  ASSERT_GE(row, 0);
+  ASSERT_EQ(p.DetailRows[row].size(), 2);
+  // The window and its positions gone, the import brings both back.
+  while (q.Locate(QStringLiteral("AufbauGUID"), {guid}) && q.Delete()) {
+  }
+  ASSERT_TRUE(f.Locate(QStringLiteral("Fenster"), {QStringLiteral("Prüffenster")}));
+  ASSERT_TRUE(f.Delete());
+  TLibraryImportExtras x;
+  x.Details = &q;
+  x.DetailKey = QStringLiteral("AufbauGUID");
+  TLibraryImportResult r = ImportLibraryRows(*lib.D, f, p, QStringLiteral("Fenster"), false, false, true, nullptr, x);
+  EXPECT_EQ(r.Imported, 1);
+  ASSERT_TRUE(f.Locate(QStringLiteral("Fenster"), {QStringLiteral("Prüffenster")}));
+  const QString back = f.AsString(QStringLiteral("GUID"));
+  EXPECT_EQ(Count(q, QStringLiteral("AufbauGUID"), back), 2);
+  EXPECT_EQ(Count(q, QStringLiteral("GUID"), process), 2);  // the process is never replaced
+  // Replaced (silent import replaces), the window keeps two positions, not four.
+  r = ImportLibraryRows(*lib.D, f, p, QStringLiteral("Fenster"), false, true, true, nullptr, x);
+  EXPECT_GE(r.Imported, 1);
+  ASSERT_TRUE(f.Locate(QStringLiteral("Fenster"), {QStringLiteral("Prüffenster")}));
+  EXPECT_EQ(Count(q, QStringLiteral("AufbauGUID"), f.AsString(QStringLiteral("GUID"))), 2);
+}
+
+// A material packet of the older layout keeps the life-cycle link in the material row: each
+// imported material gets exactly one row of version 1 from those columns.
+TEST(LibraryExchange, OlderMaterialLayoutBringsOneLifeCycleRow) {
+  TLibrary lib;
+  TDataPacket p;
+  for (const char* c : {"Baustoff", "GUID", "QNGUUID", "QNGEinh1", "QNGND1", "QNGF1"}) p.Fields.append({QLatin1String(c), QStringLiteral("string"), {}, 0});
+  p.Rows.append({QStringLiteral("Altstoff"), QStringLiteral("{00000000-0000-0000-0000-0000000000C1}"), QStringLiteral("{P-1}"), QStringLiteral("kg"),
+                 QStringLiteral("50"), QStringLiteral("2")});
+  TLibraryImportExtras x;
+  x.Details = &lib.D->BSTLCATabelle;
+  x.DetailKey = QStringLiteral("BSTGUID");
+  const TLibraryImportResult r = ImportLibraryRows(*lib.D, lib.D->BSTTabelle, p, QStringLiteral("Baustoff"), true, false, true, nullptr, x);
+  ASSERT_EQ(r.Imported, 1);
+  ASSERT_TRUE(lib.D->BSTTabelle.Locate(QStringLiteral("Baustoff"), {QStringLiteral("Altstoff")}));
+  const QString guid = lib.D->BSTTabelle.AsString(QStringLiteral("GUID"));
+  EXPECT_EQ(Count(lib.D->BSTLCATabelle, QStringLiteral("BSTGUID"), guid), 1);
+  TLibTable all(QStringLiteral("LCA"));
+  all.SetConnection(lib.D->BSTLCATabelle.Connection());
+  all.SetTableName(lib.D->BSTLCATabelle.TableName());
+  all.Open();
+  ASSERT_TRUE(all.Locate(QStringLiteral("BSTGUID"), {guid}));
+  EXPECT_EQ(all.AsInteger(QStringLiteral("VersionID")), 1);
+  EXPECT_EQ(all.AsString(QStringLiteral("LCAUUID")), QStringLiteral("{P-1}"));
+  EXPECT_EQ(all.AsString(QStringLiteral("LCAEinh1")), QStringLiteral("kg"));
+  EXPECT_EQ(all.AsInteger(QStringLiteral("LCAND1")), 50);
+  EXPECT_DOUBLE_EQ(all.AsFloat(QStringLiteral("LCAF1")), 2.0);
+}
+
+// A component table file of an earlier version without "BSTMemo": the component of two sections
+// (4 cm battens in 58,5 cm insulation between two boards) arrives as three layers in layer JSON;
+// one of three section widths keeps only its U-value and says so.
+TEST(LibraryExchange, OlderComponentsFromAnAdtFile) {
+  TLibrary lib;
+  QTemporaryDir old;
+  QString notation = QStringLiteral("Name S200|Bauteiltyp I|UWert D|RWert pauschal D|Ai D|Aa D|kkorr D|RDIN D|UMemoUsed B");
+  for (int j = 1; j <= 16; ++j) notation += QStringLiteral("|A%1 D|B%1 S80|D%1 D").arg(j);
+  const TLibTableLayout layout = ParseLayoutNotation(QStringLiteral("Bauteil.adt"), notation);
+  auto row = [&](const QString& name, const QList<std::tuple<double, QString, double>>& schichten) {
+    QVariantList v;
+    for (const TLibFieldDef& f : layout.Fields) {
+      QVariant x;
+      if (f.Name == QLatin1String("Name")) x = name;
+      else if (f.Name == QLatin1String("Bauteiltyp")) x = 1;
+      else if (f.Name == QLatin1String("UWert")) x = 0.3;
+      for (int j = 1; j <= schichten.size(); ++j) {
+        const auto& [a, b, d] = schichten[j - 1];
+        if (f.Name == QStringLiteral("A%1").arg(j)) x = a;
+        if (f.Name == QStringLiteral("B%1").arg(j)) x = b;
+        if (f.Name == QStringLiteral("D%1").arg(j)) x = d;
+      }
+      v << x;
+    }
+    return v;
+  };
+  {
+    TLibConnection c(QStringLiteral("alt"));
+    c.SetConnectPath(old.path());
+    c.CreateTable(layout, {row(QStringLiteral("Holzständerwand alt"), {{0, QStringLiteral("Brett"), 2}, {4, QStringLiteral("Latte"), 16},
+                                                                         {58.5, QStringLiteral("Dämmung"), 16}, {0, QStringLiteral("Brett"), 2}}),
+                           row(QStringLiteral("Dreiteilig alt"), {{10, QStringLiteral("Brett"), 2}, {20, QStringLiteral("Latte"), 2},
+                                                                   {30, QStringLiteral("Dämmung"), 2}})});
+  }
+  const TDataPacket p = AdtAsPacket(QDir(old.path()).filePath(QStringLiteral("Bauteil.adt")));
+  ASSERT_EQ(p.Rows.size(), 2);
+  TNamedMaterials materials;
+  QStringList said;
+  TLibraryImportExtras x;
+  x.OldComponents = &materials;
+  x.Message = [&](const QString& m) { said << m; };
+  TLibTable& t = lib.D->BauteilTabelle;
+  const TLibraryImportResult r = ImportLibraryRows(*lib.D, t, p, QStringLiteral("Name"), false, false, true, nullptr, x);
+  EXPECT_EQ(r.Imported, 2);
+  ASSERT_TRUE(t.Locate(QStringLiteral("Name"), {QStringLiteral("Holzständerwand alt")}));
+  const QString memo = t.AsString(QStringLiteral("BSTMemo"));
+  ASSERT_TRUE(HoldsLayerJSON(memo)) << memo.toStdString();
+  const TLayerList layers = GetLayersFromJSON(memo);
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[0].Typ, ltHomogen);
+  EXPECT_FLOAT_EQ(layers[0].Dicke, 20);
+  EXPECT_EQ(layers[0].Breite, 625);
+  EXPECT_EQ(layers[1].Typ, ltInhomogenSenkrecht);
+  EXPECT_FLOAT_EQ(layers[1].Dicke, 160);
+  EXPECT_EQ(layers[1].Breite, 40);
+  EXPECT_EQ(layers[1].Abstand, 625);
+  EXPECT_EQ(layers[1].BSTData[0].GUID, QStringLiteral("{Dämmung}"));
+  EXPECT_EQ(layers[1].BSTData[1].GUID, QStringLiteral("{Latte}"));
+  EXPECT_FLOAT_EQ(layers[2].Dicke, 20);
+  ASSERT_TRUE(t.Locate(QStringLiteral("Name"), {QStringLiteral("Dreiteilig alt")}));
+  EXPECT_EQ(GetLayerCountJSON(t.AsString(QStringLiteral("BSTMemo"))), 0);
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("UWert")), 0.3);
+  EXPECT_EQ(said.filter(QStringLiteral("nur homogene oder einfach inhomogene")).size(), 1) << said.join(QLatin1Char('|')).toStdString();
+  // A file that is no table file is refused with a message.
+  WriteFileBytes(QDir(old.path()).filePath(QStringLiteral("Kaputt.adt")), "kein Tabellenformat");
+  EXPECT_ANY_THROW(AdtAsPacket(QDir(old.path()).filePath(QStringLiteral("Kaputt.adt"))));
+}
+
+// The materials for the thermal-bridge program: transparent insulation and materials with a
+// constant R or sd are left out; µ max below µ min is written as µ min; the GUID's 32 digits.
+TEST(LibraryExchange, MaterialsForTheThermalBridgeProgram) {
+  TLibrary lib;
+  TLibTable& t = lib.D->BSTTabelle;
+  auto add = [&](const char* name, const char* flag, int muMin, int muMax) {
+    ASSERT_TRUE(t.Append());
+    t.SetValue(QStringLiteral("Baustoff"), QString::fromUtf8(name));
+    t.SetValue(QStringLiteral("GUID"), QStringLiteral("{ABCDEF01-2345-6789-ABCD-EF0123456789}"));
+    t.SetValue(QStringLiteral("Waermeleitfaehigkeit"), 0.0355);
+    t.SetValue(QStringLiteral("Diffusion min."), muMin);
+    t.SetValue(QStringLiteral("Diffusion max."), muMax);
+    t.SetValue(QStringLiteral("Schraffur"), 2);
+    if (flag) t.SetValue(QLatin1String(flag), true);
+    ASSERT_TRUE(t.Post());
+  };
+  add("Aaa Prüfstoff", nullptr, 5, 3);
+  add("Bbb TWD", "TWD", 1, 1);
+  add("Ccc R", "LAM verwenden", 1, 1);
+  add("Ddd Sd", "Sd verwenden", 1, 1);
+  const QByteArray xml = MaterialsForThermalBridges(t);
+  QXmlStreamReader r(xml);
+  // The values of the materials named "Aaa …" to "Ddd …".
+  QMap<QString, QString> v, material;
+  int ours = 0;
+  while (!r.atEnd()) {
+    const auto token = r.readNext();
+    if (token == QXmlStreamReader::StartElement && r.name() == QLatin1String("Material")) material.clear();
+    else if (token == QXmlStreamReader::StartElement && r.name() != QLatin1String("Materials") && r.name() != QLatin1String("DBModuleImport"))
+      material[r.name().toString()] = r.readElementText();
+    else if (token == QXmlStreamReader::EndElement && r.name() == QLatin1String("Material")) {
+      const QString name = material.value(QStringLiteral("Name"));
+      if (name.startsWith(QLatin1String("Aaa")) || name.startsWith(QLatin1String("Bbb")) || name.startsWith(QLatin1String("Ccc")) ||
+          name.startsWith(QLatin1String("Ddd"))) {
+        ++ours;
+        v = material;
+      }
+    }
+  }
+  ASSERT_FALSE(r.hasError());
+  EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\""));
+  EXPECT_TRUE(xml.contains("<DBModuleImport"));
+  EXPECT_TRUE(xml.contains("<Constructions/>"));
+  EXPECT_EQ(ours, 1);
+  EXPECT_EQ(v.value(QStringLiteral("ExternalId")), QStringLiteral("ABCDEF0123456789ABCDEF0123456789"));
+  EXPECT_EQ(v.value(QStringLiteral("Name")), QStringLiteral("Aaa Prüfstoff"));
+  EXPECT_EQ(v.value(QStringLiteral("HatchId")), QStringLiteral("8"));
+  EXPECT_EQ(v.value(QStringLiteral("Lambda")), QStringLiteral("0.036"));
+  EXPECT_EQ(v.value(QStringLiteral("MuMin")), QStringLiteral("5"));
+  EXPECT_EQ(v.value(QStringLiteral("MuMax")), QStringLiteral("5"));
+  EXPECT_EQ(v.value(QStringLiteral("C")), QStringLiteral("1.0"));
+}
