@@ -1,4 +1,5 @@
 #include "app/serviceslib/AnlagenDB.h"
+#include "app/familylib/LibraryGrid.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -193,6 +194,7 @@ TfrmAnlagenDB::TfrmAnlagenDB(TData& data, QWidget* parent) : QWidget(parent), da
   });
   if (Table().Active()) Table().First();
   Fill();
+  ApplyLibraryStriping(grid_);
   resize(980, 620);
 }
 

@@ -1,4 +1,5 @@
 #include "app/textlib/BausteinDB.h"
+#include "app/familylib/LibraryGrid.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -176,6 +177,7 @@ TfrmBausteinDB::TfrmBausteinDB(TLibTable& table, const QString& txtPath, QWidget
     ShowRecord();
   });
   Fill();
+  ApplyLibraryStriping(grid_);
   resize(860, 640);
 }
 
