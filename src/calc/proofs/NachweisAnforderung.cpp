@@ -189,9 +189,10 @@ void TNachweisAuswertung::CalcAnforderungNWG(int V) {
         c.zulQANeubau = c.zulQA;
       }
     }
-    // 8.
+    // 8. The reference's Q_p as the proof counts it: without the half of its cooling that Anlage 2
+    // Nr. 8 does not count, so that the allowed value stays factor × Ref_Qp.
     if (const kernel::TDIN18599BuildingPtr& ref = mStores.m_RefBuilding[V])
-      c.Ref_Qp = ref->Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fQ_p"));
+      c.Ref_Qp = ref->Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fQ_p")) - N.GetSingle(QStringLiteral("fQ_p_Ref_CoolingUncounted"));
   } catch (...) {
   }
 }

@@ -388,7 +388,7 @@ struct TPCommonDaten {
   QString strEnergieeffizienzklasse;  // residential energy-efficiency class "A+" to "H"
   QString strGebaeudetyp;  // text of the non-residential building-type selection; non-residential projects only
   float Ref_Qe = 0;  // final energy of the reference building
-  float Ref_Qp = 0;  // primary energy of the reference building, read from the reference building object by CalcAnforderung; 0 when that read fails
+  float Ref_Qp = 0;  // primary energy of the reference building as the proof counts it (non-residential: less the cooling Anlage 2 Nr. 8 does not count), read by CalcAnforderung; 0 when that read fails
   float Ref_Qp_Faktor = 0;  // factor of the residential requirement on the reference building: 0.75, or 0.55 when GEGMode of the project options is 4 or 5
   float EmCO = 0;  // CO2 emissions, kg/a
   float RefEmCO = 0;  // CO2 emissions of the reference building, kg/a; 0 without reference building

@@ -90,6 +90,7 @@ TEST(OfficeReference, ReferenceServicesAllowedPrimaryEnergyAndVerdictInEveryEdit
       const TPCommonDaten& c = run.common;
       EXPECT_TRUE(c.zulQpVerfuegbar) << c.zulQpGrund.toStdString();
       EXPECT_NEAR(c.zulQp, law.factor * qpRef, Near(qpRef));
+      EXPECT_NEAR(c.Ref_Qp, qpRef, Near(qpRef));  // as the proof counts it, so savings and allowed value agree
       EXPECT_NEAR(c.Qp, 227239.4, 0.5);
       EXPECT_TRUE(c.NachweisMeanU);
       EXPECT_FALSE(c.NachweisGEG);
