@@ -81,6 +81,7 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   l->addWidget(grid_, 1);
   count_ = new QLabel(this);
+  count_->setObjectName(QStringLiteral("lblAnzahl"));
   l->addWidget(count_);
   panel_ = new TLibRecordPanel(t_, def_.EingabePaare, this);
   for (const TLibGridEingabe& e : def_.Eingaben) {
@@ -157,7 +158,8 @@ void TfrmLibGridDB::Fill() {
         if (c == 0) item->setData(Qt::UserRole, t_.Bookmark());
         grid_->setItem(row, c, item);
       }
-    count_->setText(QStringLiteral("%1 Einträge").arg(row));
+    count_->setText(row == 0 && !def_.Leer.isEmpty() ? def_.Leer
+                                                     : (def_.Zaehler.isEmpty() ? QStringLiteral("%1 Einträge") : def_.Zaehler).arg(row));
     if (mark < 0 || !t_.GotoBookmark(mark)) t_.First();
     const qint64 cur = t_.IsEmpty() ? -1 : t_.Bookmark();
     for (int r = 0; r < grid_->rowCount(); ++r)
@@ -286,7 +288,7 @@ TLibGridDef LibGridDefinition(int tag) {
   switch (tag) {
     case 1: {
       d = {QStringLiteral("frmBaustoffDB"), QStringLiteral("Baustoffe"), QStringLiteral("Baustoff"), QStringLiteral("Baustoff:"),
-           QStringLiteral("Baustoff"), {}, {}, {}, true, false, {}, 2, {}, {}};
+           QStringLiteral("Baustoff"), {}, {}, {}, true, false, {}, 2, {}, {}, {}, {}};
       auto flag = [](const char* caption, const char* field) {
         return TLibGridSpalte{QString::fromUtf8(caption), QString::fromUtf8(field),
                               [](const QVariant& v) { return v.toBool() ? QStringLiteral("ja") : QString(); }};
@@ -320,12 +322,14 @@ TLibGridDef LibGridDefinition(int tag) {
     }
     case 5: {
       d = {QStringLiteral("frmWBDBLibrary"), QStringLiteral("Wärmebrücken-Datenbank"), QStringLiteral("Bezeichnung"), QStringLiteral("Wärmebrücke:"),
-           QStringLiteral("WBDaten"), {}, {}, {}, true, false, {}, 3, {}, {}};
+           QStringLiteral("WBDaten"), {}, {}, {}, true, false, {}, 3, {}, {}, {}, {}};
       d.Spalten = {Sp("Bezeichnung", "Bezeichnung"), Sp("Bezeichnung", "Bezeichnung2"),
                    {QStringLiteral("Kategorie"), QStringLiteral("Typ"), [](const QVariant& v) {
                       return Data && Data->WBTypTabelle.Active() ? Data->WBTypTabelle.Lookup(QStringLiteral("Nr"), {v.toInt()}, QStringLiteral("Typ")).toString()
                                                                  : QString();
                     }}};
+      d.Zaehler = QStringLiteral("%1 Wärmebrücken");
+      d.Leer = QStringLiteral("<Keine Wärmebrücken>");
       d.Eingaben = {In("Bezeichnung", "Bezeichnung"), In("Bezeichnung 2", "Bezeichnung2"), In("Parameter 1", "YText"), In("Parameter 2", "XText")};
       for (int k = 1; k <= 3; ++k) {
         d.Eingaben.push_back({QStringLiteral("Parameter 1, Wert %1").arg(k), QStringLiteral("Y%1").arg(k)});
@@ -346,7 +350,7 @@ TLibGridDef LibGridDefinition(int tag) {
     }
     case 6: {
       d = {QStringLiteral("frmTarifeDB"), QStringLiteral("Datenbank Energietarife"), QStringLiteral("Bezeichnung"),
-           QStringLiteral("Energietarife:"), QString(), {Sp("Bezeichnung", "Bezeichnung"), Sp("Datum", "Datum")}, {}, {}, false, false, {}, 2, {}, {}};
+           QStringLiteral("Energietarife:"), QString(), {Sp("Bezeichnung", "Bezeichnung"), Sp("Datum", "Datum")}, {}, {}, false, false, {}, 2, {}, {}, {}, {}};
       d.Eingaben = {In("Bezeichnung", "Bezeichnung"), In("Datum", "Datum")};
       const char* const carriers[][3] = {{"Erdgas H [€/kWh Hs]", "TGas", "PGas"}, {"Erdgas L [€/kWh Hs]", "TGasL", "PGasL"},
                                          {"Flüssiggas [€/l]", "TFGas", "PFGas"},   {"Heizöl EL [€/l]", "TOel", "POel"},
@@ -366,7 +370,7 @@ TLibGridDef LibGridDefinition(int tag) {
     }
     case 10: {
       d = {QStringLiteral("frmUserProfilesDB"), QStringLiteral("Nutzungsprofile DIN V 18599"), QStringLiteral("Bezeichnung"),
-           QStringLiteral("Nutzungsprofil:"), QStringLiteral("UserProfile"), {}, {}, {}, true, false, {}, 2, {}, {}};
+           QStringLiteral("Nutzungsprofil:"), QStringLiteral("UserProfile"), {}, {}, {}, true, false, {}, 2, {}, {}, {}, {}};
       d.LayoutFile = QStringLiteral("dbnutzung.ini");
       d.Spalten = {Sp("Bezeichnung", "Bezeichnung"), Sp("Solltemp. H", "UPTempHSoll"), Sp("Solltemp. C", "UPTempCSoll"),
                    Sp("min. Temp. H", "UPTempHMin"), Sp("max. Temp. C", "UPTempCMax"), Sp("Mindestaußenluftvolumenstrom", "UPVa")};
@@ -379,7 +383,7 @@ TLibGridDef LibGridDefinition(int tag) {
     }
     case 11: {
       d = {QStringLiteral("frmSondernachweisDB"), QStringLiteral("Sondernachweise"), QStringLiteral("Bezeichnung"),
-           QStringLiteral("Sondernachweis:"), QStringLiteral("SondernachweisDB"), {}, {}, {}, false, true, {}, 2, {}, {}};
+           QStringLiteral("Sondernachweis:"), QStringLiteral("SondernachweisDB"), {}, {}, {}, false, true, {}, 2, {}, {}, {}, {}};
       d.LayoutFile = QStringLiteral("dbsondernachweis.dat");
       d.Spalten = {Sp("Sondernachweis", "Bezeichnung"), Sp("EH", "Typ"), Sp("kein ÖN", "SonderNoEnEV"), Sp("Qp\"", "SonderQp"),
                    Sp("Ht'", "SonderHt"), Sp("mittl. U-Wert", "SonderUmean")};

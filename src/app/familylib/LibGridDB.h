@@ -48,6 +48,8 @@ struct TLibGridDef {
   std::function<void(TfrmLibGridDB&)> Extend;
   // A search of its own in place of the list search; true when the table moved.
   std::function<bool(TfrmLibGridDB&)> Search;
+  // The count under the grid ("%1" the rows) and the text of an empty grid.
+  QString Zaehler, Leer;
 };
 
 class TfrmLibGridDB : public QWidget {

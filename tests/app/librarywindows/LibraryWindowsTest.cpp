@@ -279,6 +279,7 @@ TEST(LibraryWindows, WindowLibraryEnteredThroughItsPanel) {
     ASSERT_NE(bridges, nullptr);
     EXPECT_EQ(bridges->windowTitle(), QStringLiteral("Wärmebrücken-Datenbank"));
     EXPECT_EQ(bridges->Grid()->rowCount(), Data->WBTabelle.RecordCount());
+    EXPECT_EQ(bridges->findChild<QLabel*>(QStringLiteral("lblAnzahl"))->text(), QStringLiteral("%1 Wärmebrücken").arg(Data->WBTabelle.RecordCount()));
     QApplication::processEvents();
     main->grab().save(QDir::current().filePath(QStringLiteral("LibraryWindows-Waermebruecken.png")));
     main->MdiArea()->closeAllSubWindows();
