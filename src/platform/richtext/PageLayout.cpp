@@ -110,6 +110,13 @@ QByteArray XmpMetadata(const TPdfOptions& o) {
   return x.toUtf8();
 }
 
+bool HasUnlaidBlocks(QTextDocument& doc) {
+  doc.pageCount();  // finishes the layout
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (b.isVisible() && b.layout() && b.layout()->lineCount() == 0) return true;
+  return false;
+}
+
 QString DateText() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString TimeText() { return QTime::currentTime().toString(QStringLiteral("hh:mm")); }
 }  // namespace
@@ -139,11 +146,22 @@ int TPageLayout::Layout() {
     f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
     t->setFormat(f);
   }
-  for (int round = 0; round < 50; ++round)
-    if (!KeepTablesTogether()) break;
-  // Field texts can change the layout (a two-digit page number is wider); a few rounds settle it.
-  for (int round = 0; round < 3; ++round)
-    if (!UpdateBodyFields()) break;
+  auto settle = [this] {
+    for (int round = 0; round < 50; ++round)
+      if (!KeepTablesTogether()) break;
+    // Field texts can change the layout (a two-digit page number is wider); a few rounds settle it.
+    for (int round = 0; round < 3; ++round)
+      if (!UpdateBodyFields()) break;
+  };
+  settle();
+  // Qt's incremental relayout after format changes can leave paragraphs between tables without any
+  // line: they would be missing from the PDF and the printout and from the page count. Such a
+  // document is laid out anew.
+  QTextDocument* body = doc_.Body();
+  for (int repair = 0; repair < 3 && HasUnlaidBlocks(*body); ++repair) {
+    body->markContentsDirty(0, body->characterCount());
+    settle();
+  }
   return PageCount();
 }
 

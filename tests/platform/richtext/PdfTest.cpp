@@ -11,6 +11,10 @@
 
 #include "SampleDocument.h"
 #include "richtext/PageLayout.h"
+#include "richtext/RtfReader.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace richtext;
 
@@ -102,6 +106,27 @@ TEST(Pdf, KeptTablesAreNotSplit) {
     EXPECT_EQ(first == last, keep);
     EXPECT_EQ(first, keep ? 1 : 0);
   }
+}
+
+// The opening pages of a written office report: paragraphs between tables that Qt's incremental
+// relayout once left without a single line, so they were missing from PDF and printout.
+TEST(Pdf, EveryParagraphBetweenTablesIsLaidOutAndPrinted) {
+  TRichDocument doc;
+  LoadRtfFile(doc, QStringLiteral(KALORAD_FIXTURES "/richtext/tables-between-paragraphs.rtf"));
+  TPageLayout layout(doc);
+  const int pages = layout.Layout();
+  EXPECT_EQ(pages, 4);
+  int unlaid = 0;
+  for (QTextBlock b = doc.Body()->begin(); b.isValid(); b = b.next())
+    if (b.isVisible() && b.layout()->lineCount() == 0) ++unlaid;
+  EXPECT_EQ(unlaid, 0);
+
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+  layout.WritePdf(pdf, {});
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("Zusammenfassung nach Prozessbereichen:"))) << text.toStdString();
 }
 
 TEST(Pdf, MetadataCarriesTitleAuthorAndKeywords) {
