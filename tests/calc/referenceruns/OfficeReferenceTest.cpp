@@ -73,7 +73,7 @@ TEST(OfficeReference, ReferenceServicesAllowedPrimaryEnergyAndVerdictInEveryEdit
       const double qpRef = ref.Sub("Results").GetSingle("fQ_p") - 953.712;
       EXPECT_NEAR(n.GetSingle("fQ_p_Ref_CoolingUncounted"), 953.712, 0.01);
       EXPECT_NEAR(n.GetSingle("fQ_p_Ref"), qpRef, Near(qpRef));
-      EXPECT_NEAR(qpRef, 275568.4, 0.5);
+      EXPECT_NEAR(qpRef, 275855.4, 0.5);
       EXPECT_TRUE(n.GetBool("bQpAvailable")) << n.GetText("strNotAvailable").toStdString();
       EXPECT_NEAR(n.GetSingle("fQ_p_max"), law.factor * qpRef, Near(qpRef));
       EXPECT_TRUE(n.GetText("strReferenceStandIns").contains("F_TL = 1"));
@@ -86,7 +86,7 @@ TEST(OfficeReference, ReferenceServicesAllowedPrimaryEnergyAndVerdictInEveryEdit
       EXPECT_TRUE(n.GetBool("bMeanUProofOK"));
 
       // The verdict as the outputs read it: Q_p 227 239 kWh/a exceeds the allowed value in every
-      // edition (206 676 in GEG 2020, 151 563 in 2023 and 2024).
+      // edition (206 892 in GEG 2020, 151 720 in 2023 and 2024).
       const TPCommonDaten& c = run.common;
       EXPECT_TRUE(c.zulQpVerfuegbar) << c.zulQpGrund.toStdString();
       EXPECT_NEAR(c.zulQp, law.factor * qpRef, Near(qpRef));

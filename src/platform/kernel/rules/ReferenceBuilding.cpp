@@ -69,8 +69,9 @@ TDIN18599BuildingPtr BuildReferenceBuilding(const TDIN18599Building& building, b
   TDIN18599BuildingPtr ref = building.Copy();
   for (const TKernelObjectPtr& z : ref->Zones()) {
     const bool warm = residential || warmZones.contains(z->Name());
-    // Thermal bridges: the lump-sum surcharge ΔU_WB = 0,05 W/(m²K) instead of the building's own.
-    z->SetInteger(QStringLiteral("iThermalBridgeKind"), kReferenceThermalBridgeKind);
+    // Thermal bridges: the lump-sum surcharge ΔU_WB = 0,05 W/(m²K) instead of the building's own,
+    // 0,1 W/(m²K) in a non-residential zone heated to less than 19 °C.
+    z->SetInteger(QStringLiteral("iThermalBridgeKind"), warm ? kReferenceThermalBridgeKind : kReferenceThermalBridgeKindLowTemperature);
     TKernelObject& vent = z->Sub(QStringLiteral("Ventilation"));
     vent.SetInteger(QStringLiteral("iAirtightnessCategory"), kReferenceAirtightnessCategory);
     // Residential ventilation: an exhaust-air system without heat recovery (a non-residential

@@ -42,6 +42,9 @@ TReferenceOpening ResidentialReferenceOpening(int referenceKind);
 // of the kernel carries the same 0,05).
 inline constexpr double kReferenceDeltaUWB = 0.05;
 inline constexpr int kReferenceThermalBridgeKind = 3;
+// Non-residential zones heated to 12 up to below 19 °C: ΔU_WB = 0,1 W/(m²K) (GEG Anlage 2 Nr. 1.11),
+// the kernel's thermal-bridge kind 1.
+inline constexpr int kReferenceThermalBridgeKindLowTemperature = 1;
 // Airtightness of the reference building: category I.
 inline constexpr int kReferenceAirtightnessCategory = 1;
 // Flow and return temperature of the reference heating, °C.

@@ -190,6 +190,10 @@ TEST(NonResidentialProof, ReferenceLightingByUseAndHotWater) {
   geg.ReplaceEventHandler(nav.GetEventHandling());
   const TDIN18599BuildingPtr ref = geg.CalculateForGEG23(*b);
   ASSERT_TRUE(ref);
+  // The thermal-bridge surcharge by zone temperature: 0,05 W/(m²K) at 19 °C and above (kind 3), 0,1 in
+  // the workshop at 17 °C (kind 1).
+  EXPECT_EQ(ref->FindZone("z_1")->GetInteger("iThermalBridgeKind"), 3);
+  EXPECT_EQ(ref->FindZone("z_5")->GetInteger("iThermalBridgeKind"), 1);
   struct TCase { const char* zone; int presence, daylight; bool constant; } const cases[] = {
       {"z_1", 0, 4, true},    // use 1: daylight-dependent, dimmed, not switching off
       {"z_2", 0, 4, true},    // use 2
