@@ -56,6 +56,7 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   QPushButton* neu = Knopf(this, bar, "btnNeu", "Neu", "neues Bauteil anlegen");
   QPushButton* bearbeiten = Knopf(this, bar, "btnBearbeiten", "Bearbeiten", "Bauteilaufbau bearbeiten");
   QPushButton* kopieren = Knopf(this, bar, "btnKopieren", "Kopieren", "Bauteil in der Datenbank kopieren");
+  QPushButton* loeschen = Knopf(this, bar, "btnLoeschen", "Löschen", "Bauteil aus der Datenbank löschen");
   QPushButton* suchen = Knopf(this, bar, "btnSuchen", "Suchen", "Bauteil in der Datenbank suchen");
   QPushButton* schliessen = Knopf(this, bar, "btnSchliessen", "Schließen", "Fenster schließen");
   bar->addStretch(1);
@@ -83,6 +84,7 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   connect(neu, &QPushButton::clicked, this, &TfrmBauteilDB::Neu);
   connect(bearbeiten, &QPushButton::clicked, this, &TfrmBauteilDB::Bearbeiten);
   connect(kopieren, &QPushButton::clicked, this, &TfrmBauteilDB::Kopieren);
+  connect(loeschen, &QPushButton::clicked, this, &TfrmBauteilDB::Loeschen);
   connect(suchen, &QPushButton::clicked, this, &TfrmBauteilDB::Suchen);
   connect(schliessen, &QPushButton::clicked, this, [this] {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
@@ -195,6 +197,21 @@ void TfrmBauteilDB::Kopieren() {
   const qint64 mark = t_.Bookmark();
   Fill();
   Select(mark);
+}
+
+void TfrmBauteilDB::Loeschen() {
+  if (!t_.Active() || t_.IsEmpty()) return;
+  const QString frage = QStringLiteral("Soll das Bauteil \"%1\" endgültig gelöscht werden?").arg(t_.AsString(QStringLiteral("Name")));
+  if (QMessageBox::question(this, QStringLiteral("Bestätigung"), frage, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+      QMessageBox::Yes)
+    return;
+  try {
+    if (t_.State() != TLibState::Browse) t_.Cancel();
+    t_.Delete();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, QStringLiteral("Fehler"), QString::fromUtf8(e.what()));
+  }
+  Fill();
 }
 
 void TfrmBauteilDB::Suchen() {

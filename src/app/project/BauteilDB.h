@@ -1,7 +1,7 @@
 #pragma once
 // The component library window ("Datenbank Bauteile"): the library's layer build-ups in a
 // read-only grid with the current component's layers, and the commands that edit a component in
-// the build-up editor, copy it, and search it.
+// the build-up editor, copy, delete and search it.
 
 #include <QWidget>
 
@@ -21,6 +21,8 @@ public:
   void Neu();
   // "Kopieren": a copy named " (Kopie)" with a new GUID, without opening the editor.
   void Kopieren();
+  // "Löschen": the current component, after the user confirms.
+  void Loeschen();
   void Suchen();
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* Schichten() const { return layers_; }

@@ -194,6 +194,31 @@ TEST(BauteilDB, ComponentsListedCopiedAndEditedInTheLibrary) {
   // stored as constructions store it: the layers' U rounded to two decimals
   EXPECT_DOUBLE_EQ(t.AsFloat("UWert"), RoundUWert(1 / (0.13 + 0.16 / 0.035 + 0.04)));
   EXPECT_EQ(w.Grid()->rowCount(), 2);
+  closer.stop();
+
+  // "Löschen" asks first: No keeps the component, Yes deletes it.
+  QStringList questions;
+  QMessageBox::StandardButton answer = QMessageBox::No;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      questions << box->text();
+      box->button(answer)->click();
+    }
+  });
+  answerer.start(20);
+  for (int r = 0; r < w.Grid()->rowCount(); ++r)
+    if (w.Grid()->item(r, 0)->text() == QString::fromUtf8("Dämmung (Kopie)")) w.Grid()->setCurrentCell(r, 0);
+  ASSERT_EQ(t.AsString("Name"), QString::fromUtf8("Dämmung (Kopie)"));
+  w.Loeschen();
+  EXPECT_EQ(t.RecordCount(), 2);
+  answer = QMessageBox::Yes;
+  w.Loeschen();
+  EXPECT_EQ(questions, QStringList(2, QString::fromUtf8("Soll das Bauteil \"Dämmung (Kopie)\" endgültig gelöscht werden?")));
+  EXPECT_EQ(t.RecordCount(), 1);
+  EXPECT_FALSE(t.Locate("Name", {"Dämmung (Kopie)"}));
+  ASSERT_EQ(w.Grid()->rowCount(), 1);
+  EXPECT_EQ(w.Grid()->item(0, 0)->text(), "Dämmung neu");
 }
 
 // The window library: its windows listed, the life-cycle positions of a library window edited in
