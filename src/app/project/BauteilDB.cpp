@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/Main.h"
 #include "app/familylib/LibraryGrid.h"
@@ -17,6 +18,7 @@
 #include "app/settings/Einstellungen.h"
 #include "components/library/BauteilAustausch.h"
 #include "components/library/Datenmodul.h"
+#include "components/physics/DataBaustoffQuelle.h"
 #include "components/physics/LayerData.h"
 #include "librarydb/LibTable.h"
 #include "shared/NumberFormat.h"
@@ -110,13 +112,16 @@ void TfrmBauteilDB::Fill() {
   const QSignalBlocker block(grid_);
   grid_->setRowCount(0);
   if (!t_.Active()) return;
+  // U as the library lists it everywhere: from the layers (the delivered components store 0).
+  std::optional<TDataBaustoffQuelle> baustoffe;
+  if (Data) baustoffe.emplace(*Data);
   int row = 0;
   grid_->setRowCount(t_.RecordCount());
   for (t_.First(); !t_.Eof(); t_.Next(), ++row) {
     auto* name = new QTableWidgetItem(t_.AsString(QStringLiteral("Name")));
     name->setData(Qt::UserRole, t_.Bookmark());
     grid_->setItem(row, 0, name);
-    grid_->setItem(row, 1, new QTableWidgetItem(FormatFloat(QStringLiteral("0.000"), t_.AsFloat(QStringLiteral("UWert")))));
+    grid_->setItem(row, 1, new QTableWidgetItem(FormatFloat(QStringLiteral("0.000"), baustoffe ? BibliotheksUWert(t_, *baustoffe) : t_.AsFloat(QStringLiteral("UWert")))));
     grid_->setItem(row, 2, new QTableWidgetItem(TypName(t_.AsInteger(QStringLiteral("Bauteiltyp")))));
     const int k = t_.AsInteger(QStringLiteral("Kategorie"));
     grid_->setItem(row, 3, new QTableWidgetItem(k >= 0 && k <= 4 ? QString::fromUtf8(kKategorien[k]) : QString()));

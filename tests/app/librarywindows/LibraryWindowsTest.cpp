@@ -36,6 +36,7 @@
 #include "app/familylib/LibGridDB.h"
 #include "app/familylib/LibRecordPanel.h"
 #include <QTabBar>
+#include "app/project/BauteilDB.h"
 #include "app/project/FensterDB.h"
 #include "components/library/Datenmodul.h"
 #include "librarydb/LibTable.h"
@@ -282,6 +283,34 @@ TEST(LibraryWindows, WindowLibraryEnteredThroughItsPanel) {
     EXPECT_EQ(bridges->findChild<QLabel*>(QStringLiteral("lblAnzahl"))->text(), QStringLiteral("%1 Wärmebrücken").arg(Data->WBTabelle.RecordCount()));
     QApplication::processEvents();
     main->grab().save(QDir::current().filePath(QStringLiteral("LibraryWindows-Waermebruecken.png")));
+    main->MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+
+    // The component window: a copy of a delivered component is deleted again after the question.
+    QAction* bauteile = LibraryCommand(*main, QStringLiteral("&Bauteile"));
+    ASSERT_NE(bauteile, nullptr);
+    bauteile->trigger();
+    QApplication::processEvents();
+    auto* components = qobject_cast<TfrmBauteilDB*>(main->MdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(components, nullptr);
+    const int count = Data->BauteilTabelle.RecordCount();
+    ASSERT_GT(count, 0);
+    // The delivered components store U 0: the window lists the U of their layers.
+    for (int r = 0; r < components->Grid()->rowCount(); ++r)
+      EXPECT_NE(components->Grid()->item(r, 1)->text(), QStringLiteral("0,000")) << components->Grid()->item(r, 0)->text().toStdString();
+    components->Grid()->setCurrentCell(0, 0);
+    const QString first = components->Grid()->item(0, 0)->text();
+    Click(components->findChild<QPushButton*>(QStringLiteral("btnKopieren")));
+    ASSERT_EQ(Data->BauteilTabelle.RecordCount(), count + 1);
+    const int copy = RowOf(components->Grid(), first + QStringLiteral(" (Kopie)"));
+    ASSERT_GE(copy, 0);
+    components->Grid()->setCurrentCell(copy, 0);
+    boxes.Texts.clear();
+    Click(components->findChild<QPushButton*>(QStringLiteral("btnLoeschen")));
+    EXPECT_EQ(boxes.Texts, QStringList{QString::fromUtf8("Soll das Bauteil \"%1 (Kopie)\" endgültig gelöscht werden?").arg(first)});
+    EXPECT_EQ(Data->BauteilTabelle.RecordCount(), count);
+    EXPECT_LT(RowOf(components->Grid(), first + QStringLiteral(" (Kopie)")), 0);
+    main->grab().save(QDir::current().filePath(QStringLiteral("LibraryWindows-Bauteile.png")));
     main->MdiArea()->closeAllSubWindows();
     QApplication::processEvents();
   };
