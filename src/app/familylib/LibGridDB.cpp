@@ -1,5 +1,6 @@
 #include "app/familylib/LibGridDB.h"
 #include "app/familylib/LibRecordPanel.h"
+#include "app/familylib/GridPrint.h"
 #include "app/familylib/LibraryGrid.h"
 #include "app/familylib/LibrarySearch.h"
 #include "app/familylib/BaustoffDB.h"
@@ -57,6 +58,7 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
     QPushButton* kopieren = Knopf(this, bar, "btnKopieren", QStringLiteral("Kopieren"));
     connect(kopieren, &QPushButton::clicked, this, &TfrmLibGridDB::Kopieren);
   }
+  QPushButton* drucken = Knopf(this, bar, "btnDrucken", QStringLiteral("Drucken"));
   QPushButton* schliessen = Knopf(this, bar, "btnSchliessen", QStringLiteral("Schließen"));
   bar->addStretch(1);
   l->addLayout(bar);
@@ -102,6 +104,7 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   connect(post, &QPushButton::clicked, this, [this] { Navigate(5); });
   connect(cancel, &QPushButton::clicked, this, [this] { Navigate(6); });
   connect(suchen, &QPushButton::clicked, this, &TfrmLibGridDB::Suchen);
+  connect(drucken, &QPushButton::clicked, this, [this] { ShowGridPrintPreview(this, *grid_, windowTitle()); });
   connect(schliessen, &QPushButton::clicked, this, [this] {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
     else close();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/Main.h"
+#include "app/familylib/GridPrint.h"
 #include "app/familylib/LibraryGrid.h"
 #include "app/widgets/FormPlacement.h"
 #include "app/project/AufbauBibliothek.h"
@@ -60,6 +61,7 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   QPushButton* kopieren = Knopf(this, bar, "btnKopieren", "Kopieren", "Bauteil in der Datenbank kopieren");
   QPushButton* loeschen = Knopf(this, bar, "btnLoeschen", "Löschen", "Bauteil aus der Datenbank löschen");
   QPushButton* suchen = Knopf(this, bar, "btnSuchen", "Suchen", "Bauteil in der Datenbank suchen");
+  QPushButton* drucken = Knopf(this, bar, "btnDrucken", "Drucken", "Bauteilliste drucken");
   QPushButton* schliessen = Knopf(this, bar, "btnSchliessen", "Schließen", "Fenster schließen");
   bar->addStretch(1);
   l->addLayout(bar);
@@ -88,6 +90,7 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   connect(kopieren, &QPushButton::clicked, this, &TfrmBauteilDB::Kopieren);
   connect(loeschen, &QPushButton::clicked, this, &TfrmBauteilDB::Loeschen);
   connect(suchen, &QPushButton::clicked, this, &TfrmBauteilDB::Suchen);
+  connect(drucken, &QPushButton::clicked, this, [this] { ShowGridPrintPreview(this, *grid_, windowTitle()); });
   connect(schliessen, &QPushButton::clicked, this, [this] {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
     else close();

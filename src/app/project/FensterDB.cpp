@@ -13,6 +13,7 @@
 #include "app/Main.h"
 #include "app/familylib/LibRecordPanel.h"
 #include "app/familylib/LibrarySearch.h"
+#include "app/familylib/GridPrint.h"
 #include "app/familylib/LibraryGrid.h"
 #include "app/widgets/FormPlacement.h"
 #include "app/project/LCAFensterDialog.h"
@@ -93,9 +94,7 @@ TfrmFensterDB::TfrmFensterDB(TLibTable& fenster, TLibTable& positionen, QWidget*
   connect(cancel, &QPushButton::clicked, this, [this] { Navigate(6); });
   connect(suchen, &QPushButton::clicked, this, &TfrmFensterDB::Suchen);
   connect(kopieren, &QPushButton::clicked, this, &TfrmFensterDB::Kopieren);
-  connect(drucken, &QPushButton::clicked, this, [this] {
-    QMessageBox::information(this, QStringLiteral("Hinweis"), QStringLiteral("Diese Funktion steht derzeit leider nicht zur Verfügung..."));
-  });
+  connect(drucken, &QPushButton::clicked, this, [this] { ShowGridPrintPreview(this, *grid_, windowTitle()); });
   connect(btnLCA_, &QPushButton::clicked, this, &TfrmFensterDB::LCADaten);
   connect(schliessen, &QPushButton::clicked, this, [this] {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -221,6 +222,20 @@ TEST(BauteilDB, ComponentsListedCopiedAndEditedInTheLibrary) {
   EXPECT_FALSE(t.Locate("Name", {"Dämmung (Kopie)"}));
   ASSERT_EQ(w.Grid()->rowCount(), 1);
   EXPECT_EQ(w.Grid()->item(0, 0)->text(), "Dämmung neu");
+  answerer.stop();
+
+  // "Drucken": the print preview of the list.
+  QStringList previews;
+  QTimer previewCloser;
+  QObject::connect(&previewCloser, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      previews << d->windowTitle();
+      d->reject();
+    }
+  });
+  previewCloser.start(20);
+  w.findChild<QPushButton*>("btnDrucken")->click();
+  EXPECT_EQ(previews, QStringList{"Druckvorschau"});
 }
 
 // The window library: its windows listed, the life-cycle positions of a library window edited in
