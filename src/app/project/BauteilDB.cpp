@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "app/Main.h"
@@ -16,6 +17,8 @@
 #include "app/familylib/LibraryGrid.h"
 #include "app/widgets/FormPlacement.h"
 #include "app/project/AufbauBibliothek.h"
+#include "app/project/AufbauSchnitt.h"
+#include "cad/section/AufbauZeichner.h"
 #include "app/settings/Einstellungen.h"
 #include "components/library/BauteilAustausch.h"
 #include "components/library/Datenmodul.h"
@@ -84,7 +87,11 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
                                       QStringLiteral("Dicke") + unit, QStringLiteral("Breite"), QStringLiteral("Abstand"), QStringLiteral("Versatz")});
   layers_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  l->addWidget(layers_, 1);
+  auto* unten = new QHBoxLayout;
+  unten->addWidget(layers_, 3);
+  schnitt_ = new TAufbauSchnitt(this);
+  unten->addWidget(schnitt_, 1);
+  l->addLayout(unten, 1);
   connect(neu, &QPushButton::clicked, this, &TfrmBauteilDB::Neu);
   connect(bearbeiten, &QPushButton::clicked, this, &TfrmBauteilDB::Bearbeiten);
   connect(kopieren, &QPushButton::clicked, this, &TfrmBauteilDB::Kopieren);
@@ -147,6 +154,7 @@ void TfrmBauteilDB::ShowLayers() {
   layers_->setRowCount(0);
   if (!t_.Active() || t_.IsEmpty()) {
     lblTyp_->clear();
+    schnitt_->Setze({});
     return;
   }
   lblTyp_->setText(TypName(t_.AsInteger(QStringLiteral("Bauteiltyp"))));
@@ -172,6 +180,34 @@ void TfrmBauteilDB::ShowLayers() {
                             rippe ? mass(x.Versatz) : QString()};
     for (int c = 0; c < cells.size(); ++c) layers_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
+  ShowSchnitt(layers);
+}
+
+void TfrmBauteilDB::ShowSchnitt(const TLayerList& layers) {
+  // The cross-section as the build-up editor draws it (white ground, the type's drawing direction);
+  // one band per layer when the build-up cannot be drawn.
+  double total = 0;
+  for (const TLayerData& x : layers) total += x.Dicke;
+  QImage bild;
+  if (Data && !layers.empty()) {
+    TAufbauOptionen opt;
+    opt.Layers = layers;
+    TQufAufbauZeichner zeichner;
+    opt.Zeichner = &zeichner;
+    const int typ = t_.AsInteger(QStringLiteral("Bauteiltyp"));
+    for (const TBauteilTyp& bt : BauteilTypen(Data->BauteilTypTabelle))
+      if (bt.Nr == typ) opt.bDrawUp = bt.DrawUp;
+    opt.Width = std::max(schnitt_->width(), schnitt_->minimumWidth());
+    opt.Height = std::max(schnitt_->height(), schnitt_->minimumHeight());
+    TBTDaten bt;
+    try {
+      const TDataBaustoffQuelle baustoffe(*Data);
+      CalcAufbau(AufbauZeileFromLibTable(t_), bt, opt, baustoffe);
+      if (bt.HasPNG) bild = zeichner.Picture;
+    } catch (const std::exception&) {
+    }
+  }
+  schnitt_->Setze(DrawAufbauLayers(layers, total), bild);
 }
 
 void TfrmBauteilDB::Bearbeiten() {

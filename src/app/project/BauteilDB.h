@@ -5,7 +5,10 @@
 
 #include <QWidget>
 
+#include "components/physics/LayerData.h"
+
 class QLabel;
+class TAufbauSchnitt;
 class QTableWidget;
 class TLibTable;
 class TfrmMain;
@@ -26,16 +29,19 @@ public:
   void Suchen();
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* Schichten() const { return layers_; }
+  const TAufbauSchnitt* Schnitt() const { return schnitt_; }
 
 private:
   void Fill();
   void ShowLayers();
   void Select(qint64 bookmark);
+  void ShowSchnitt(const TLayerList& layers);
   TLibTable& t_;
   int cmFaktor_ = 1;
   QTableWidget* grid_ = nullptr;
   QTableWidget* layers_ = nullptr;
   QLabel* lblTyp_ = nullptr;
+  TAufbauSchnitt* schnitt_ = nullptr;
 };
 
 // "&Bauteile" of the main window's library menu: opens the window once, or brings it to the front.

@@ -14,6 +14,7 @@
 
 #include "components/physics/BauteilRechnung.h"
 #include "app/project/AufbauEditor.h"
+#include "app/project/AufbauSchnitt.h"
 #include "app/project/BauteilDB.h"
 #include "app/project/FensterDB.h"
 #include "app/project/LCAFensterDialog.h"
@@ -170,6 +171,10 @@ TEST(BauteilDB, ComponentsListedCopiedAndEditedInTheLibrary) {
   ASSERT_EQ(w.Schichten()->rowCount(), 1);
   EXPECT_EQ(w.Schichten()->item(0, 1)->text(), "EPS 035");
   EXPECT_EQ(w.Schichten()->item(0, 3)->text(), "160,0");
+  // Beside the layers, the cross-section as the build-up editor draws it.
+  ASSERT_EQ(w.Schnitt()->Streifen().size(), 1u);
+  EXPECT_DOUBLE_EQ(w.Schnitt()->Streifen()[0].Dicke, 160.0);
+  EXPECT_FALSE(w.Schnitt()->Bild().isNull());
 
   w.Kopieren();
   ASSERT_EQ(w.Grid()->rowCount(), 2);
