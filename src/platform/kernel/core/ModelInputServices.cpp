@@ -98,7 +98,9 @@ void ReadLighting(const TKernelObject& zone, TBuildingZone& bz, QStringList& war
       warnings << QStringLiteral("Beleuchtungsbereich \"%1\": Es ist keine spezifische elektrische Bewertungsleistung eingetragen.").arg(label);
     if (d.daylightControl || d.constantIlluminance)
       warnings << QStringLiteral("Beleuchtungsbereich \"%1\": Die Minderung durch tageslichtabhängige Kontrolle und Konstantlichtregelung ist in "
-                                 "diesem Rechenkern nicht hinterlegt; der Strombedarf wird ohne sie berechnet.")
+                                 "diesem Rechenkern nicht hinterlegt, weil die Klassengrenzen der Tageslichtversorgung (Tageslichtquotient D_RB), "
+                                 "der Tageslichtversorgungsfaktor C_TL,Vers,SNA und der Faktor der Konstantlichtregelung nicht öffentlich "
+                                 "verfügbar sind; der Strombedarf wird ohne sie berechnet (F_TL = 1).")
                       .arg(label);
     bz.lighting.push_back(d);
   }
