@@ -3,7 +3,7 @@
 // project window runs it (components, then the variant through the calculation driver with the
 // project's own services), for report chapters that print the kernel's results. The element-type
 // table of the library stands in with the three types the fixtures use, as in the reference runs.
-// Header only: include it in a test program that links the report layer.
+// Header only: include it in a test program that links the calculation layer or one above it.
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "FixtureProject.h"
+#include "MessageLines.h"
 #include "calc/componenttables/PrjBauteilTabellen.h"
 #include "calc/driver/CalcDriver.h"
 #include "calc/driver/CalcStores.h"
@@ -26,14 +28,6 @@
 #include "shared/MessageOutput.h"
 
 namespace berechnetefixture {
-
-struct TLines : IMessageTarget {
-  QStringList lines;
-  void ShowPanel() override {}
-  void AppendLine(const QString& line, const QColor&) override { lines << line; }
-  void Clear() override {}
-  void Terminate(const QString& text) override { lines << text; }
-};
 
 struct TKernelLines : kernel::IKernelEventSink {
   void Invoke(int dispId, const kernel::TKernelEventArg& arg) override {
@@ -109,11 +103,7 @@ struct TKernel {
 // `edit` may change the opened project before the calculation.
 inline void LoadAndCalculate(const char* fixture, TBerechnungsModus modus, TProjektZustand& z, TCalcStores& stores, TKernel& kernel,
                              const QTemporaryDir& dir, const std::function<void(TProjektZustand&)>& edit = {}) {
-  const QString file = dir.filePath(QStringLiteral("p.prj"));
-  QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/") + QString::fromLatin1(fixture), file);
-  z.Daten.SetFileName(file);
-  TProjektDatei(z, z.Daten).LoadProjekt();
-  z.VarIsDirty.fill(false);
+  OpenFixtureProject(z, fixture, dir);
   // The calculation takes the kind of proof from the project record.
   z.PTabellen.ProjektTabelle.Edit();
   z.PTabellen.ProjektTabelle.FieldByName(QStringLiteral("Modus")).SetAsInteger(modus);
@@ -121,7 +111,7 @@ inline void LoadAndCalculate(const char* fixture, TBerechnungsModus modus, TProj
   z.Daten.Modus = modus;
   if (modus == modeGEG) z.Daten.Optionen.GEGMode = 5;
   if (edit) edit(z);
-  TLines lines;
+  TMessageLines lines;
   IMessageTarget* saved = nullptr;
   SetMessageTarget(&lines);
   KernelErrorFlag = false;

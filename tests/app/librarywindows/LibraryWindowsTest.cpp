@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ProgramRun.h"
 #include "app/AppStart.h"
 #include "app/FolderLayout.h"
 #include "app/Main.h"
@@ -44,53 +45,6 @@
 #include "shared/AppFolders.h"
 
 namespace {
-
-// The program's folders and settings in a temporary home.
-struct THome {
-  QTemporaryDir dir;
-  QList<QPair<const char*, QByteArray>> saved;
-  THome() {
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) saved.append({v, qgetenv(v)});
-    qputenv("HOME", dir.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(".config").toUtf8());
-    qputenv("XDG_DATA_HOME", dir.filePath(".local/share").toUtf8());
-    QDir().mkpath(dir.filePath("run"));
-    QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
-  }
-  ~THome() {
-    for (const auto& [name, value] : saved) value.isNull() ? qunsetenv(name) : qputenv(name, value);
-  }
-  QString Path(const QString& relative) const { return dir.filePath(relative); }
-};
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
-void Click(QAbstractButton* b) {
-  ASSERT_NE(b, nullptr);
-  QApplication::processEvents();
-  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
-  QTest::mouseClick(b, Qt::LeftButton);
-  QApplication::processEvents();
-}
-
-void Type(QLineEdit* e, const QString& text) {
-  ASSERT_NE(e, nullptr);
-  e->setFocus();
-  e->selectAll();
-  for (const QChar c : text)
-    if (c.unicode() < 128) QTest::keyClick(e, c.toLatin1());
-    else e->insert(QString(c));
-}
 
 // Message boxes are noted and answered with their default button (the deletion question: Yes).
 class TBoxes {
@@ -110,39 +64,6 @@ public:
 
 private:
   QTimer timer_;
-};
-
-// A run that hangs ends with what was open, well before ctest's limit.
-class TWatchdog {
-public:
-  explicit TWatchdog(int seconds) {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      QWidget* m = QApplication::activeModalWidget();
-      std::fprintf(stderr, "watchdog: modal window: %s \"%s\"\n", m ? m->metaObject()->className() : "none",
-                   m ? m->windowTitle().toUtf8().constData() : "");
-      std::fflush(stderr);
-      std::_Exit(3);
-    });
-    timer_.start(seconds * 1000);
-  }
-
-private:
-  QTimer timer_;
-};
-
-class TRunStart : public TStartSequence {
-public:
-  using TStartSequence::TStartSequence;
-  std::function<void()> Scenario;
-
-protected:
-  int ExecLoop() override {
-    if (Scenario) Scenario();
-    return 0;
-  }
-  int ExecWelcome(TfrmWelcome&) override { return QDialog::Rejected; }  // "Schließen"
-  void ShowStartError(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
 };
 
 QAction* LibraryCommand(TfrmMain& main, const QString& caption) {
@@ -179,6 +100,7 @@ TEST(LibraryWindows, WindowLibraryEnteredThroughItsPanel) {
   const TStartHooks savedHooks = StartHooks();
   StartHooks().StartDownloadThread = [] {};  // no update check from tests
   TRunStart start({}, SystemFolderRoots(), os::InstanceKey(home.Path("kalorad")), os::UserRuntimeFolder());
+  start.Welcome = [](TfrmWelcome&) { return int(QDialog::Rejected); };  // "Schließen"
   start.Scenario = [&] {
     TfrmMain* main = start.MainWindow();
     ASSERT_NE(main, nullptr);

@@ -1,21 +1,13 @@
 // Window calculations over a variant's window and window-construction tables.
 #include <gtest/gtest.h>
 
+#include "MessageLines.h"
 #include "components/physics/FensterTabellen.h"
 #include "memtable/MemTable.h"
 #include "project/tables/PrjTables2.h"
 #include "shared/MessageOutput.h"
 
 namespace {
-
-class TLines : public IMessageTarget {
-public:
-  void ShowPanel() override {}
-  void AppendLine(const QString& line, const QColor&) override { lines << line; }
-  void Clear() override {}
-  void Terminate(const QString&) override {}
-  QStringList lines;
-};
 
 void AddFenster(TMemTable& fe, int id, const char* name, double flaeche, double ra, double uw, bool memo) {
   fe.Append();
@@ -31,7 +23,7 @@ void AddFenster(TMemTable& fe, int id, const char* name, double flaeche, double 
 }
 
 TEST(FensterTabellen, RecalculationAfterAConstructionChanged) {
-  TLines out;
+  TMessageLines out;
   SetMessageTarget(&out);
   TPrjTables2 t;
   TMemTable& fa = t.FAufbauTabelle;
@@ -132,7 +124,7 @@ struct TFensterFixture {
 };
 
 TEST(FensterTabellen, TypedOverCalculatedValues) {
-  TLines out;
+  TMessageLines out;
   SetMessageTarget(&out);
   TFensterFixture f;
   TMemTable& fe = f.t.FensterTabelle;

@@ -24,13 +24,12 @@ bool ReferenceCalculationAvailable() { return true; }
 namespace {
 
 using berechnetefixture::TKernel;
-using berechnetefixture::TLines;
 using TReferenceHost = berechnetefixture::THost;
 
 // One calculation set-up as the project window has it: kernel, stores, host and driver; with
 // `proofs` the requirement evaluation takes its steps as in the program.
 struct TReferenceCalculation {
-  TLines lines;
+  TMessageLines lines;
   TKernel kernel;
   TBTRechnungen rechnungen;
   TCalcStores stores;

@@ -1,6 +1,7 @@
 // The expression language of the calculation tables and the tables' row format.
 #include <gtest/gtest.h>
 
+#include "MessageLines.h"
 #include "TestSupport.h"
 #include "mathparser/MathParser.h"
 #include "memtable/MemField.h"
@@ -82,19 +83,11 @@ TEST(MathParser, GrammarPrecedenceFunctionsAndErrors) {
   }
 }
 
-struct TLines : IMessageTarget {
-  QStringList lines;
-  void ShowPanel() override {}
-  void AppendLine(const QString& line, const QColor&) override { lines << line; }
-  void Clear() override {}
-  void Terminate(const QString&) override {}
-};
-
 class Berechnung : public ::testing::Test {
 protected:
   void SetUp() override { SetMessageTarget(&sink); }
   void TearDown() override { SetMessageTarget(nullptr); }
-  TLines sink;
+  TMessageLines sink;
 };
 
 TEST_F(Berechnung, RowsOfEveryFormWithParametersAndHints) {

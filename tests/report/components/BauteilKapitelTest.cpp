@@ -3,50 +3,22 @@
 // one-family-house fixture.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextTable>
 #include <tuple>
 
-#include "calc/driver/CalcStores.h"
-#include "components/library/Datenmodul.h"
-#include "components/library/ReferenceTables.h"
+#include "ReportRun.h"
 #include "components/physics/Aufbau.h"
 #include "components/physics/LayerData.h"
-#include "project/state/ProjektZustand.h"
-#include "project/storage/ProjektDatei.h"
 #include "report/components/GlaserDiagramm.h"
 #include "report/components/MarkupText.h"
 #include "report/components/UWertKapitel.h"
-#include "report/run/Ausgabe.h"
 #include "richtext/RichDocument.h"
-#include "shared/AppFolders.h"
-#include "shared/MessageOutput.h"
 #include "shared/NumberFormat.h"
 
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-struct TLines : IMessageTarget {
-  QStringList lines;
-  void ShowPanel() override {}
-  void AppendLine(const QString& line, const QColor&) override { lines << line; }
-  void Clear() override {}
-  void Terminate(const QString& text) override { lines << text; }
-};
-
-class TFakeProjekt : public IAusgabeProjekt {
- public:
-  TProjektZustand z{prjWG};
-  TCalcStores stores;
-  TProjektZustand& Zustand() override { return z; }
-  TCalcStores& Stores() override { return stores; }
-  void CalcBauteile(int) override {}
-  void CalcProjekt(int V, TCalcMode) override { z.VarIsDirty[size_t(V)] = false; }
-  void SetAusgabeTerminated(bool) override {}
-};
 
 // Materials by GUID: "{PUTZ}" plaster, "{DAEMM}" insulation, anything else masonry.
 class TLib : public IBaustoffQuelle {
@@ -75,18 +47,10 @@ TLayerData Schicht(const char* guid, float mm) {
 class BauteilKapitel : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved = AppFolders();
-    TAppFolders f = saved;
-    f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-    f.ResOverlayPath = dir.path() + "/overlay/";
-    f.TempDir = dir.path() + "/";
-    SetAppFolders(f);
+    ASSERT_TRUE(dir.isValid());
     SetMessageTarget(&lines);
   }
-  void TearDown() override {
-    SetMessageTarget(nullptr);
-    SetAppFolders(saved);
-  }
+  void TearDown() override { SetMessageTarget(nullptr); }
   std::unique_ptr<TAusgabe> Ausgabe() {
     auto a = std::make_unique<TAusgabe>(amBericht, p, QString(), QStringLiteral("x"), outWP, 0);
     a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
@@ -106,9 +70,9 @@ class BauteilKapitel : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  TAppFolders saved;
-  TLines lines;
-  TFakeProjekt p;
+  reportrun::TResourceFolders folders{dir, true};
+  TMessageLines lines;
+  reportrun::TProjekt p{prjWG};
   TLib lib;
 };
 
@@ -249,20 +213,11 @@ TEST_F(BauteilKapitel, GlaserDiagramPanels) {
 // The component forms in a report run of the fixture: one construction with layers and the
 // moisture proof, one window with its own Uw calculation.
 TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
-  TData data;
-  TData* savedData = Data;
-  data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
-                          QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
-  data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Typ.adb")),
-                          QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Typ.adb")));
-  Data = &data;
-  QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
-  const QString file = dir.filePath("haus.prj");
-  QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/einfamilienhaus.prj"), file);
+  reportrun::TReportLibrary library(dir);
+  TData& data = library.data;
+  data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Typ.adb")), reportrun::Resource("Typ.adb"));
   TProjektZustand& z = p.z;
-  z.Daten.SetFileName(file);
-  TProjektDatei(z, z.Daten).LoadProjekt();
-  z.VarIsDirty.fill(false);
+  OpenFixtureProject(z, "einfamilienhaus.prj", dir, QStringLiteral("haus.prj"));
   z.BauteilKontext.Baustoffe = &lib;
   // The fixture's rows still hold 0,13/0,04 on every construction; the delivered types decide.
   z.BauteilKontext.Typen = &data.BauteilTypTabelle;
@@ -295,23 +250,10 @@ TEST_F(BauteilKapitel, ComponentFormsInTheReportRun) {
 
   int id = 100;
   for (const char* name : {"Bauteilberechnungen", "Übersicht opake Bauteile", "Übersicht transparente Bauteile",
-                           "Übersicht Bauteilaufbauten", "Fensterberechnungen", "Übersicht Zonen"}) {
-    TMemTable& b = z.PTabellen.BerichtTabelle;
-    b.Append();
-    b.FieldByName("ID").SetAsInteger(++id);
-    b.FieldByName("Typ").SetAsInteger(icFormular);
-    b.FieldByName("Bezeichnung").SetAsString(U(name));
-    b.FieldByName("Variante").SetAsInteger(0);
-    b.FieldByName("VarFilter").SetAsInteger(0);
-    b.FieldByName("SortOrder").SetAsInteger(id);
-    b.Post();
-  }
-  auto a = std::make_unique<TAusgabe>(amBericht, p, QString(), QStringLiteral("Kalorad Ausgabe von "), outWP, 0);
-  a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
-  a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-  a->Initial();
-  Data = savedData;
-  ASSERT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
+                           "Übersicht Bauteilaufbauten", "Fensterberechnungen", "Übersicht Zonen"})
+    reportrun::AddForm(z.PTabellen.BerichtTabelle, ++id, U(name));
+  const auto a = reportrun::RunReport(p, dir);
+  ASSERT_FALSE(a->CloseFlag) << library.lines.lines.join("\n").toStdString();
   const QString text = Text(*a);
   for (const char* e : {"Bauphysikalische Berechnungen der Bauteilaufbauten", "Bauteilaufbau: Außenwand",
                         "pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  0,30 W/(m²K)",

@@ -3,33 +3,17 @@
 // with the values the calculation took, and the ventilation table only for a zone with a system.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextTable>
 
 #include "BerechneteFixture.h"
-#include "components/library/Datenmodul.h"
-#include "components/library/ReferenceTables.h"
-#include "kernel/model/KernelBuilding.h"
-#include "report/run/Ausgabe.h"
+#include "ReportRun.h"
 #include "richtext/RichDocument.h"
 #include "shared/NumberFormat.h"
 
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-class THaus : public IAusgabeProjekt {
- public:
-  TProjektZustand z{prjWG};
-  TCalcStores stores;
-  TProjektZustand& Zustand() override { return z; }
-  TCalcStores& Stores() override { return stores; }
-  void CalcBauteile(int) override {}
-  void CalcProjekt(int V, TCalcMode) override { z.VarIsDirty[size_t(V)] = false; }
-  void SetAusgabeTerminated(bool) override {}
-};
 
 QString Cell(TAusgabe& a, const QString& table, int col, int row) {
   QTextTable* t = richtext::FindTable(a.TextMemo().Body(), table);
@@ -43,44 +27,20 @@ QString Cell(TAusgabe& a, const QString& table, int col, int row) {
 }
 
 // Form 13 of the house through the report run.
-std::unique_ptr<TAusgabe> ZoneBasics(THaus& p, const QTemporaryDir& dir) {
-  berechnetefixture::TLines lines;
-  SetMessageTarget(&lines);
-  TData* saved = Data;
-  TData data;
-  data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
-                          QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
-  Data = &data;
-  QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
-  TMemTable& b = p.z.PTabellen.BerichtTabelle;
-  b.Append();
-  b.FieldByName("ID").SetAsInteger(106);
-  b.FieldByName("Typ").SetAsInteger(icFormular);
-  b.FieldByName("Bezeichnung").SetAsString(U("Übersicht Zonen"));
-  b.FieldByName("Variante").SetAsInteger(0);
-  b.FieldByName("VarFilter").SetAsInteger(0);
-  b.FieldByName("SortOrder").SetAsInteger(106);
-  b.Post();
-  auto a = std::make_unique<TAusgabe>(amBericht, p, QString(), QStringLiteral("Kalorad Ausgabe von "), outWP, 0);
-  a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
-  a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-  a->Initial();
-  Data = saved;
-  SetMessageTarget(nullptr);
-  EXPECT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
+std::unique_ptr<TAusgabe> ZoneBasics(reportrun::TProjekt& p, const QTemporaryDir& dir) {
+  reportrun::TReportLibrary library(dir);
+  reportrun::AddForm(p.z.PTabellen.BerichtTabelle, 106, U("Übersicht Zonen"));
+  auto a = reportrun::RunReport(p, dir);
+  EXPECT_FALSE(a->CloseFlag) << library.lines.lines.join("\n").toStdString();
   return a;
 }
 
 TEST(ZonenGrundlagenWG, TheHouseShowsItsProfileAirVolumeAndHeatingMode) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const TAppFolders folders = AppFolders();
-  TAppFolders f = folders;
-  f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-  f.ResOverlayPath = dir.path() + QStringLiteral("/overlay/");
-  SetAppFolders(f);
+  reportrun::TResourceFolders folders(dir);
   berechnetefixture::TKernel kernel;
-  THaus p;
+  reportrun::TProjekt p(prjWG);
   berechnetefixture::LoadAndCalculate("einfamilienhaus.prj", modeFree, p.z, p.stores, kernel, dir);
   TMemTable& zonen = p.z.Slots.Slot(0)->ZonenTabelle;
   ASSERT_TRUE(zonen.Locate("ID", 101));
@@ -111,7 +71,6 @@ TEST(ZonenGrundlagenWG, TheHouseShowsItsProfileAirVolumeAndHeatingMode) {
   EXPECT_EQ(Cell(*a, zu3, 1, 15), U("keine Beheizung über WLA"));
   EXPECT_EQ(Cell(*a, zu3, 1, 17), Format(U("%.0n kWh/a"), {double(zone->Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fQ_w_b")))}));
   EXPECT_EQ(Cell(*a, zu3, 1, 18), U("keine WRG Duschwarmwasser"));
-  SetAppFolders(folders);
 }
 
 // A zone with a ventilation system without heating function gets the ventilation table with the
@@ -119,13 +78,9 @@ TEST(ZonenGrundlagenWG, TheHouseShowsItsProfileAirVolumeAndHeatingMode) {
 TEST(ZonenGrundlagenWG, AZoneWithAVentilationSystemGetsItsVentilationTable) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const TAppFolders folders = AppFolders();
-  TAppFolders f = folders;
-  f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-  f.ResOverlayPath = dir.path() + QStringLiteral("/overlay/");
-  SetAppFolders(f);
+  reportrun::TResourceFolders folders(dir);
   berechnetefixture::TKernel kernel;
-  THaus p;
+  reportrun::TProjekt p(prjWG);
   berechnetefixture::LoadAndCalculate("einfamilienhaus.prj", modeFree, p.z, p.stores, kernel, dir, [](TProjektZustand& z) {
     TMemTable& zonen = z.Slots.Slot(0)->ZonenTabelle;
     ASSERT_TRUE(zonen.Locate("ID", 101));
@@ -152,7 +107,6 @@ TEST(ZonenGrundlagenWG, AZoneWithAVentilationSystemGetsItsVentilationTable) {
   EXPECT_EQ(Cell(*a, QStringLiteral("ZU2T0_106_101"), 1, 9), U("Zu-/Abluftanlage ohne Heizfunktion"));
   EXPECT_EQ(Cell(*a, QStringLiteral("ZU2T0_106_101"), 1, 13), U("durchgehender Betrieb"));
   EXPECT_EQ(Cell(*a, QStringLiteral("ZU3T0_106_101"), 1, 15), U("keine Beheizung über WLA"));
-  SetAppFolders(folders);
 }
 
 }  // namespace

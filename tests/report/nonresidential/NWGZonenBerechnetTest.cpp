@@ -4,33 +4,17 @@
 // kernel's results of the same run.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "BerechneteFixture.h"
-#include "components/library/Datenmodul.h"
-#include "components/library/ReferenceTables.h"
+#include "ReportRun.h"
 #include "kernel/core/UseProfiles.h"
-#include "kernel/model/KernelBuilding.h"
-#include "report/run/Ausgabe.h"
 #include "richtext/RichDocument.h"
 #include "shared/NumberFormat.h"
 
 namespace {
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
-
-class TBuero : public IAusgabeProjekt {
- public:
-  TProjektZustand z{prjNWG};
-  TCalcStores stores;
-  TProjektZustand& Zustand() override { return z; }
-  TCalcStores& Stores() override { return stores; }
-  void CalcBauteile(int) override {}
-  void CalcProjekt(int V, TCalcMode) override { z.VarIsDirty[size_t(V)] = false; }
-  void SetAusgabeTerminated(bool) override {}
-};
 
 QString Cell(QTextDocument* doc, const QString& table, int col, int row) {
   QTextTable* t = richtext::FindTable(doc, table);
@@ -50,50 +34,24 @@ double Annual(const kernel::TKernelObject& o, const char* name) {
 class NWGZonenBerechnet : public ::testing::Test {
  protected:
   QTemporaryDir dir;
-  TAppFolders folders = AppFolders();
+  reportrun::TResourceFolders folders{dir};
   berechnetefixture::TKernel kernel;
-  TBuero p;
+  reportrun::TProjekt p{prjNWG};
   std::unique_ptr<TAusgabe> a;
   QString text;
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    TAppFolders f = folders;
-    f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-    f.ResOverlayPath = dir.path() + QStringLiteral("/overlay/");
-    SetAppFolders(f);
     berechnetefixture::LoadAndCalculate("buero-10-zonen.prj", modeGEG, p.z, p.stores, kernel, dir);
     ASSERT_TRUE(p.stores.m_RefBuilding[0]);
-    berechnetefixture::TLines lines;
-    SetMessageTarget(&lines);
-    TData* saved = Data;
-    TData data;
-    data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
-                            QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
-    Data = &data;
-    QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
-    TMemTable& b = p.z.PTabellen.BerichtTabelle;
+    reportrun::TReportLibrary library(dir);
     int id = 100;
-    for (const char* name : {"Zonenberechnungen", "Referenzgebäude", "Übersicht Zonen"}) {
-      b.Append();
-      b.FieldByName("ID").SetAsInteger(++id);
-      b.FieldByName("Typ").SetAsInteger(icFormular);
-      b.FieldByName("Bezeichnung").SetAsString(U8(name));
-      b.FieldByName("Variante").SetAsInteger(0);
-      b.FieldByName("VarFilter").SetAsInteger(0);
-      b.FieldByName("SortOrder").SetAsInteger(id);
-      b.Post();
-    }
-    a = std::make_unique<TAusgabe>(amBericht, p, QString(), QStringLiteral("Kalorad Ausgabe von "), outWP, 0);
-    a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
-    a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-    a->Initial();
-    Data = saved;
-    SetMessageTarget(nullptr);
-    ASSERT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
+    for (const char* name : {"Zonenberechnungen", "Referenzgebäude", "Übersicht Zonen"})
+      reportrun::AddForm(p.z.PTabellen.BerichtTabelle, ++id, U8(name));
+    a = reportrun::RunReport(p, dir);
+    ASSERT_FALSE(a->CloseFlag) << library.lines.lines.join("\n").toStdString();
     text = a->TextMemo().Body()->toPlainText();
   }
-  void TearDown() override { SetAppFolders(folders); }
 
   QString N(const char* fmt, double v) const { return Format(QString::fromLatin1(fmt), {v}); }
 };

@@ -8,72 +8,20 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
-#include "calc/driver/CalcStores.h"
-#include "components/library/Datenmodul.h"
-#include "components/library/ReferenceTables.h"
+#include "ReportRun.h"
 #include "project/bericht/BerichtModul.h"
-#include "project/state/ProjektZustand.h"
-#include "project/storage/ProjektDatei.h"
 #include "report/body/ChapterWriters.h"
-#include "report/run/Ausgabe.h"
 #include "richtext/Odt.h"
 #include "richtext/RichDocument.h"
-#include "shared/AppFolders.h"
-#include "shared/MessageOutput.h"
 #include "shared/OutputFlag.h"
 
 namespace {
-
-struct TLines : IMessageTarget {
-  QStringList lines;
-  void ShowPanel() override {}
-  void AppendLine(const QString& line, const QColor&) override { lines << line; }
-  void Clear() override {}
-  void Terminate(const QString& text) override { lines << text; }
-};
-
-class TFakeProjekt : public IAusgabeProjekt {
- public:
-  TProjektZustand z{prjWG};
-  TCalcStores stores;
-  QList<int> calculated;
-  bool terminated = false;
-  TProjektZustand& Zustand() override { return z; }
-  TCalcStores& Stores() override { return stores; }
-  void CalcBauteile(int) override {}
-  void CalcProjekt(int V, TCalcMode) override {
-    calculated << V;
-    z.VarIsDirty[size_t(V)] = false;
-  }
-  void SetAusgabeTerminated(bool on) override { terminated = on; }
-};
 
 class AusgabeLauf : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    SetMessageTarget(&lines);
-    folders = AppFolders();
-    TAppFolders f = folders;
-    f.ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
-    f.ResOverlayPath = dir.path() + "/overlay/";
-    SetAppFolders(f);
-    saved = Data;
-    data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
-                            QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
-    Data = &data;
-    QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
-    const QString file = dir.filePath("haus.prj");
-    QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/einfamilienhaus.prj"), file);
-    TProjektZustand& z = p.z;
-    z.Daten.SetFileName(file);
-    TProjektDatei(z, z.Daten).LoadProjekt();
-    z.VarIsDirty.fill(false);
-  }
-  void TearDown() override {
-    SetAppFolders(folders);
-    Data = saved;
-    SetMessageTarget(nullptr);
+    OpenFixtureProject(p.z, "einfamilienhaus.prj", dir, QStringLiteral("haus.prj"));
   }
   // A report-list entry: the module's name, the variant it is written for, the list it belongs to.
   void Entry(const QString& name, int variante, int varFilter, int format = -1) {
@@ -89,9 +37,7 @@ class AusgabeLauf : public ::testing::Test {
     b.Post();
   }
   std::unique_ptr<TAusgabe> Run(TAusgabeModus modus, const QString& baustein = {}, int variante = 0) {
-    auto a = std::make_unique<TAusgabe>(modus, p, baustein, QStringLiteral("Kalorad Ausgabe von "), outWP, variante);
-    a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
-    a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    auto a = reportrun::NewReport(p, dir, modus, baustein, outWP, variante);
     a->ShowError = [this](const QString& t) { errors << t; };
     a->Initial();
     return a;
@@ -99,11 +45,11 @@ class AusgabeLauf : public ::testing::Test {
   static QString Text(TAusgabe& a) { return a.TextMemo().Body()->toPlainText(); }
 
   QTemporaryDir dir;
-  TLines lines;
-  TData data;
-  TData* saved = nullptr;
-  TAppFolders folders;
-  TFakeProjekt p;
+  reportrun::TResourceFolders folders{dir};
+  reportrun::TReportLibrary library{dir};
+  TMessageLines& lines = library.lines;
+  TData& data = library.data;
+  reportrun::TProjekt p{prjWG};
   QStringList errors;
   int id = 100;
 };

@@ -2,58 +2,17 @@
 // system diagram of the house, its kernel building calculated with a boiler and hot water.
 #include "../../platform/kernel/core/ModelFixtures.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "calc/driver/CalcStores.h"
-#include "components/library/Datenmodul.h"
-#include "components/library/ReferenceTables.h"
-#include "project/state/ProjektZustand.h"
-#include "project/storage/ProjektDatei.h"
-#include "report/run/Ausgabe.h"
-#include "shared/MessageOutput.h"
-
-namespace {
-
-struct TStill : IMessageTarget {
-  void ShowPanel() override {}
-  void AppendLine(const QString&, const QColor&) override {}
-  void Clear() override {}
-  void Terminate(const QString&) override {}
-};
-
-class THaus : public IAusgabeProjekt {
- public:
-  TProjektZustand z{prjWG};
-  TCalcStores stores;
-  TProjektZustand& Zustand() override { return z; }
-  TCalcStores& Stores() override { return stores; }
-  void CalcBauteile(int) override {}
-  void CalcProjekt(int, TCalcMode) override {}
-  void SetAusgabeTerminated(bool) override {}
-};
-
-}  // namespace
+#include "ReportRun.h"
 
 TEST(BerichtLauf, ServicesFormAndSystemDiagramThroughTheRun) {
   QTemporaryDir dir;
-  TStill still;
-  SetMessageTarget(&still);
-  TData* saved = Data;
-  TData data;
-  data.LoadReferenceTable(*FindReferenceTableDef(QStringLiteral("Form.adb")),
-                          QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("Form.adb")));
-  Data = &data;
-  QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(QStringLiteral("template.adb")), dir.filePath("Standard.rtf"));
-  THaus p;
-  const QString file = dir.filePath("haus.prj");
-  QFile::copy(QStringLiteral(KALORAD_FIXTURES "/projects/einfamilienhaus.prj"), file);
-  p.z.Daten.SetFileName(file);
-  TProjektDatei(p.z, p.z.Daten).LoadProjekt();
-  p.z.VarIsDirty.fill(false);
+  reportrun::TReportLibrary library(dir);
+  reportrun::TProjekt p(prjWG);
+  OpenFixtureProject(p.z, "einfamilienhaus.prj", dir, QStringLiteral("haus.prj"));
   // The services rows of the kernel fixture's house (the chapter writes the rows' components).
   TMemTable& rows = p.z.Slots.Slot(0)->EnergieTabelle;
   rows.EmptyTable();
@@ -83,9 +42,7 @@ TEST(BerichtLauf, ServicesFormAndSystemDiagramThroughTheRun) {
   ASSERT_TRUE(din.CalculateForDIN18599Ver2018(*p.stores.m_Building[0]));
 
   auto run = [&](const char* module) {
-    auto a = std::make_unique<TAusgabe>(amVorschau, p, QString::fromUtf8(module), QStringLiteral("X "), outWP, 0);
-    a->LayoutPath = a->TempDir = a->UserPath = dir.path() + "/";
-    a->ResPath = QStringLiteral(KALORAD_SOURCE_RESOURCES "/");
+    auto a = reportrun::NewReport(p, dir, amVorschau, QString::fromUtf8(module), outWP, 0, QStringLiteral("X "));
     a->Initial();
     return a;
   };
@@ -106,6 +63,4 @@ TEST(BerichtLauf, ServicesFormAndSystemDiagramThroughTheRun) {
   EXPECT_EQ(text.count(QStringLiteral("\tnicht berechnet")), 3) << text.toStdString();
   auto d = run("Anlagenschema Heizung");
   EXPECT_TRUE(d->TextMemo().Body()->toHtml().contains(QStringLiteral("<img"))) << d->TextMemo().Body()->toPlainText().toStdString();
-  Data = saved;
-  SetMessageTarget(nullptr);
 }
