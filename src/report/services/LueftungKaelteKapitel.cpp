@@ -1,5 +1,6 @@
 #include "report/services/LueftungKaelteKapitel.h"
 
+#include "kernel/core/ModelInput.h"
 #include "report/services/MonatsTabelle.h"
 
 namespace technikbericht {
@@ -46,8 +47,9 @@ TWert Ventilator(const TKernelObject& unit, const char* property) {
 void WriteAirHandlingUnit(TTechnikKontext& k, const TKernelObject& unit) {
   const TKernelObject& r = unit.Sub(QStringLiteral("Results"));
   Zeile(k.A, QStringLiteral("mittlerer monatlicher Zuluftvolumenstrom V|Dm|De|Dc|Dh:\t%.0n m³/h\r"), S(r, "fV_air"));
-  double hum = S(r.Sub(QStringLiteral("Humidification")), "fTotal");
-  hum += Jahr(r.Sub(QStringLiteral("HumidificationAux")));
+  // The kernel calculates no humidification: a unit that humidifies shows "nicht berechnet", not 0.
+  TWert hum = S(r.Sub(QStringLiteral("Humidification")), "fTotal") + Jahr(r.Sub(QStringLiteral("HumidificationAux")));
+  if (kernel::core::AirHandlingUnitHumidifies(unit)) hum = std::nullopt;
   Zeile(k.A, QStringLiteral("Energiebedarf Befeuchtung:\t%.0n kWh/a\r"), hum);
   Zeile(k.A, QStringLiteral("Energiebedarf Heizung über RLT:\t%.0n kWh/a\r"), S(r.Sub(QStringLiteral("Heating")), "fTotal"));
   Zeile(k.A, QStringLiteral("Energiebedarf Kühlung über RLT:\t%.0n kWh/a\r"), S(r.Sub(QStringLiteral("Cooling")), "fTotal"));

@@ -610,6 +610,9 @@ TEST(AirServices, OfficeZoneWithAirHandlingUnit) {
   EXPECT_TRUE(l.contains(QStringLiteral("- Lüftungsanlage ist eine Konstantvolumenanlage")));
   EXPECT_TRUE(l.contains(QStringLiteral("Zulufttemperatur Sollwert |SJ|DS|DU|DP:\t18,0 °C")));
   EXPECT_TRUE(l.contains(QStringLiteral("- Verdunstungsbefeuchtung unkontrolliert")));
+  // The unit humidifies, which the kernel does not calculate: the consultant is told so.
+  EXPECT_TRUE(r.p.messages.Has(QStringLiteral("RLT-Systemeinheit \"RLT-Gerät\": Die Befeuchtung wird von diesem Rechenkern nicht berechnet")))
+      << r.Messages().toStdString();
 
   const kernel::core::TModelInput in = kernel::core::ReadBuildingModel(b);
   ASSERT_TRUE(in.errors.isEmpty()) << in.errors.join("\n").toStdString();
@@ -731,6 +734,9 @@ TEST(AirServices, ProtocolLinesByInput) {
   // Air-handling unit with an unusable supply temperature, HEPA and H1/H2 surcharges, no humidifier.
   ServicesRow(r.p, 0, 80, 2, 2, 2, "RLT", {{"I1", 0}, {"W14", 27.1}, {"I4", 5}, {"I2", 0}, {"W5", 120}});
   ServicesRow(r.p, 0, 81, 2, 6, 1, "WRG", {{"SBNr", 80}, {"I1", 2}});
+  // A second unit without a humidification kind of its own but with a steam humidifier row.
+  ServicesRow(r.p, 0, 85, 2, 2, 2, "RLT Dampf", {{"I1", 0}, {"W14", 20}, {"I2", 0}});
+  ServicesRow(r.p, 0, 86, 2, 6, 2, "Dampf", {{"SBNr", 85}, {"I1", 0}});
   // Cooling unit with its defaults, a glycol primary pump, a residential compression chiller.
   ServicesRow(r.p, 0, 60, 4, 2, 1, "Kälte", {{"I1", 1}});
   ServicesRow(r.p, 0, 64, 4, 4, 5, "Primärpumpe", {{"SBNr", 60}, {"I2", 1}, {"W3", 40}, {"B1", true}});
@@ -745,6 +751,10 @@ TEST(AirServices, ProtocolLinesByInput) {
                                               "18°C. (Zulufttemperatur Referenzgebäude)")));
   EXPECT_TRUE(l.contains(QStringLiteral("Zulufttemperatur Sollwert |SJ|DS|DU|DP:\t18,0 °C"))) << Joined(l).toStdString();
   EXPECT_TRUE(l.contains(QStringLiteral("- keine Befeuchtung")));
+  // Only the unit that humidifies (here by its steam humidifier) is named as not calculated.
+  EXPECT_TRUE(r.p.messages.Has(QStringLiteral("RLT-Systemeinheit \"RLT Dampf\": Die Befeuchtung wird von diesem Rechenkern nicht berechnet")))
+      << r.Messages().toStdString();
+  EXPECT_FALSE(r.p.messages.Has(QStringLiteral("RLT-Systemeinheit \"RLT\": Die Befeuchtung")));
   const int hepa = l.indexOf(QStringLiteral("- Im Referenzgebäude wird ein Zuschlag zur spezifischen Ventilatorleistung von 1,0kW/(m³/s)\r  nach DIN EN "
                                             "16798-3 für HEPA-Filter angesetzt."));
   const int h1h2 = l.indexOf(QStringLiteral("- Im Referenzgebäude wird ein Zuschlag zur spezifischen Ventilatorleistung von 0,3kW/(m³/s)\r  nach DIN EN "

@@ -27,6 +27,8 @@ TEST(LueftungKaelteKapitel, OfficeUnitCircuitsAndChillerUnderTheirHeadings) {
   const kernel::TKernelObject& unit = *p.stores.m_Building[0]->FindBelow({QStringLiteral("unitAC_")}, QStringLiteral("unitAC_80")).value(0);
   const kernel::TKernelObject& ur = unit.Sub(QStringLiteral("Results"));
   EXPECT_TRUE(t.contains(QStringLiteral("Energiebedarf Kühlung über RLT:\t") + Format(QStringLiteral("%.0n"), {S(ur.Sub(QStringLiteral("Cooling")), "fTotal")})));
+  // The unit humidifies (evaporative), which the kernel does not calculate: no 0 in its place.
+  EXPECT_TRUE(t.contains(QStringLiteral("Energiebedarf Befeuchtung:\tnicht berechnet"))) << t.toStdString();
   const kernel::TKernelObject& cr = p.stores.m_Building[0]->FindBelow({QStringLiteral("circC_")}, QStringLiteral("circC_61")).value(0)->Sub(QStringLiteral("Results"));
   EXPECT_TRUE(t.contains(QStringLiteral("Nutzenergiebedarf Qc,b:\t") + Format(QStringLiteral("%.0n"), {S(cr.Sub(QStringLiteral("Stage1")), "fb")})));
   EXPECT_TRUE(t.contains(QStringLiteral("Nennkälteleistungszahl EER:\t3,50")));

@@ -33,7 +33,8 @@ TEST(NichtBerechnet, OnlyTheLinesOfUnheldStandardTablesRemain) {
   const QStringList buffer = {QStringLiteral("Nennleistung Speicherladepumpe PPump:"), QStringLiteral("Laufzeit Speicherladepumpe tP:")};
   const QStringList heatingPump = {QStringLiteral("Differenzdruck Wärmeerzeuger ΔpWE:"), QStringLiteral("Differenzdruck im Auslegungspunkt Δp:"),
                                    QStringLiteral("Aufwandszahl für Betrieb der Heizungspumpe eh,d,aux:")};
-  const QStringList humidification = {QStringLiteral("Nutzenergiebedarf Befeuchtung Qm,b:"), QStringLiteral("Hilfsenergiebedarf Befeuchtung Wm:")};
+  const QStringList humidification = {QStringLiteral("Nutzenergiebedarf Befeuchtung Qm,b:"), QStringLiteral("Hilfsenergiebedarf Befeuchtung Wm:"),
+                                      QStringLiteral("Energiebedarf Befeuchtung:")};
   const QString fan = QStringLiteral("Faktor für spez. Energiebedarf der Übergabe (Ventilatoren) fc,ce,aux:");
   const QStringList airTransfer = {QStringLiteral("Nutzungsgrad Übergabe Wärme an den Raum - Luftführung Heizen ηvh,ce:"), fan,
                                    QStringLiteral("Nutzungsgrad Übergabe Kälte an den Raum - Luftführung Kühlen ηvh,ce:"), fan};

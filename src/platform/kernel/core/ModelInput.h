@@ -63,6 +63,10 @@ TModelInput ReadBuildingModel(const TDIN18599Building& building);
 void ReadElectricServices(const TDIN18599Building& building, TModelInput& model, const QHash<QString, int>& zoneIndex,
                           const std::function<int(const TKernelObjectPtr&, const TKernelObject&)>& heatingUnit);
 
+// Whether an air-handling unit ("unitAC_") humidifies: by its own humidification kind, or by a
+// steam or water humidifier row that reached it. This kernel calculates no humidification.
+bool AirHandlingUnitHumidifies(const TKernelObject& unit);
+
 // The climate of the building: the reference climate when none is assigned or the reference is
 // assigned, a user climate from its data; raises for a region whose data the kernel does not hold.
 TClimate ReadClimate(const TDIN18599Building& building);

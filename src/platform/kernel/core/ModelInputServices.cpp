@@ -133,6 +133,13 @@ bool LinksUnit(const TKernelObject& transfer, const TKernelObject& unit) {
 
 }  // namespace
 
+bool AirHandlingUnitHumidifies(const TKernelObject& unit) {
+  if (unit.KindKey() != QLatin1String("unitAC_")) return false;
+  const bool steam = !unit.Sub(QStringLiteral("SteamHumidifier")).GetLink(QStringLiteral("refEnergyCarrier")).isEmpty();
+  const bool water = unit.Sub(QStringLiteral("WaterHumidifier")).IsSet(QStringLiteral("iValue1"));
+  return unit.GetInteger(QStringLiteral("iHumidificationKind")) >= 0 || steam || water;
+}
+
 void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, const QHash<QString, int>& zoneIndex,
                           const std::function<int(const TKernelObjectPtr&, const TKernelObject&)>& heatingUnit) {
   TBuildingInput& in = out.input;
@@ -332,6 +339,17 @@ void ReadElectricServices(const TDIN18599Building& building, TModelInput& out, c
       }
     }
   }
+
+  // Humidification is not calculated: the air-handling method of DIN V 18599-3 rests on tabulated
+  // monthly characteristic values per unit kind (heating, cooling, humidification per m³/h of supply
+  // air) that are not at hand, so the humidification need, the steam generation and the humidifier
+  // pumps stay out of the results. Every unit that humidifies says so.
+  for (const TKernelObjectPtr& unit : building.Children(QStringLiteral("unitAC_")))
+    if (AirHandlingUnitHumidifies(*unit))
+      out.warnings << QStringLiteral("RLT-Systemeinheit \"%1\": Die Befeuchtung wird von diesem Rechenkern nicht berechnet (die Kennwerte der "
+                                     "Luftaufbereitung nach DIN V 18599-3 liegen nicht vor); Nutzenergie, Dampferzeugung und Hilfsenergie "
+                                     "der Befeuchtung fehlen in den Ergebnissen.")
+                          .arg(Label(*unit));
 
   // The heat of absorption chillers: the heating circuits for absorption chillers ("circHC_") hand it
   // over by a transfer naming the cooling unit, each with its share, from the heating units
