@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/rules/FundingLevels.h"
 #include "shared/NumberFormat.h"
 
 namespace {
@@ -192,17 +193,14 @@ TFundingLevels FundingLevels(const TFundingInput& in) {
     r.Cells[cell] = TCellState::Green;
     b = level;
   };
+  // Each cell shows whether its own level holds; the level reached is the last that holds.
   if (residential) {
-    meet(c160, a <= 1.6001, 1);
-    meet(c85, a <= 0.8501 && f <= 1.0001, 2);
-    meet(c70, a <= 0.7001 && f <= 0.8501, 3);
-    meet(c55, a <= 0.5501 && f <= 0.7001, 4);
-    meet(c40, a <= 0.4001 && f <= 0.5501, 5);
+    const int cells[] = {c160, c85, c70, c55, c40};
+    for (int level = 1; level <= 5; ++level) meet(cells[level - 1], kernel::rules::ResidentialLevelHolds(level, a, f), level);
   } else {
-    meet(c160, a <= 1.6001, 1);
-    meet(c70, a <= 0.7001 && in.KfWNWGStatus >= 1, 2);
-    meet(c55, a <= 0.5501 && in.KfWNWGStatus >= 2, 3);
-    meet(c40, a <= 0.4001 && in.KfWNWGStatus == 3, 4);
+    const int cells[] = {c160, c70, c55, c40};
+    for (int level = 1; level <= 4; ++level)
+      meet(cells[level - 1], kernel::rules::NonResidentialLevelHolds(level, a, in.KfWNWGStatus), level);
   }
   r.Level = b;
   const bool eeMet = in.EEWG > 0.99999 && in.EE_WRG;
@@ -211,7 +209,7 @@ TFundingLevels FundingLevels(const TFundingInput& in) {
     r.QpLabelLeft = a < 0.75;
     if (eeMet) r.Cells[cEE] = TCellState::Green;
   } else {
-    r.QpMarker = a > 1.6001 ? 183 : 165;
+    r.QpMarker = kernel::rules::ResidentialLevelHolds(1, a, f) ? 165 : 183;
     r.QpLabelLeft = false;
   }
   if (residential) {

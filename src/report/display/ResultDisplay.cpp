@@ -1,6 +1,7 @@
 #include "report/display/ResultDisplay.h"
 
 #include "kernel/model/KernelObject.h"
+#include "kernel/rules/FundingLevels.h"
 #include "report/chart/KernelRoles.h"
 #include "shared/Exceptions.h"
 #include "shared/NumberFormat.h"
@@ -548,34 +549,15 @@ int ClassFromLimits(const QList<QPair<double, int>>& table, double x) {
 
 int ResidentialFundingLevel(double qp, double zulQp, double ht, double refHt, int previous) {
   const std::optional<double> q = Ratio(qp, zulQp), h = Ratio(ht, refHt);
-  int level = previous;
-  if (!q) return level;  // no permitted value: no level is met
-  if (*q <= 1.6001) level = 1;
-  if (!h) return level;
-  if (*q <= 0.8501 && *h <= 1.0001) level = 2;
-  if (*q <= 0.7001 && *h <= 0.8501) level = 3;
-  if (*q <= 0.5501 && *h <= 0.7001) level = 4;
-  if (*q <= 0.4001 && *h <= 0.5501) level = 5;
-  return level;
+  if (!q) return previous;  // no permitted value: no level is met
+  // Without a reference H'T only the level that asks for the primary energy alone can hold.
+  const int level = h ? kernel::rules::ResidentialFundingLevel(*q, *h) : kernel::rules::ResidentialLevelHolds(1, *q, 0) ? 1 : 0;
+  return level > 0 ? level : previous;
 }
 
-const TMeanUValues& FundingLevelLimits(int level) {
-  static const TMeanUValues limits[3] = {{0.26, 1.4, 1.4, 2.4, 0.32, 1.7, 1.7, 2.8},
-                                         {0.22, 1.2, 1.2, 2.0, 0.28, 1.5, 1.5, 2.5},
-                                         {0.18, 1.0, 1.0, 1.6, 0.24, 1.3, 1.3, 2.0}};
-  return limits[std::clamp(level, 1, 3) - 1];
-}
+const TMeanUValues& FundingLevelLimits(int level) { return kernel::rules::NonResidentialMeanULimits(level); }
 
-int NonResidentialFundingLevel(const TMeanUValues& present) {
-  int level = 0;
-  for (int l = 1; l <= 3; ++l) {
-    const TMeanUValues& lim = FundingLevelLimits(l);
-    bool all = true;
-    for (int i = 0; i < 8; ++i) all = all && present[i] < lim[i] + 0.00001;
-    if (all) level = l;
-  }
-  return level;
-}
+int NonResidentialFundingLevel(const TMeanUValues& present) { return kernel::rules::NonResidentialMeanUStatus(present); }
 
 void ShowResults(const TResultDisplayInput& in, TResultView& view) {
   if (!in.Stores || in.V < 0 || in.V >= TCalcStores::kSlots) return;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "kernel/rules/FundingLevels.h"
 #include "report/writer/AusgabeWriter.h"
 #include "calc/driver/CalcStores.h"
 #include "project/state/ProjektZustand.h"
@@ -32,10 +33,21 @@ QString ProofName(const TMemTable& p, const char* field) {
 }  // namespace
 
 TEffizienzgebaeudeStufe EffizienzgebaeudeStufe(double r, int status) {
+  // The funding levels 2..4 with their primary-energy percentages; the mean U-value limits of the
+  // level's mean-U status, zones ≥ 19 °C first, then zones below.
+  static const struct {
+    const char* name;
+    double qpPercent;
+  } kStufen[] = {{"Effizienzgebäude 70", 70}, {"Effizienzgebäude 55", 55}, {"Effizienzgebäude 40", 40}};
   TEffizienzgebaeudeStufe s{Q("Effizienzgebäude Denkmal"), 160, {0, 0, 0, 0}, {0, 0, 0, 0}};
-  if (r <= 0.7001 && status >= 1) s = {Q("Effizienzgebäude 70"), 70, {0.26, 1.4, 1.4, 2.4}, {0.32, 1.7, 1.7, 2.8}};
-  if (r <= 0.5501 && status >= 2) s = {Q("Effizienzgebäude 55"), 55, {0.22, 1.2, 1.2, 2.0}, {0.28, 1.5, 1.5, 2.5}};
-  if (r <= 0.4001 && status >= 3) s = {Q("Effizienzgebäude 40"), 40, {0.18, 1.0, 1.0, 1.6}, {0.24, 1.3, 1.3, 2.0}};
+  for (int level = 2; level <= 4; ++level) {
+    if (!kernel::rules::NonResidentialLevelHolds(level, r, status)) continue;
+    const std::array<double, 8>& limits = kernel::rules::NonResidentialMeanULimits(level - 1);
+    s.Name = Q(kStufen[level - 2].name);
+    s.QpPercent = kStufen[level - 2].qpPercent;
+    std::copy(limits.begin(), limits.begin() + 4, s.UNormal.begin());
+    std::copy(limits.begin() + 4, limits.end(), s.ULow.begin());
+  }
   return s;
 }
 

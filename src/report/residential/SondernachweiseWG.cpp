@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "kernel/rules/FundingLevels.h"
 #include "report/writer/AusgabeWriter.h"
 #include "memtable/MemTable.h"
 #include "report/chapters/Sondernachweis.h"
@@ -33,11 +34,17 @@ TSondernachweis Residential(TSondernachweis s, const TPCommonDaten& r) {
 }  // namespace
 
 TEffizienzhausStufe EffizienzhausStufe(double rQ, double rH) {
+  // The funding levels 2..5 with their H'T and primary-energy percentages.
+  static const struct {
+    const char* name;
+    double htPercent, qpPercent;
+  } kStufen[] = {{"Effizienzhaus 85", 100, 85}, {"Effizienzhaus 70", 85, 70}, {"Effizienzhaus 55", 70, 55}, {"Effizienzhaus 40", 55, 40}};
   TEffizienzhausStufe s{Q("Effizienzhaus Denkmal"), 0, 160, false};
-  if (rQ <= 0.8501 && rH <= 1.0001) s = {Q("Effizienzhaus 85"), 100, 85, true};
-  if (rQ <= 0.7001 && rH <= 0.8501) s = {Q("Effizienzhaus 70"), 85, 70, s.Level85};
-  if (rQ <= 0.5501 && rH <= 0.7001) s = {Q("Effizienzhaus 55"), 70, 55, s.Level85};
-  if (rQ <= 0.4001 && rH <= 0.5501) s = {Q("Effizienzhaus 40"), 55, 40, s.Level85};
+  for (int level = 2; level <= 5; ++level) {
+    if (!kernel::rules::ResidentialLevelHolds(level, rQ, rH)) continue;
+    const auto& k = kStufen[level - 2];
+    s = {Q(k.name), k.htPercent, k.qpPercent, level == 2 || s.Level85};
+  }
   return s;
 }
 

@@ -11,15 +11,25 @@ constexpr std::array<std::array<double, 8>, 3> kMeanULimits = {{
     {0.18, 1.0, 1.0, 1.6, 0.24, 1.3, 1.3, 2.0},  // level 3 (EG 40)
 }};
 
+// Limits of q and h of the residential levels 1..5 (EH 160, 85, 70, 55, 40); level 1 has no h limit.
+constexpr double kResidentialQ[5] = {1.6001, 0.8501, 0.7001, 0.5501, 0.4001};
+constexpr double kResidentialH[5] = {0, 1.0001, 0.8501, 0.7001, 0.5501};
+
+// Limits of q of the non-residential levels 1..4 (EG 160, 70, 55, 40).
+constexpr double kNonResidentialQ[4] = {1.6001, 0.7001, 0.5501, 0.4001};
+
 }  // namespace
+
+bool ResidentialLevelHolds(int level, double q, double h) {
+  if (level < 1 || level > 5) return false;
+  const std::size_t i = static_cast<std::size_t>(level - 1);
+  return q <= kResidentialQ[i] && (level == 1 || h <= kResidentialH[i]);
+}
 
 int ResidentialFundingLevel(double q, double h) {
   int level = 0;
-  if (q <= 1.6001) level = 1;
-  if (q <= 0.8501 && h <= 1.0001) level = 2;
-  if (q <= 0.7001 && h <= 0.8501) level = 3;
-  if (q <= 0.5501 && h <= 0.7001) level = 4;
-  if (q <= 0.4001 && h <= 0.5501) level = 5;
+  for (int l = 1; l <= 5; ++l)
+    if (ResidentialLevelHolds(l, q, h)) level = l;
   return level;
 }
 
@@ -37,12 +47,15 @@ const std::array<double, 8>& NonResidentialMeanULimits(int status) {
   return kMeanULimits[static_cast<std::size_t>(status < 1 ? 0 : status > 3 ? 2 : status - 1)];
 }
 
+bool NonResidentialLevelHolds(int level, double q, int meanUStatus) {
+  if (level < 1 || level > 4) return false;
+  return q <= kNonResidentialQ[static_cast<std::size_t>(level - 1)] && meanUStatus >= level - 1;
+}
+
 int NonResidentialFundingLevel(double q, int meanUStatus) {
   int level = 0;
-  if (q <= 1.6001) level = 1;
-  if (q <= 0.7001 && meanUStatus >= 1) level = 2;
-  if (q <= 0.5501 && meanUStatus >= 2) level = 3;
-  if (q <= 0.4001 && meanUStatus >= 3) level = 4;
+  for (int l = 1; l <= 4; ++l)
+    if (NonResidentialLevelHolds(l, q, meanUStatus)) level = l;
   return level;
 }
 

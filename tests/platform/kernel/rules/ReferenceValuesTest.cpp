@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kernel::rules;
 
 // The reference execution with its annex rows: residential (Anlage 1) and non-residential (Anlage 2,
@@ -102,4 +104,17 @@ TEST(FundingLevels, ResidentialAndNonResidentialLevels) {
   EXPECT_EQ(NonResidentialFundingLevel(0.55, 1), 2);
   EXPECT_EQ(NonResidentialFundingLevel(0.55, 2), 3);
   EXPECT_EQ(NonResidentialFundingLevel(0.40, 3), 4);
+
+  // Each level by itself, as the live panel colours its cells: EH 160 does not ask for H'T, a level
+  // outside the range never holds.
+  EXPECT_TRUE(ResidentialLevelHolds(1, 1.6, std::nan("")));
+  EXPECT_FALSE(ResidentialLevelHolds(1, 1.61, 0.5));
+  EXPECT_TRUE(ResidentialLevelHolds(2, 0.30, 0.90));
+  EXPECT_FALSE(ResidentialLevelHolds(5, 0.40, 0.5502));
+  EXPECT_FALSE(ResidentialLevelHolds(0, 0.1, 0.1));
+  EXPECT_FALSE(ResidentialLevelHolds(6, 0.1, 0.1));
+  EXPECT_TRUE(NonResidentialLevelHolds(1, 1.6, 0));
+  EXPECT_FALSE(NonResidentialLevelHolds(2, 0.70, 0));
+  EXPECT_TRUE(NonResidentialLevelHolds(4, 0.40, 3));
+  EXPECT_FALSE(NonResidentialLevelHolds(5, 0.1, 3));
 }
