@@ -14,6 +14,11 @@ QString Text(const TMemTable& t, const QString& field) {
   return f && !f->IsNull() ? f->AsString().trimmed() : QString();
 }
 
+double Number(const TMemTable& t, const QString& field) {
+  const TMemField* f = t.Active() && !t.IsEmpty() ? t.FindField(field) : nullptr;
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
 bool Flag(const TMemTable& t, const QString& field) {
   const TMemField* f = t.Active() && !t.IsEmpty() ? t.FindField(field) : nullptr;
   return f && !f->IsNull() && f->AsBoolean();
@@ -43,6 +48,8 @@ QList<TRecommendation> RecommendationLines(const TMemTable& projekt, const TMemT
     r.Bauteil = Text(projekt, QStringLiteral("ModBau%1").arg(i));
     r.Beschreibung = Text(projekt, QStringLiteral("ModBesch%1").arg(i));
     r.Kombi = Flag(projekt, QStringLiteral("ModKombi%1").arg(i));
+    r.Amortisation = Number(projekt, QStringLiteral("ModAmortisation%1").arg(i));
+    r.Kosten = Number(projekt, QStringLiteral("ModKosten%1").arg(i));
     if (!r.Bauteil.isEmpty() || !r.Beschreibung.isEmpty()) lines << r;
   }
   QList<int> taken;

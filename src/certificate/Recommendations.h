@@ -1,7 +1,7 @@
 #pragma once
 // The recommendation lines of page 4: the issuer's own lines of the sheet "Modernisierungstipps"
-// and the variants recommended there, each variant with the payback time and the cost per saved
-// kilowatt hour of final energy of its economic evaluation.
+// with the payback time and the cost per saved kilowatt hour of final energy the issuer typed,
+// and the variants recommended there with those two figures from their economic evaluation.
 
 #include <QList>
 #include <functional>
@@ -27,7 +27,8 @@ TRecommendation VariantFigures(const TOekoDaten& oeko);
 QString PaybackText(const TRecommendation& r);
 QString CostText(const TRecommendation& r);
 
-// In order: the lines 1 to 3 ("ModBau", "ModBesch", "ModKombi") that hold a text, then each
+// In order: the lines 1 to 3 ("ModBau", "ModBesch", "ModKombi", with the typed payback time
+// "ModAmortisation" and cost "ModKosten", empty reading as 0) that hold a text, then each
 // recommended variant once. A variant's line: "KBesch1" of its record (else its name) as the
 // component, "KBesch2" as the measure; a combination counts as recommended together with a larger
 // modernisation, a single measure A to E when a combination contains it ("Kombi1A" ... "Kombi2E").

@@ -464,7 +464,8 @@ TEST(CertificatePages, RequirementValueWithAndWithoutThePermittedPrimaryEnergy) 
 }
 
 TEST(CertificatePages, RecommendationLinesFromTheSheetAndTheRecommendedVariants) {
-  // Two lines of the issuer's own, a recommended combination (variant 1), three single measures
+  // Two lines of the issuer's own (the first with typed figures, the second without), a
+  // recommended combination (variant 1), three single measures
   // (variants 2 to 4, the first of them part of the combination), a variant named twice and a
   // name that names no variant.
   TProject p;
@@ -474,6 +475,7 @@ TEST(CertificatePages, RecommendationLinesFromTheSheetAndTheRecommendedVariants)
   p.AddVariant(3, QStringLiteral("Fenster"), {});
   p.AddVariant(4, QStringLiteral("Keller"), {{"KBesch1", "Kellerdecke"}});
   Set(p.ptab.ProjektTabelle, {{"ModBau1", "Heizung"}, {"ModBesch1", "hydraulischer Abgleich"}, {"ModKombi1", true},
+                              {"ModAmortisation1", 12.4}, {"ModKosten1", 0.042},
                               {"ModBesch3", "Thermostatventile"},
                               {"VTipp1", "Gesamtsanierung"}, {"VTippA", "Dach"}, {"VTippB", "Fenster"},
                               {"VTippC", "Keller"}, {"VTippD", "Dach"}, {"VTippE", "Garage"}, {"Kombi1A", true}});
@@ -496,7 +498,7 @@ TEST(CertificatePages, RecommendationLinesFromTheSheetAndTheRecommendedVariants)
     const char* beschreibung;
     bool kombi;
     double amortisation, kosten;
-  } const expected[] = {{"Heizung", "hydraulischer Abgleich", true, 0, 0},
+  } const expected[] = {{"Heizung", "hydraulischer Abgleich", true, 12.4, 0.042},
                         {"", "Thermostatventile", false, 0, 0},
                         {"Hülle und Heizung", "Dämmung, Fenster, Wärmepumpe", true, 0, 0},
                         {"Dach", "20 cm Dämmung", true, 14.6, 0.087},
@@ -523,6 +525,8 @@ TEST(CertificatePages, RecommendationLinesFromTheSheetAndTheRecommendedVariants)
     const QStringList t4 = out.pages[3]->Texts();
     EXPECT_TRUE(t4.contains(QStringLiteral("15 Jahre")));
     EXPECT_TRUE(t4.contains(QStringLiteral("9 Ct/kWh")));
+    EXPECT_TRUE(t4.contains(QStringLiteral("12 Jahre")));  // the typed line
+    EXPECT_TRUE(t4.contains(QStringLiteral("4 Ct/kWh")));
     EXPECT_EQ(t4.contains(QStringLiteral("Kellerdecke")), !e2023);
     EXPECT_EQ(t4.contains(QStringLiteral("6")), !e2023);
   }

@@ -214,11 +214,31 @@ QWidget* TEnergieausweisSeite::EmpfehlungenGruppe(QWidget* parent) {
   auto* box = new QGroupBox(QStringLiteral("Empfehlungen zur kostengünstigen Modernisierung"), parent);
   box->setObjectName(QStringLiteral("gbModEmpfehlungen"));
   auto* g = new QGridLayout(box);
-  g->addWidget(new QLabel(QStringLiteral("Nr."), box), 0, 0);
-  g->addWidget(new QLabel(QStringLiteral("Bau- oder Anlagenteile"), box), 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("Maßnahmenbeschreibung in einzelnen Schritten"), box), 0, 2);
-  g->addWidget(new QLabel(QStringLiteral("in Zusammenhang mit größerer Modernisierung"), box), 0, 3);
+  // Column heads wrap, so that the measure's description keeps the width.
+  auto head = [&](const char* text, int col, const char* hint = nullptr) {
+    auto* l = new QLabel(QString::fromUtf8(text), box);
+    l->setWordWrap(true);
+    if (hint) l->setToolTip(QString::fromUtf8(hint));
+    g->addWidget(l, 0, col, Qt::AlignBottom);
+  };
+  head("Nr.", 0);
+  head("Bau- oder Anlagenteile", 1);
+  head("Maßnahmenbeschreibung in einzelnen Schritten", 2);
+  head("in Zusammenhang mit größerer Modernisierung", 3);
+  head("geschätzte Amortisationszeit [Jahre]", 4);
+  head("geschätzte Kosten pro eingesparte kWh Endenergie [€/kWh]", 5, "auf dem Energieausweis in Ct/kWh");
   auto left = [this](QWidget* s) { w_.ModifiedEvent(s); };
+  // Payback time and cost are optional figures; page 4 prints them as "12 Jahre" and "9 Ct/kWh".
+  auto figure = [&](const char* name, const QString& field, const char* caption, const char* hint, int row, int col) {
+    auto* e = new TDBEdit(box);
+    e->setObjectName(QLatin1String(name) + QString::number(row));
+    e->setProperty("Caption", QString::fromUtf8(caption));
+    e->setToolTip(QString::fromUtf8(hint));
+    e->setFixedWidth(90);
+    e->Bind(w_.ProjektDataSource, field + QString::number(row));
+    connect(e, &TDBEdit::Left, this, left);
+    g->addWidget(e, row, col);
+  };
   for (int i = 1; i <= 3; ++i) {
     const QString n = QString::number(i);
     g->addWidget(new QLabel(n, box), i, 0);
@@ -238,8 +258,17 @@ QWidget* TEnergieausweisSeite::EmpfehlungenGruppe(QWidget* parent) {
     kombi->Bind(w_.ProjektDataSource, QStringLiteral("ModKombi") + n);
     connect(kombi, &TDBCheckBox::Left, this, left);
     g->addWidget(kombi, i, 3, Qt::AlignCenter);
+    figure("dbedtModAmortisation", QStringLiteral("ModAmortisation"), "geschätzte Amortisationszeit",
+           "geschätzte Amortisationszeit in Jahren (0 bis 1000; leer: keine Angabe)", i, 4);
+    figure("dbedtModKosten", QStringLiteral("ModKosten"), "geschätzte Kosten pro eingesparte kWh",
+           "geschätzte Kosten pro eingesparte Kilowattstunde Endenergie in Euro, z. B. 0,09 für 9 Ct/kWh "
+           "(-10 bis 10; leer: keine Angabe)", i, 5);
   }
-  g->setColumnStretch(2, 1);
+  g->setColumnStretch(1, 1);
+  g->setColumnStretch(2, 3);
+  g->setColumnMinimumWidth(3, 110);
+  g->setColumnMinimumWidth(4, 100);
+  g->setColumnMinimumWidth(5, 120);
   return box;
 }
 

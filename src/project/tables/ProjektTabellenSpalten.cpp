@@ -9,6 +9,10 @@
 // "+ n +" is written once per variant with the variant number. "Calc copy" lines (one changed
 // column per indented line) list how the calculation copies differ from their live tables; "Tags
 // of" lines give the field tags that group a value with its companion fields.
+//
+// The project record ends with the payback time (years) and the cost per saved kWh of final
+// energy (euro) of the three typed recommendation lines; files written before them read both as
+// empty, and programs that do not know them skip the columns.
 
 #include "project/tables/ProjektTabellenSpalten.h"
 
@@ -24,7 +28,7 @@ const char* const kProjektTabellenSpalten = R"COLUMNS(
   `Filename` text 255;
   `Format` int;
   `VarFilter` int =0.
-"Project1.csv", table `ProjektTabelle` (the project record), 469 columns:
+"Project1.csv", table `ProjektTabelle` (the project record), 475 columns:
   `ID` text 40;
   `Projektbezeichnung` text 80;
   `Projektbeschreibung` memo;
@@ -410,7 +414,9 @@ const char* const kProjektTabellenSpalten = R"COLUMNS(
   `VStromAufzug` bool =false;
   `ArbeitspreisErmittlung` int =0;
   `SEinspeiseV` float;
-  `WGInsideTemp` int =20.
+  `WGInsideTemp` int =20;
+  `ModAmortisation1`…`ModAmortisation3` (3) float range 0..1000;
+  `ModKosten1`…`ModKosten3` (3) float range -10..10.
 "Project2.csv", table `ProjektTabelle2` (the second project record), 71 columns:
   `iSFPFazit` memo;
   `iSFPKeller` memo;

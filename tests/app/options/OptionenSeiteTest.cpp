@@ -300,6 +300,28 @@ TEST_F(OptionenSeite, CertificateAndRenewableSheetsFollowTheProof) {
   EXPECT_EQ(bau3->text(), QStringLiteral("Dach"));
   EXPECT_TRUE(kombi3->isChecked());
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("Baujahr geschätzt"));
+  // Payback time and cost of a typed line are typed with a decimal comma; a value out of range is
+  // refused with the field's caption and leaves the stored one.
+  auto type = [&](const char* name, const char* text) {
+    auto* e = w->findChild<QLineEdit*>(QLatin1String(name));
+    EXPECT_NE(e, nullptr) << name;
+    if (!e) return;
+    e->setFocus();
+    e->setText(QString::fromUtf8(text));
+    e->setModified(true);  // as typed
+    emit e->returnPressed();
+    QApplication::processEvents();
+  };
+  type("dbedtModAmortisation3", "12,5");
+  type("dbedtModKosten3", "0,09");
+  EXPECT_DOUBLE_EQ(p.FieldByName("ModAmortisation3").AsFloat(), 12.5);
+  EXPECT_DOUBLE_EQ(p.FieldByName("ModKosten3").AsFloat(), 0.09);
+  type("dbedtModAmortisation3", "5000");
+  ASSERT_FALSE(boxes.isEmpty());  // the box was up while the value was refused
+  EXPECT_TRUE(boxes.last().contains(QStringLiteral("'geschätzte Amortisationszeit'"))) << boxes.last().toStdString();
+  EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("dbedtModAmortisation3"))->text(), QStringLiteral("12,5"));
+  if (p.State() == dsEdit) p.Post();
+  EXPECT_DOUBLE_EQ(p.FieldByName("ModAmortisation3").AsFloat(), 12.5);
   // A free calculation issues no certificate.
   Button(*w, "rbModusFree")->click();
   EXPECT_FALSE(enabled("btnEAWAusstellen1"));

@@ -163,4 +163,54 @@ TEST(RealTables, LightingAreasOfAnOlderFileTakeTheDefaultMaintenanceFactor) {
   EXPECT_DOUBLE_EQ(old.value(802).toDouble(), 0.67);
 }
 
+// A project written before the recommendation lines had their payback time and cost (the house
+// fixture) loads unchanged and saves the two figures empty; typed figures read back.
+TEST(RealTables, RecommendationFiguresOfAnOlderFileStayEmptyAndTypedOnesReadBack) {
+  QTemporaryDir dir;
+  const QString fixture = FixturePath(QStringLiteral("projects/einfamilienhaus.prj"));
+  auto member = [](const QString& file) {
+    for (const auto& m : Members(ReadFileBytes(file)))
+      if (m.first == QStringLiteral("Project1.csv")) return m.second.split('\n');
+    return QList<QByteArray>();
+  };
+  const QList<QByteArray> before = member(fixture);
+  ASSERT_GE(before.size(), 2);
+  ASSERT_FALSE(before[0].contains("ModAmortisation1"));
+
+  const QStringList added = {"ModAmortisation1", "ModAmortisation2", "ModAmortisation3", "ModKosten1", "ModKosten2", "ModKosten3"};
+  TRealProjekt a(prjWG);
+  a.daten.SetFileName(fixture);
+  TProjektDatei(a.host, a.daten).LoadProjekt();
+  TMemTable& p = a.tables.ProjektTabelle;
+  ASSERT_EQ(p.RecordCount(), 1);
+  for (const QString& f : added) EXPECT_TRUE(p.FieldByName(f).IsNull()) << f.toStdString();
+  a.daten.SetFileName(dir.filePath(QStringLiteral("neu.prj")));
+  TProjektDatei(a.host, a.daten).Save();
+  // The old columns keep their values; the new ones follow them, empty.
+  const QList<QByteArray> after = member(a.daten.MeinFile);
+  ASSERT_EQ(after.size(), before.size());
+  QByteArray header = before[0].trimmed();
+  for (const QString& f : added) header += '"' + f.toUtf8() + "\",";
+  EXPECT_EQ(after[0].trimmed(), header);
+  EXPECT_EQ(after[1].trimmed(), before[1].trimmed() + ",,,,,,");
+
+  p.Edit();
+  p.FieldByName(QStringLiteral("ModBau2")).SetAsString(QStringLiteral("Fenster"));
+  p.FieldByName(QStringLiteral("ModAmortisation2")).SetAsString(QStringLiteral("17,5"));
+  p.FieldByName(QStringLiteral("ModKosten2")).SetAsString(QStringLiteral("0,085"));
+  EXPECT_THROW(p.FieldByName(QStringLiteral("ModAmortisation3")).SetAsString(QStringLiteral("1500")), std::exception);
+  EXPECT_THROW(p.FieldByName(QStringLiteral("ModKosten3")).SetAsString(QStringLiteral("12")), std::exception);
+  p.Post();
+  TProjektDatei(a.host, a.daten).Save();
+  TRealProjekt b(prjWG);
+  b.daten.SetFileName(a.daten.MeinFile);
+  TProjektDatei(b.host, b.daten).LoadProjekt();
+  TMemTable& q = b.tables.ProjektTabelle;
+  EXPECT_EQ(q.FieldByName(QStringLiteral("ModBau2")).AsString(), QStringLiteral("Fenster"));
+  EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("ModAmortisation2")).AsFloat(), 17.5);
+  EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("ModKosten2")).AsFloat(), 0.085);
+  EXPECT_TRUE(q.FieldByName(QStringLiteral("ModAmortisation3")).IsNull());
+  EXPECT_TRUE(q.FieldByName(QStringLiteral("ModKosten1")).IsNull());
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ TEST(ProjektTabellenSchema, EveryTableHasItsColumns) {
     const char* member;
     int columns;
   } expected[] = {
-      {"BerichtTabelle", "Report.csv", 9},        {"ProjektTabelle", "Project1.csv", 469},
+      {"BerichtTabelle", "Report.csv", 9},        {"ProjektTabelle", "Project1.csv", 475},
       {"ProjektTabelle2", "Project2.csv", 71},    {"EAWArchivTabelle", "ProjectEAW.csv", 6},
       {"ProjektBST", "ProjectBST.csv", 26},       {"VariantenTabelle", "Variants.csv", 192},
       {"FlaechenTabelle", "Elements7.csv", 46},   {"FensterTabelle", "Windows7.csv", 76},
@@ -52,7 +52,7 @@ TEST(ProjektTabellenSchema, EveryTableHasItsColumns) {
 
 TEST(PrjTables, ProjectRecordDefaultsAndCalculatedField) {
   TPrjTables p;
-  EXPECT_EQ(p.ProjektTabelle.FieldCount(), 470);
+  EXPECT_EQ(p.ProjektTabelle.FieldCount(), 476);
   p.ProjektTabelle.Append();
   EXPECT_EQ(p.ProjektTabelle.FieldByName("Klima").AsString(), "Referenzklima EnEV 2014");
   EXPECT_DOUBLE_EQ(p.ProjektTabelle.FieldByName("MwSt").AsFloat(), 16);
@@ -61,7 +61,7 @@ TEST(PrjTables, ProjectRecordDefaultsAndCalculatedField) {
   p.ProjektTabelle.Post();
   const QByteArray csv = p.CSVStreamFormat.Save(p.ProjektTabelle);
   const QByteArray header = csv.left(csv.indexOf("\r\n"));
-  EXPECT_EQ(header.count(','), 469);
+  EXPECT_EQ(header.count(','), 475);
   EXPECT_FALSE(header.contains("TavikFilename"));
   EXPECT_EQ(p.CalcBerichtTabelle.Tag, kindBericht);
   // The report list is written through its unfiltered copy.
