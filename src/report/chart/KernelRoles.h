@@ -21,8 +21,9 @@ struct TServiceGroup {
 
 struct TBuildingRoles {
   TUseEnergies U, F, P;
-  // Auxiliary energies of the final energy: heating (Wh), heating by air handling (W*h),
-  // hot water (Ww), ventilation (Qv,aux), cooling (Wc).
+  // Auxiliary energies of the final energy: heating (Wh, all heating parts and the residential
+  // ventilation's fans), the residential ventilation's fans alone (a part of Wh), hot water (Ww),
+  // ventilation (Qv,aux), cooling (Wc).
   double AuxHeating = 0, AuxAirHeating = 0, AuxHotWater = 0, AuxVentilation = 0, AuxCooling = 0;
   TServiceGroup FHeating, FCooling, FHotWater, FLighting, FVentilation, FSixth;
   TServiceGroup PHeating, PCooling, PHotWater, PLighting, PVentilation, PSixth;

@@ -295,9 +295,11 @@ QVariant TTableValueCatalogue::VariantValue(int code, int v, int varNr) const {
     const TBuildingRoles b = ReadBuildingRoles(s->m_Building[v].get());
     if (code <= 1014) return Num(UsefulParts(b.U)[code - 1011]);
     if (code == 1016) return Num(b.U.Total);
-    // Heating, cooling by air handling, heating by air handling, humidification, cooling.
+    // Heating, cooling by air handling, heating by air handling, humidification, cooling. The
+    // heating's auxiliary energy Wh holds that of every heating part and the residential fans, so
+    // the air heating (the second and third parts, as in the months) adds none of its own.
     if (code <= 1021) {
-      const double f[] = {b.F.StaticHeating + b.AuxHeating, b.F.AirCooling, b.F.AirHeating + b.AuxAirHeating,
+      const double f[] = {b.F.StaticHeating + b.AuxHeating, b.F.AirCooling, b.F.AirHeating + b.F.VentHeating,
                           b.F.Humidification, b.F.StaticCooling + b.AuxCooling};
       return Num(f[code - 1017]);
     }

@@ -311,3 +311,32 @@ TEST(TableValueCatalogue, CarriersConsumptionAndRoadmapFactor) {
   EXPECT_EQ(column(trtVarianten, 3002, 1, 0).second.value(0), QVariant());
   EXPECT_EQ(column(12, 1001, 1, 0).first, QStringList());
 }
+
+// The annual final energy of the five services adds every heating part and the heating's auxiliary
+// energy once: Wh already holds the residential ventilation's fans, which air heating does not add
+// again, and the third heating part counts with air heating as in the months.
+TEST(TableValueCatalogue, AnnualServicesCountTheResidentialFansOnce) {
+  auto stores = std::make_unique<TCalcStores>();
+  stores->m_Building[0] = kernel::TDIN18599Building::New(nullptr);
+  kernel::TKernelObject& r = stores->m_Building[0]->Sub(QStringLiteral("Results"));
+  for (const auto& [name, value] : {std::pair{"fQ_f_H1", 1000.0}, {"fQ_f_H2", 200.0}, {"fQ_f_H3", 50.0}, {"fW_H", 300.0},
+                                    {"fW_H_V", 80.0}, {"fQ_f_C", 400.0}})
+    r.SetResultSingle(QString::fromLatin1(name), value);
+  TTableCatalogueContext c;
+  c.Base.Stores = stores.get();
+  c.Variants = {{0, true}};
+  c.Heading = [](int v) { return QStringLiteral("V%1").arg(v); };
+  const TTableValueCatalogue cat(c);
+  auto value = [&](int code) {
+    QStringList labels;
+    QVariantList values;
+    for (int i = cat.GetTableRowInfo(trtVarianten, 0, 0, labels); i > 0; --i) values.append(QVariant());
+    cat.GetTableCellValue(trtVarianten, code, 0, 0, values);
+    return values.value(0).toDouble();
+  };
+  EXPECT_DOUBLE_EQ(value(1017), 1000.0 + 300.0);  // first heating part with all of Wh
+  EXPECT_DOUBLE_EQ(value(1019), 200.0 + 50.0);
+  double heating = 0;
+  for (int code = 1017; code <= 1021; ++code) heating += value(code);
+  EXPECT_DOUBLE_EQ(heating, 1000.0 + 200.0 + 50.0 + 300.0 + 400.0);
+}
