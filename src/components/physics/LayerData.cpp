@@ -1,5 +1,7 @@
 #include "components/physics/LayerData.h"
 
+#include "components/physics/LayerJsonReader.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -105,9 +107,7 @@ QString LayerJson(const TJsonWriter& w, const TLayerData& l, int level) {
 
 // ---- reading -----------------------------------------------------------------------------
 
-[[noreturn]] void Fail(const QString& what) {
-  throw ECalcException(QStringLiteral("Der Schichtaufbau ist fehlerhaft: ") + what);
-}
+[[noreturn]] void Fail(const QString& what) { LayerJsonFehler(what); }
 
 const QJsonValue& Required(const QJsonObject& o, const QString& key, QJsonValue& holder) {
   if (!o.contains(key)) Fail(QStringLiteral("Eintrag \"%1\" fehlt.").arg(key));
@@ -224,6 +224,8 @@ int GetLayerCountJSON(const QString& json) {
 
 TLayerList GetLayersFromJSON(const QString& json) {
   TLayerList out;
+  if (ReadLayerJsonDirect(json, out)) return out;
+  // Texts the direct reader leaves alone go through a JSON document.
   QJsonObject root;
   if (!ParseRoot(json, root) || !root.value(QStringLiteral("Layers")).isArray()) return out;
   const QJsonArray layers = root.value(QStringLiteral("Layers")).toArray();

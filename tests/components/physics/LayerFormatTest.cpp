@@ -1,7 +1,17 @@
 // Layer JSON of the memo "BSTMemo" and the older one-line-per-layer text.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "TestSupport.h"
+#include "components/library/LibraryContent.h"
+#include "components/library/LibraryLayouts.h"
 #include "components/physics/LayerData.h"
+#include "components/physics/LayerJsonReader.h"
+#include "shared/NumberFormat.h"
 #include "shared/Exceptions.h"
 
 namespace {
@@ -145,6 +155,150 @@ TEST(LayerJson, EntryWithoutLifeCycleDataKeepsRecordDefaults) {
       EXPECT_FLOAT_EQ(e.QNG_Fract, 0) << c;
     }
   }
+}
+
+// Every field of a layer, numbers by their bits.
+QString LayerText(const TLayerData& l) {
+  QStringList f{QString::number(l.Typ), QString::number(std::bit_cast<std::uint32_t>(l.Dicke), 16),
+                QString::number(l.Breite), QString::number(l.Abstand), QString::number(l.Versatz)};
+  for (const TBSTData& e : l.BSTData)
+    f << e.GUID << e.QNG_GUID1 << e.QNG_GUID2 << QString::number(std::bit_cast<std::uint32_t>(e.QNG_F1), 16)
+      << QString::number(std::bit_cast<std::uint32_t>(e.QNG_F2), 16) << QString::number(e.QNG_ND1)
+      << QString::number(e.QNG_ND2) << QString::number(std::bit_cast<std::uint32_t>(e.QNG_Fract), 16)
+      << e.QNG_NDAbweichung << QString::number(e.QNG_ExistingLayer);
+  for (const TBSTKeil& k : l.VariableInsolation)
+    f << QStringLiteral("%1/%2/%3").arg(k.Typ).arg(k.D).arg(std::bit_cast<std::uint64_t>(k.A), 0, 16);
+  return f.join(QLatin1Char('|'));
+}
+
+// The layers of a text as the JSON document reader gives them one by one, or its failure.
+QString ByDocument(const QString& json) {
+  try {
+    QStringList out;
+    for (int i = 0, n = GetLayerCountJSON(json); i < n; ++i) {
+      TLayerData l;
+      GetLayerFromJSON(json, i, l);
+      out << LayerText(l);
+    }
+    return out.join(QLatin1Char('\n'));
+  } catch (const ECalcException& e) {
+    return QStringLiteral("Fehler: ") + e.Message();
+  }
+}
+
+QString AllAtOnce(const QString& json) {
+  try {
+    QStringList out;
+    for (const TLayerData& l : GetLayersFromJSON(json)) out << LayerText(l);
+    return out.join(QLatin1Char('\n'));
+  } catch (const ECalcException& e) {
+    return QStringLiteral("Fehler: ") + e.Message();
+  }
+}
+
+QString Layer(const char* members) {
+  return QStringLiteral(R"({"Layers": [{"Typ": "0", "D": "15.0", "B": "60", "A": "625", "V": "0", %1}]})")
+      .arg(QString::fromUtf8(members));
+}
+
+// The reader that builds no JSON document gives every text the layers and failures the document
+// reader gives it, and takes the texts the program writes itself.
+TEST(LayerJson, DirectReaderAgreesWithTheDocumentReader) {
+  TLayerData keil;
+  keil.Typ = ltVariabel;
+  keil.Dicke = 40;
+  keil.BSTData[0].GUID = QStringLiteral("{K}");
+  keil.BSTData[0].QNG_F1 = 0.3f;
+  keil.BSTData[0].QNG_Fract = 0.123456f;
+  keil.BSTData[0].QNG_NDAbweichung = QStringLiteral("Zeile\n\"zwei\"\t\\ä 😀");
+  keil.VariableInsolation = {{0, 120, 0.0001}, {2, 30, 17.25}};
+  TLayerData homogen;
+  homogen.Dicke = 0.000001f;
+  homogen.BSTData[0].GUID = QString(100, QLatin1Char('g'));  // cut to 80
+  const QString written = LayersToJSON({FullLayer(), keil, homogen});
+  TLayerList direct;
+  ASSERT_TRUE(ReadLayerJsonDirect(written, direct));
+  EXPECT_EQ(direct.size(), 3u);
+  ASSERT_TRUE(ReadLayerJsonDirect(QStringLiteral(
+      R"({"Layers": [{"Typ": "0", "D": "10.0", "B": "60", "A": "625", "V": "0", "BSTDATA": [{"GUID": "{E4D4}"}, {"GUID": ""}], "VARIABLEISOLATION": []}]})"), direct));
+
+  const QString texts[] = {
+      written,
+      LayersToJSON({}),
+      QStringLiteral(R"({"Layers": [{"Typ": "0", "D": "10.0", "B": "60", "A": "625", "V": "0", "BSTDATA": [{"GUID": "{E4D4}"}, {"GUID": ""}], "VARIABLEISOLATION": []}, {"Typ": "2", "D": "160.0", "B": "60", "A": "625", "V": "0", "BSTDATA": [{"GUID": "{76EC}"}, {"GUID": "{3840}"}], "VARIABLEISOLATION": []}]})"),
+      // numbers as JSON numbers and as texts of every kind
+      Layer(R"("BSTDATA": [{"GUID": "a", "QNGDATA": {"QNG_F1": 0.3, "QNG_F2": 2, "QNG_ND1": 40.0, "QNG_ND2": 40.5, "QNG_Fract": 0.000123456789012}}, {"GUID": 7}])").replace(QStringLiteral("\"15.0\""), QStringLiteral("12.5")),
+      QStringLiteral(R"({"Layers": [{"Typ": 3, "D": " 15.25 ", "B": "+60", "A": "$271", "V": "-5"}]})"),
+      QStringLiteral(R"({"Layers": [{"Typ": "7", "D": "1e2", "B": 60.5, "A": -625, "V": 1e1}]})"),
+      QStringLiteral(R"({"Layers": [{"Typ": "2", "D": "0012.50", "B": "9999999999", "A": "06", "V": "0", "X": [1, {"a": [true, false, null]}]}]})"),
+      QStringLiteral(R"({"Layers": [{"Typ": "-0", "D": "123456789012345678", "B": "", "A": "1.0", "V": "2147483647"}]})"),
+      // texts with escapes, unknown members at every level
+      Layer(R"("BSTDATA": [{"GUID": "\"\\\/\b\f\n\r\t\u00e4\u20AC", "QNGDATA": {"QNGBST": [{"QNG_GUID1": "\u0041", "X": 1}, 5], "QNG_F1": "1", "QNG_F2": "1", "QNG_ND1": "50", "QNG_ND2": "50", "QNG_Fract": "0", "QNG_ExistingLayer": "TRUE", "Y": {}}}, {"GUID": "", "Z": []}], "W": "x")"),
+      Layer(R"("BSTDATA": [{"GUID": "a", "QNGDATA": {"QNGBST": [7], "QNG_F1": 1, "QNG_F2": 1, "QNG_ND1": 1, "QNG_ND2": 1, "QNG_Fract": 1, "QNG_ExistingLayer": 1}}, {"GUID": "b"}, {"GUID": "c"}])"),
+      Layer(R"("BSTDATA": [{"GUID": "\ud83d\ude00"}, {"GUID": ""}])"),
+      Layer(R"("VARIABLEISOLATION": [{"Typ": "1", "D": "30", "A": "2.5"}, {}, 4, {"A": "n/a"}])"),
+      Layer(R"("VARIABLEISOLATION": {"Typ": 1})"),
+      // failures, also in a later layer and in the second entry
+      Layer(R"("BSTDATA": [{"GUID": "a"}, 3])"),
+      Layer(R"("BSTDATA": {"GUID": "a"})"),
+      Layer(R"("BSTDATA": [{"GUID": "a", "QNGDATA": 1}, {"GUID": ""}])"),
+      Layer(R"("BSTDATA": [{"GUID": "a", "QNGDATA": {"QNGBST": {}, "QNG_F1": 1}}, {"GUID": ""}])"),
+      Layer(R"("BSTDATA": [{"GUID": "a"}, {"GUID": "", "QNGDATA": {"QNG_F1": 1, "QNG_F2": 1, "QNG_ND1": 1, "QNG_Fract": 1}}])"),
+      QStringLiteral(R"({"Layers": [{"Typ": "0", "D": "1", "B": "1", "A": "1", "V": "0"}, {"D": "1"}, 5]})"),
+      QStringLiteral(R"({"Layers": [5]})"),
+      QStringLiteral(R"({"Layers": [{"V": "0", "A": "1", "B": "1"}]})"),
+      // a failure in a text that is no JSON after all, and texts that are none
+      QStringLiteral(R"({"Layers": [{"D": "1"}]} x)"),
+      QStringLiteral(R"({"Layers": [{"Typ": "0", "D": "1", "B": "1", "A": "1", "V": "0",}]})"),
+      QStringLiteral(R"({"Layers": [{"Typ": "0", "D": "1", "D": "2", "B": "1", "A": "1", "V": "0"}]})"),
+      QStringLiteral(R"({"Layers": [], "Layers": [{"Typ": "0", "D": "1", "B": "1", "A": "1", "V": "0"}]})"),
+      QStringLiteral(R"({"Layers": 5, "Andere": [1, 2]})"),
+      QStringLiteral("{\"Layers\": [{\"Typ\": \"0\", \"D\": \"1\", \"B\": \"1\", \"A\": \"1\", \"V\": \"0\", \"X\": ") +
+          QString(40, QLatin1Char('[')) + QString(40, QLatin1Char(']')) + QStringLiteral("}]}"),
+      QStringLiteral("\u00a0 {\"Layers\": []} \n"),
+      QStringLiteral(" \t\r\n"),
+      QString(),
+      QStringLiteral("kein json"),
+      QStringLiteral("[1, 2]"),
+      QStringLiteral("42"),
+      QStringLiteral("{\"Layers\": [{\"Typ\": \"0\", \"D\": \"1\", \"B\": \"1\", \"A\": \"1\", \"V\": \"0\", \"G\": \"\x01\"}]}"),
+      QStringLiteral(R"({"Layers": [{"Typ": "0", "D": 01, "B": "1", "A": "1", "V": "0"}]})"),
+  };
+  for (const QString& t : texts) EXPECT_EQ(AllAtOnce(t), ByDocument(t)) << t.toStdString();
+
+  // The delivered components.
+  const TLibTableLayout layout = LibraryLayouts::Bauteil();
+  const int memo = layout.FindField(QStringLiteral("BSTMemo"));
+  ASSERT_GE(memo, 0);
+  int read = 0;
+  for (const QVariantList& row : ReadDeliveredRows(layout, FixturePath(QStringLiteral("../../resources/DB/Bauteil.csv")))) {
+    const QString t = row.value(memo).toString();
+    EXPECT_TRUE(ReadLayerJsonDirect(t, direct)) << t.toStdString();
+    EXPECT_EQ(AllAtOnce(t), ByDocument(t)) << t.toStdString();
+    read += direct.empty() ? 0 : 1;
+  }
+  EXPECT_GT(read, 0);
+}
+
+// The layer fields' number conversions give exactly the general conversions' values.
+TEST(LayerJson, NumberConversionsAreTheGeneralOnes) {
+  std::mt19937_64 random(46);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 15);
+    QString t = QString::number(random() % 1000000000000000ULL).right(digits);
+    if (random() % 4 != 0) t.insert(1 + static_cast<int>(random() % static_cast<std::uint64_t>(t.size())), QLatin1Char('.'));
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    const double a = LayerNumberOfText(t, -1), b = StrToFloatDotDef(t, -1);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << t.toStdString();
+  }
+  for (const char* t : {"", " 7", "7 ", "+7", "-7", "$1F", "2147483647", "2147483648", "0x10", "1.5", "٣"})
+    EXPECT_EQ(LayerIntOfText(QString::fromUtf8(t), -1), StrToIntDef(QString::fromUtf8(t), -1)) << t;
+  const struct {
+    double v;
+    int expected;
+  } cases[] = {{40, 40}, {-3, -3}, {40.5, -1}, {2147483647.0, 2147483647}, {2147483648.0, -1}, {-2147483648.0, INT32_MIN}, {1e300, -1}, {-0.0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(LayerIntOfNumber(c.v, -1), c.expected) << c.v;
+  EXPECT_EQ(LayerIntOfNumber(std::nan(""), -1), -1);
 }
 
 TEST(LayerText, OlderLines) {

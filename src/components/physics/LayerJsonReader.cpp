@@ -1,0 +1,535 @@
+#include "components/physics/LayerJsonReader.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "shared/Exceptions.h"
+#include "shared/NumberFormat.h"
+
+void LayerJsonFehler(const QString& what) {
+  throw ECalcException(QStringLiteral("Der Schichtaufbau ist fehlerhaft: ") + what);
+}
+
+int LayerIntOfNumber(double d, int def) {
+  // Only integral values within the range of int (converting others to int is undefined).
+  if (!(d >= -2147483648.0 && d <= 2147483647.0)) return def;
+  const int i = static_cast<int>(d);
+  return static_cast<double>(i) == d ? i : def;
+}
+
+namespace {
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Digits with an optional fraction ("175", "0.035") of at most 15 significant digits and 22
+// decimals: the digits and the power of ten are exact doubles, so one division gives the correctly
+// rounded value, the one every exact conversion gives. Anything else is left to the general
+// conversion.
+std::optional<double> SimpleDecimal(QStringView t) {
+  std::uint64_t m = 0;
+  int digits = 0, significant = 0, fraction = -1;
+  for (const QChar ch : t) {
+    const char16_t c = ch.unicode();
+    if (IsDigit(c)) {
+      ++digits;
+      if ((m > 0 || c != u'0') && ++significant > 15) return std::nullopt;
+      m = m * 10 + static_cast<std::uint64_t>(c - u'0');
+      if (fraction >= 0 && ++fraction > 22) return std::nullopt;
+    } else if (c == u'.' && fraction < 0 && digits > 0) {
+      fraction = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || fraction == 0) return std::nullopt;
+  const double v = static_cast<double>(m);
+  return fraction > 0 ? v / kPow10[fraction] : v;
+}
+
+}  // namespace
+
+double LayerNumberOfText(QStringView text, double def) {
+  if (const auto v = SimpleDecimal(text)) return *v;
+  return StrToFloatDotDef(text.toString(), def);
+}
+
+int LayerIntOfText(QStringView text, int def) {
+  if (!text.isEmpty() && text.size() <= 9) {
+    int v = 0;
+    bool digits = true;
+    for (const QChar ch : text) {
+      if (!IsDigit(ch.unicode())) {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (ch.unicode() - u'0');
+    }
+    if (digits) return v;
+  }
+  return StrToIntDef(text.toString(), def);
+}
+
+namespace {
+
+// Thrown when the text is outside what this reader takes.
+struct TAndererLeser {};
+
+enum class TArt : std::uint8_t { Null, Bool, Zahl, Text, Objekt, Feld };
+
+// One value as read. A text without escapes stays a view into the memo.
+struct TWert {
+  TArt Art = TArt::Null;
+  bool B = false;
+  double Zahl = 0;
+  QStringView Text;
+  QString Eigen;  // the decoded characters of a text with escapes
+};
+
+// What the layer fields read of a value (the conversions of the general reader).
+QString TextOf(const TWert& w) { return w.Art == TArt::Text ? w.Text.toString() : QString(); }
+double NumberOf(const TWert& w, double def) {
+  if (w.Art == TArt::Zahl) return w.Zahl;
+  if (w.Art == TArt::Text) return LayerNumberOfText(w.Text, def);
+  return def;
+}
+int IntOf(const TWert& w, int def) {
+  if (w.Art == TArt::Zahl) return LayerIntOfNumber(w.Zahl, def);
+  if (w.Art == TArt::Text) return LayerIntOfText(w.Text, def);
+  return def;
+}
+bool BoolOf(const TWert& w) { return w.Art == TArt::Bool ? w.B : TextOf(w).toLower() == QStringLiteral("true"); }
+
+// A JSON number token (checked against the grammar) as the general reader's JSON parser gives it;
+// negative, exponent and long numbers are left to it.
+std::optional<double> JsonNumber(QStringView token) {
+  if (token.startsWith(u'-')) return std::nullopt;
+  return SimpleDecimal(token);
+}
+
+constexpr int kTiefe = 32;  // nesting taken here
+
+class TLeser {
+public:
+  explicit TLeser(QStringView s) : p(s.utf16()), e(s.utf16() + s.size()) {}
+
+  [[noreturn]] static void Anders() { throw TAndererLeser{}; }
+
+  void Ws() {
+    while (p < e && (*p == u' ' || *p == u'\n' || *p == u'\r' || *p == u'\t')) ++p;
+  }
+  bool Ist(char16_t c) {
+    Ws();
+    if (p < e && *p == c) {
+      ++p;
+      return true;
+    }
+    return false;
+  }
+  void Erwarte(char16_t c) {
+    if (!Ist(c)) Anders();
+  }
+  char16_t Naechstes() {
+    Ws();
+    return p < e ? *p : u'\0';
+  }
+  bool AmEnde() {
+    Ws();
+    return p == e;
+  }
+
+  // The members of an object; `member(key)` reads the member's value.
+  template <typename F>
+  void Objekt(F&& member) {
+    Erwarte(u'{');
+    if (Ist(u'}')) return;
+    do {
+      QStringView key;
+      QString eigen;
+      String(key, eigen);
+      Erwarte(u':');
+      member(key);
+    } while (Ist(u','));
+    Erwarte(u'}');
+  }
+  // The elements of an array; `element(index)` reads the element.
+  template <typename F>
+  void Feld(F&& element) {
+    Erwarte(u'[');
+    if (Ist(u']')) return;
+    int i = 0;
+    do {
+      element(i++);
+    } while (Ist(u','));
+    Erwarte(u']');
+  }
+
+  // Any value; objects and arrays are checked and passed over.
+  void Wert(TWert& w, int tiefe) {
+    if (tiefe > kTiefe) Anders();
+    switch (Naechstes()) {
+      case u'"':
+        w.Art = TArt::Text;
+        String(w.Text, w.Eigen);
+        return;
+      case u'{':
+        w.Art = TArt::Objekt;
+        Objekt([&](QStringView) { Uebergehe(tiefe + 1); });
+        return;
+      case u'[':
+        w.Art = TArt::Feld;
+        Feld([&](int) { Uebergehe(tiefe + 1); });
+        return;
+      case u't':
+        Literal(u"true");
+        w.Art = TArt::Bool;
+        w.B = true;
+        return;
+      case u'f':
+        Literal(u"false");
+        w.Art = TArt::Bool;
+        w.B = false;
+        return;
+      case u'n':
+        Literal(u"null");
+        w.Art = TArt::Null;
+        return;
+      default:
+        Number(w);
+    }
+  }
+  void Uebergehe(int tiefe) {
+    TWert w;
+    Wert(w, tiefe);
+  }
+
+private:
+  void Literal(QStringView word) {
+    if (e - p < word.size() || QStringView(p, word.size()) != word) Anders();
+    p += word.size();
+  }
+
+  void Number(TWert& w) {
+    const char16_t* s = p;
+    if (p < e && *p == u'-') ++p;
+    if (p < e && *p == u'0') {
+      ++p;
+    } else if (p < e && *p >= u'1' && *p <= u'9') {
+      while (p < e && IsDigit(*p)) ++p;
+    } else {
+      Anders();
+    }
+    if (p < e && *p == u'.') {
+      ++p;
+      if (!(p < e && IsDigit(*p))) Anders();
+      while (p < e && IsDigit(*p)) ++p;
+    }
+    if (p < e && (*p == u'e' || *p == u'E')) {
+      ++p;
+      if (p < e && (*p == u'+' || *p == u'-')) ++p;
+      if (!(p < e && IsDigit(*p))) Anders();
+      while (p < e && IsDigit(*p)) ++p;
+    }
+    const auto v = JsonNumber(QStringView(s, p - s));
+    if (!v) Anders();
+    w.Art = TArt::Zahl;
+    w.Zahl = *v;
+  }
+
+  static bool Hoch(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+  static bool Tief(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+  // One plain character of a text at p (a surrogate pair counts as one); returns its length.
+  qsizetype Zeichen() const {
+    const char16_t c = *p;
+    if (c < 0x20) Anders();
+    if (Hoch(c)) {
+      if (p + 1 < e && Tief(p[1])) return 2;
+      Anders();
+    }
+    if (Tief(c)) Anders();
+    return 1;
+  }
+
+  void String(QStringView& view, QString& eigen) {
+    Erwarte(u'"');
+    const char16_t* start = p;
+    while (p < e && *p != u'"' && *p != u'\\') p += Zeichen();
+    if (p >= e) Anders();
+    if (*p == u'"') {
+      view = QStringView(start, p - start);
+      ++p;
+      return;
+    }
+    eigen = QStringView(start, p - start).toString();
+    while (p < e && *p != u'"') {
+      if (*p != u'\\') {
+        const qsizetype n = Zeichen();
+        eigen.append(QStringView(p, n));
+        p += n;
+        continue;
+      }
+      if (++p >= e) Anders();
+      switch (*p) {
+        case u'"': eigen += QLatin1Char('"'); break;
+        case u'\\': eigen += QLatin1Char('\\'); break;
+        case u'/': eigen += QLatin1Char('/'); break;
+        case u'b': eigen += QLatin1Char('\b'); break;
+        case u'f': eigen += QLatin1Char('\f'); break;
+        case u'n': eigen += QLatin1Char('\n'); break;
+        case u'r': eigen += QLatin1Char('\r'); break;
+        case u't': eigen += QLatin1Char('\t'); break;
+        case u'u': {
+          if (e - p < 5) Anders();
+          char16_t v = 0;
+          for (int i = 1; i <= 4; ++i) {
+            const char16_t h = p[i];
+            const int d = IsDigit(h) ? h - u'0' : h >= u'a' && h <= u'f' ? h - u'a' + 10 : h >= u'A' && h <= u'F' ? h - u'A' + 10 : -1;
+            if (d < 0) Anders();
+            v = static_cast<char16_t>(v * 16 + d);
+          }
+          if (v == 0 || Hoch(v) || Tief(v)) Anders();  // escaped NULs and surrogates: the general reader's
+          eigen += QChar(v);
+          p += 4;
+          break;
+        }
+        default:
+          Anders();
+      }
+      ++p;
+    }
+    if (p >= e) Anders();
+    ++p;
+    view = eigen;
+  }
+
+  const char16_t* p;
+  const char16_t* e;
+};
+
+// A member read once; a second one of the same name goes to the general reader.
+void Einmal(bool& gelesen) {
+  if (gelesen) TLeser::Anders();
+  gelesen = true;
+}
+
+// What a material entry held, for the failures in the order the general reader checks.
+struct TEintragStand {
+  bool GUID = false, QNG = false, QNGBSTLeer = false, F1 = false, F2 = false, ND1 = false, ND2 = false,
+       Fract = false;
+};
+
+class TLayerLeser {
+public:
+  explicit TLayerLeser(QStringView json) : m_l(json) {}
+
+  void Lies(TLayerList& layers) {
+    bool gelesen = false;
+    m_l.Objekt([&](QStringView key) {
+      if (key != u"Layers") return m_l.Uebergehe(1);
+      Einmal(gelesen);
+      if (m_l.Naechstes() != u'[') return m_l.Uebergehe(1);
+      m_l.Feld([&](int) {
+        layers.emplace_back();
+        Layer(layers.back());
+      });
+    });
+    if (!m_l.AmEnde()) TLeser::Anders();
+    if (!m_fehler.isEmpty()) LayerJsonFehler(m_fehler);
+  }
+
+private:
+  void Fehler(const QString& what) {
+    if (m_fehler.isEmpty()) m_fehler = what;
+  }
+  static QString Fehlt(const char* key) { return QStringLiteral("Eintrag \"%1\" fehlt.").arg(QLatin1String(key)); }
+
+  void Layer(TLayerData& layer) {
+    if (m_l.Naechstes() != u'{') {  // read as an empty object
+      m_l.Uebergehe(2);
+      Fehler(Fehlt("Typ"));
+      return;
+    }
+    bool typ = false, d = false, b = false, a = false, v = false, bstdata = false, keile = false;
+    int eintraege = 0;
+    std::array<TEintragStand, 2> stand;
+    TWert w;
+    m_l.Objekt([&](QStringView key) {
+      auto scalar = [&](bool& gelesen) {
+        Einmal(gelesen);
+        w = TWert{};
+        m_l.Wert(w, 3);
+      };
+      if (key == u"Typ") {
+        scalar(typ);
+        const int t = IntOf(w, 0);
+        layer.Typ = t >= 0 && t <= ltThermischeGrenze ? static_cast<TLayerTyp>(t) : ltHomogen;
+      } else if (key == u"D") {
+        scalar(d);
+        layer.Dicke = static_cast<float>(NumberOf(w, 0));
+      } else if (key == u"B") {
+        scalar(b);
+        layer.Breite = IntOf(w, 60);
+      } else if (key == u"A") {
+        scalar(a);
+        layer.Abstand = IntOf(w, 625);
+      } else if (key == u"V") {
+        scalar(v);
+        layer.Versatz = IntOf(w, 0);
+      } else if (key == u"BSTDATA") {
+        Einmal(bstdata);
+        if (m_l.Naechstes() != u'[') return m_l.Uebergehe(3);
+        m_l.Feld([&](int i) {
+          ++eintraege;
+          if (i >= 2) return m_l.Uebergehe(4);
+          Eintrag(layer.BSTData[static_cast<size_t>(i)], stand[static_cast<size_t>(i)]);
+        });
+      } else if (key == u"VARIABLEISOLATION") {
+        Einmal(keile);
+        if (m_l.Naechstes() != u'[') return m_l.Uebergehe(3);
+        m_l.Feld([&](int) {
+          layer.VariableInsolation.push_back(Keil());
+        });
+      } else {
+        m_l.Uebergehe(3);
+      }
+    });
+    // The failures in the general reader's order.
+    if (!typ) return Fehler(Fehlt("Typ"));
+    if (!d) return Fehler(Fehlt("D"));
+    if (!b) return Fehler(Fehlt("B"));
+    if (!a) return Fehler(Fehlt("A"));
+    if (!v) return Fehler(Fehlt("V"));
+    if (!bstdata) return;
+    if (eintraege < 2) return Fehler(QStringLiteral("Eintrag \"BSTDATA\" ist unvollständig."));
+    for (const TEintragStand& s : stand) {
+      if (!s.GUID) return Fehler(Fehlt("GUID"));
+      if (!s.QNG) continue;
+      if (s.QNGBSTLeer) return Fehler(QStringLiteral("Eintrag \"QNGBST\" ist leer."));
+      if (!s.F1) return Fehler(Fehlt("QNG_F1"));
+      if (!s.F2) return Fehler(Fehlt("QNG_F2"));
+      if (!s.ND1) return Fehler(Fehlt("QNG_ND1"));
+      if (!s.ND2) return Fehler(Fehlt("QNG_ND2"));
+      if (!s.Fract) return Fehler(Fehlt("QNG_Fract"));
+    }
+  }
+
+  void Eintrag(TBSTData& e, TEintragStand& s) {
+    if (m_l.Naechstes() != u'{') return m_l.Uebergehe(5);  // an empty object: no GUID
+    TWert w;
+    auto scalar = [&](bool& gelesen, int tiefe) {
+      Einmal(gelesen);
+      w = TWert{};
+      m_l.Wert(w, tiefe);
+    };
+    m_l.Objekt([&](QStringView key) {
+      if (key == u"GUID") {
+        scalar(s.GUID, 5);
+        e.GUID = CutText(TextOf(w), 80);
+        return;
+      }
+      if (key != u"QNGDATA") return m_l.Uebergehe(5);
+      Einmal(s.QNG);
+      if (m_l.Naechstes() != u'{') return m_l.Uebergehe(5);  // an empty object: QNG_F1 is missing
+      bool bst = false, abweichung = false, bestand = false;
+      m_l.Objekt([&](QStringView k) {
+        if (k == u"QNGBST") {
+          Einmal(bst);
+          s.QNGBSTLeer = true;
+          if (m_l.Naechstes() != u'[') return m_l.Uebergehe(7);
+          m_l.Feld([&](int i) {
+            s.QNGBSTLeer = false;
+            if (i > 0 || m_l.Naechstes() != u'{') return m_l.Uebergehe(8);
+            bool g1 = false, g2 = false;
+            m_l.Objekt([&](QStringView g) {
+              if (g == u"QNG_GUID1") {
+                scalar(g1, 9);
+                e.QNG_GUID1 = CutText(TextOf(w), 80);
+              } else if (g == u"QNG_GUID2") {
+                scalar(g2, 9);
+                e.QNG_GUID2 = CutText(TextOf(w), 80);
+              } else {
+                m_l.Uebergehe(9);
+              }
+            });
+          });
+        } else if (k == u"QNG_F1") {
+          scalar(s.F1, 7);
+          e.QNG_F1 = static_cast<float>(NumberOf(w, 1));
+        } else if (k == u"QNG_F2") {
+          scalar(s.F2, 7);
+          e.QNG_F2 = static_cast<float>(NumberOf(w, 1));
+        } else if (k == u"QNG_ND1") {
+          scalar(s.ND1, 7);
+          e.QNG_ND1 = IntOf(w, 50);
+        } else if (k == u"QNG_ND2") {
+          scalar(s.ND2, 7);
+          e.QNG_ND2 = IntOf(w, 50);
+        } else if (k == u"QNG_Fract") {
+          scalar(s.Fract, 7);
+          e.QNG_Fract = static_cast<float>(NumberOf(w, 0));
+        } else if (k == u"QNG_NDAbweichung") {
+          scalar(abweichung, 7);
+          e.QNG_NDAbweichung = CutText(TextOf(w), 120);
+        } else if (k == u"QNG_ExistingLayer") {
+          scalar(bestand, 7);
+          e.QNG_ExistingLayer = BoolOf(w);
+        } else {
+          m_l.Uebergehe(7);
+        }
+      });
+    });
+  }
+
+  TBSTKeil Keil() {
+    TBSTKeil k;
+    k.A = 1;  // a piece without an area counts as 1 m²
+    if (m_l.Naechstes() != u'{') {
+      m_l.Uebergehe(4);
+      return k;
+    }
+    bool typ = false, d = false, a = false;
+    TWert w;
+    auto scalar = [&](bool& gelesen) {
+      Einmal(gelesen);
+      w = TWert{};
+      m_l.Wert(w, 5);
+    };
+    m_l.Objekt([&](QStringView key) {
+      if (key == u"Typ") {
+        scalar(typ);
+        k.Typ = IntOf(w, 0);
+      } else if (key == u"D") {
+        scalar(d);
+        k.D = IntOf(w, 0);
+      } else if (key == u"A") {
+        scalar(a);
+        k.A = NumberOf(w, 1);
+      } else {
+        m_l.Uebergehe(5);
+      }
+    });
+    return k;
+  }
+
+  TLeser m_l;
+  QString m_fehler;  // the first failure, raised once the whole text is read
+};
+
+}  // namespace
+
+bool ReadLayerJsonDirect(QStringView json, TLayerList& layers) {
+  layers.clear();
+  if (json.trimmed().isEmpty()) return true;  // no layers
+  TLayerLeser leser(json);
+  try {
+    leser.Lies(layers);
+  } catch (const TAndererLeser&) {
+    layers.clear();
+    return false;
+  }
+  return true;
+}
