@@ -1,4 +1,5 @@
 #include "app/certificate/CertificateWriters.h"
+#include "canvas/PngEncoder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -64,10 +65,7 @@ TChapterWriter ScaleWriter(TScale draw) {
     in.zulVerfuegbar = !ZulQpFehlt(r);
     in.zulGrund = in.zulVerfuegbar ? QString() : ZulQpGrundSatz(r);
     in.Resource = [](const QString& rel) { return ResourceFile(rel); };
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    draw(in).save(&buffer, "PNG");
+    const QByteArray png = canvas::EncodePng(draw(in));
     A.InsertMetafile(QStringLiteral("png"), true, TAusgabeWriter::CMtoTWIPS(17), 0, &png);
     A.GotoDocEnd();
     A.TAddX();

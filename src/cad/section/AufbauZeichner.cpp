@@ -1,4 +1,5 @@
 #include "cad/section/AufbauZeichner.h"
+#include "canvas/PngEncoder.h"
 
 #include <QBuffer>
 
@@ -16,8 +17,5 @@ void TQufAufbauZeichner::Zeichne(const TAufbauZeichenOptionen& o, const std::vec
     dl.AddSchicht(s.S, s.P, s.Dicke / 10.0, s.Breite / 10.0, TColor(s.Color), s.Schraffur, s.Faktor1, s.Faktor2);
   dl.CreateFigure();
   Picture = dl.Bitmap();
-  Png.clear();
-  QBuffer buffer(&Png);
-  buffer.open(QIODevice::WriteOnly);
-  Picture.save(&buffer, "PNG");
+  Png = canvas::EncodePng(Picture);
 }

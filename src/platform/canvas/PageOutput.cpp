@@ -1,4 +1,5 @@
 #include "canvas/PageOutput.h"
+#include "canvas/PngEncoder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -93,12 +94,6 @@ QImage PageToImage(const TPageCanvas& page, double dotsPerMm) {
   return img;
 }
 
-QByteArray PageToPng(const TPageCanvas& page, double dotsPerMm) {
-  QByteArray out;
-  QBuffer buffer(&out);
-  buffer.open(QIODevice::WriteOnly);
-  PageToImage(page, dotsPerMm).save(&buffer, "PNG");
-  return out;
-}
+QByteArray PageToPng(const TPageCanvas& page, double dotsPerMm) { return EncodePng(PageToImage(page, dotsPerMm)); }
 
 }  // namespace canvas

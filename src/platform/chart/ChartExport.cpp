@@ -1,4 +1,5 @@
 #include "chart/ChartExport.h"
+#include "canvas/PngEncoder.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -29,13 +30,7 @@ QImage RenderReportBitmap(const TChart& chart, double heightFactor, const TRende
   return image;
 }
 
-QByteArray ImageToPng(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
+QByteArray ImageToPng(const QImage& image) { return canvas::EncodePng(image); }
 
 QByteArray RenderSvg(const TChart& chart, const TRenderOptions& options) {
   QByteArray bytes;

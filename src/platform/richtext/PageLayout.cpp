@@ -137,7 +137,13 @@ int TPageLayout::PageOffset() const {
 
 int TPageLayout::Layout() {
   PrepareDocument(doc_.Body(), TwToPt(doc_.Page.ContentWidthTw()), TwToPt(doc_.Page.ContentHeightTw()));
-  for (QTextTable* t : AllTables(doc_.Body())) FitColumnsToWords(*t);
+  {
+    // One edit for all tables: each new width alone would lay the document out again.
+    QTextCursor widths(doc_.Body());
+    widths.beginEditBlock();
+    for (QTextTable* t : AllTables(doc_.Body())) FitColumnsToWords(*t);
+    widths.endEditBlock();
+  }
   // Breaks set for kept tables by an earlier layout are taken back first.
   for (QTextTable* t : AllTables(doc_.Body())) {
     QTextTableFormat f = t->format();

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "calc/driver/CalcStores.h"
+#include "canvas/PngEncoder.h"
 #include "kernel/model/KernelBuilding.h"
 #include "project/state/ProjektZustand.h"
 #include "report/nonresidential/NWGKapitel.h"
@@ -68,11 +69,7 @@ QByteArray PictureAsPng(const QVariant& value) {
   if (bytes.isEmpty()) return {};
   QImage img;
   if (!img.loadFromData(bytes) || img.isNull()) return {};
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  img.save(&buffer, "PNG");
-  return png;
+  return canvas::EncodePng(img);
 }
 
 QStringList ParameterListe(TAusgabe& A) { return A.Zustand().BauteilKontext.ParameterListe; }

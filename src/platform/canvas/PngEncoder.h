@@ -1,0 +1,17 @@
+#pragma once
+// PNG files of the pictures a report draws (diagrams, scales, pages at print resolution). Qt's
+// writer tries every row filter of libpng on every row, which made the pictures of one report cost
+// more than writing its text; this writer takes one cheap filter and gives the same pixels back
+// when read.
+
+#include <QByteArray>
+
+class QImage;
+
+namespace canvas {
+
+// The picture as a PNG file: 8-bit RGB, or RGBA when the image's format has alpha, with its
+// resolution. Indexed, grey, 16-bit and tagged images (text, colour space) go through Qt's writer.
+QByteArray EncodePng(const QImage& image);
+
+}  // namespace canvas

@@ -1,0 +1,60 @@
+#include "canvas/PngEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+using namespace canvas;
+
+namespace {
+
+// A drawn picture with areas of one colour, anti-aliased edges, random noise and, where the
+// format has alpha, translucent pixels.
+QImage Picture(QImage::Format format) {
+  QImage img(97, 61, format);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(30, 120, 200, 140));
+  p.drawEllipse(QRectF(5.5, 4.5, 60, 40));
+  p.drawText(QPointF(10, 55), QStringLiteral("Qp 48,3"));
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(QRect(70, 0, 27, 20), QColor(255, 0, 0, 0));
+  p.end();
+  QRandomGenerator noise(7);
+  for (int x = 70; x < 97; ++x) img.setPixel(x, 40, noise.generate() | 0xff000000u);
+  img.setDotsPerMeterX(11811);
+  img.setDotsPerMeterY(5906);
+  return img;
+}
+
+}  // namespace
+
+TEST(PngEncoder, GivesThePixelsAndResolutionBackForEveryFormat) {
+  for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32, QImage::Format_RGB32,
+                                      QImage::Format_RGB888, QImage::Format_RGBA8888, QImage::Format_Indexed8}) {
+    SCOPED_TRACE(int(format));
+    const QImage source = format == QImage::Format_Indexed8 ? Picture(QImage::Format_RGB32).convertToFormat(format) : Picture(format);
+    const QByteArray png = EncodePng(source);
+    ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(png, "PNG"));
+    // What Qt's own writer gives back is the reference: premultiplied pixels come back unpremultiplied.
+    QImage expected;
+    {
+      QByteArray qt;
+      QBuffer buffer(&qt);
+      buffer.open(QIODevice::WriteOnly);
+      ASSERT_TRUE(source.save(&buffer, "PNG"));
+      ASSERT_TRUE(expected.loadFromData(qt, "PNG"));
+    }
+    EXPECT_EQ(back.hasAlphaChannel(), expected.hasAlphaChannel());
+    EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(back.dotsPerMeterX(), 11811);
+    EXPECT_EQ(back.dotsPerMeterY(), 5906);
+  }
+  EXPECT_TRUE(EncodePng(QImage()).isEmpty());
+}
