@@ -4,7 +4,8 @@
 // mean U-values (Anlage 3), the factors of §§ 15, 18, 50 and 51. Each value names its source
 // beside the data (ReferenceValues.cpp). Anlage 1 rows 1.1 to 5, Anlage 2 rows 1.1 to 1.7 and
 // Anlage 3 were compared with the consolidated text of the law (buzer.de, GEG Anlagen, as amended
-// 16.10.2023); Anlage 2 rows 1.8 to 1.14 were not.
+// 16.10.2023); Anlage 2 rows 1.8 to 1.14 with the text of 2020 (GitHub bundestag/gesetze,
+// g/geg/index.md, commit 5710c0a68afaf4ee45f127210247e9e6940126ae, "Anlage 2").
 //
 // Reference kinds as the program hands them to the kernel ("iReferenceKind"):
 //   elements: 0 no reference value (the element keeps its own U-value), 1 outside wall / ceiling
