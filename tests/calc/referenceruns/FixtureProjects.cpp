@@ -91,16 +91,27 @@ void Window(TPrjTables2& t, int id, const QString& name, int element, int aufbau
 // Wizard choices of the heating generator.
 constexpr int kGasBrennwert = 4, kWaermepumpe = 8, kWPLuft = 0;
 
+// Whether zone row `r` needs hot water: a residential zone heated by a static system, a
+// non-residential zone with a hot-water profile or its own hot-water values.
+bool NeedsHotWater(const TMemTable& z, int r, bool residential) {
+  auto value = [&](const char* field) { return z.RowValue(r, z.FieldByName(QString::fromLatin1(field)).Index()); };
+  if (residential) return value("StaticSystem").toInt() == 1 || value("StaticSystem").toInt() == 3;
+  return value("DHWProfile").toString() != QLatin1String("dhw00_NoDemand") || value("UseDHWProfile").toBool();
+}
+
 // Services as the services wizard writes them: a heating generator (wizard choice `eh`, heat-pump
-// kind `wpPos`; a heat pump heats through floor heating) heating every zone, and hot water for every
-// zone from that generator through a central storage with circulation.
+// kind `wpPos`; a heat pump heats through floor heating) heating every zone, and, when a zone needs
+// hot water, hot water for the zones that need it from that generator through a central storage
+// with circulation (the consultant checks those zones in the wizard's hot-water list).
 void Services(TPrjTables2& t, bool residential, int eh, int wpPos = 1) {
   int next = 500;
   TAssistentTabellen tables{t.EnergieTabelle, t.CalcEnergieTabelle, t.ZonenLookup1, 1, 0, [&next] { return next++; }, {}};
-  QList<TZonenWahl> zones;
-  for (int r = 0; r < t.ZonenTabelle.RecordCount(); ++r)
+  QList<TZonenWahl> zones, hotWaterZones;
+  for (int r = 0; r < t.ZonenTabelle.RecordCount(); ++r) {
     zones.append({t.ZonenTabelle.RowValue(r, t.ZonenTabelle.FieldByName(QStringLiteral("ID")).Index()).toInt(),
                   t.ZonenTabelle.RowValue(r, t.ZonenTabelle.FieldByName(QStringLiteral("Bezeichnung")).Index()).toString(), true});
+    if (NeedsHotWater(t.ZonenTabelle, r, residential)) hotWaterZones.append(zones.last());
+  }
   TAssistentAuswahl h;
   h.Modus = amH;
   h.Wohngebaeude = residential;
@@ -111,6 +122,7 @@ void Services(TPrjTables2& t, bool residential, int eh, int wpPos = 1) {
   h.EEHZone = zones.first().Tag;
   h.ZonenH = zones;
   ErzeugeKomponenten(h, tables);
+  if (hotWaterZones.isEmpty()) return;
   const int generator = t.CalcEnergieTabelle.Lookup(QStringLiteral("Bezeichnung"), {QStringLiteral("H - Erzeuger")}, QStringLiteral("ID")).toInt();
   TAssistentAuswahl w;
   w.Modus = amTW;
@@ -121,7 +133,7 @@ void Services(TPrjTables2& t, bool residential, int eh, int wpPos = 1) {
   w.IDErzeugerTW = generator;
   w.Zirkulation = true;
   w.EEHZone = zones.first().Tag;
-  w.ZonenTW = zones;
+  w.ZonenTW = hotWaterZones;
   ErzeugeKomponenten(w, tables);
 }
 
@@ -162,7 +174,8 @@ void WriteHouse(const QString& file, const QString& id, const QString& title, in
 }
 
 // Office building of ten zones with their standard use profiles, storeys of 3,5 m; each zone
-// has an outer wall with a window, a share of the flat roof and of the floor slab.
+// has an outer wall with a window, a share of the flat roof and of the floor slab. The zones keep
+// the hot-water profile "kein Trinkwarmwasserbedarf", so the building has no hot-water services.
 void WriteOffice(const QString& file, const QString& projectId, const QString& title) {
   TFixture f(prjNWG, projectId, title);
   TPrjTables2& t = f.Variant(0, QStringLiteral("Stammdaten"), 3.5);

@@ -53,6 +53,8 @@ TEST(OfficeReference, ReferenceServicesAllowedPrimaryEnergyAndVerdictInEveryEdit
     project.Daten.Optionen.GEGMode = law.gegMode;
     const TProofRun run = CalculateProofRun(project, 0);
     ASSERT_TRUE(run.building && run.reference) << run.lines.join("\n").toStdString();
+    // The office has no hot-water demand and no hot-water transfers: no zone is warned of one.
+    for (const QString& line : run.lines) EXPECT_FALSE(line.contains(QStringLiteral("keinen Bedarf für TW"))) << line.toStdString();
     {
       const kernel::TDIN18599Building& ref = *run.reference;
       for (const TZoneCase& z : kZones) {
