@@ -456,7 +456,8 @@ QVariant TTableValueCatalogue::ZoneValue(int code, int id, int varNr) const {
   if (code == 1015) return 0;
   if (code == 1016) return Num(z.U.Total);
   if (code >= 1017 && code <= 1021) {
-    const double f[] = {z.F.StaticHeating, z.F.AirCooling, z.F.AirHeating, z.F.Humidification, z.F.StaticCooling};
+    // Air heating: the second and the third heating part, as in the building's values.
+    const double f[] = {z.F.StaticHeating, z.F.AirCooling, z.F.AirHeating + z.F.VentHeating, z.F.Humidification, z.F.StaticCooling};
     return Num(f[code - 1017]);
   }
   // The kernel keeps no primary energy of a zone (codes 1010, 1022 to 1026).

@@ -7,6 +7,7 @@
 
 #include <QTextCursor>
 #include <QTextTable>
+#include <tuple>
 
 #include "calc/economics/VerbrauchRechnung.h"
 #include "components/physics/FensterTabellen.h"
@@ -312,10 +313,10 @@ TEST(TableValueCatalogue, CarriersConsumptionAndRoadmapFactor) {
   EXPECT_EQ(column(12, 1001, 1, 0).first, QStringList());
 }
 
-// The annual final energy of the five services adds every heating part and the heating's auxiliary
-// energy once: Wh already holds the residential ventilation's fans, which air heating does not add
-// again, and the third heating part counts with air heating as in the months.
-TEST(TableValueCatalogue, AnnualServicesCountTheResidentialFansOnce) {
+// The final energy of the five services adds every heating part and the heating's auxiliary energy
+// once: Wh already holds the residential ventilation's fans, which air heating does not add again,
+// and the third heating part counts with air heating as in the months, for the building and a zone.
+TEST(TableValueCatalogue, ServicesCountEachHeatingPartAndTheFansOnce) {
   auto stores = std::make_unique<TCalcStores>();
   stores->m_Building[0] = kernel::TDIN18599Building::New(nullptr);
   kernel::TKernelObject& r = stores->m_Building[0]->Sub(QStringLiteral("Results"));
@@ -339,4 +340,28 @@ TEST(TableValueCatalogue, AnnualServicesCountTheResidentialFansOnce) {
   double heating = 0;
   for (int code = 1017; code <= 1021; ++code) heating += value(code);
   EXPECT_DOUBLE_EQ(heating, 1000.0 + 200.0 + 50.0 + 300.0 + 400.0);
+
+  // A zone's air heating holds its second and third heating parts, each with its auxiliary energy.
+  TPrjTables2 tables;
+  tables.ZonenTabelle.Append();
+  tables.ZonenTabelle.FieldByName(QStringLiteral("ID")).SetAsInteger(5);
+  tables.ZonenTabelle.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Büro"));
+  tables.ZonenTabelle.Post();
+  const kernel::TKernelObjectPtr zone = stores->m_Building[0]->AddZone(QStringLiteral("z_5"), QStringLiteral("Büro"));
+  for (const auto& [part, f, aux] : {std::tuple{"H1", 600.0, 10.0}, {"H2", 120.0, 5.0}, {"H3", 30.0, 2.0}}) {
+    zone->Sub(QString::fromLatin1(part)).SetResultSingle(QStringLiteral("ff"), f);
+    zone->Sub(QString::fromLatin1(part)).SetResultSingle(QStringLiteral("fAux"), aux);
+  }
+  c.Base.NonResidential = true;
+  c.Base.Tables = [&tables](int) { return &tables; };
+  const TTableValueCatalogue zones(c);
+  auto zoneValue = [&](int code) {
+    QStringList labels;
+    QVariantList values;
+    for (int i = zones.GetTableRowInfo(trtZonen, 0, 0, labels); i > 0; --i) values.append(QVariant());
+    zones.GetTableCellValue(trtZonen, code, 0, 0, values);
+    return values.value(0).toDouble();
+  };
+  EXPECT_DOUBLE_EQ(zoneValue(1017), 610.0);
+  EXPECT_DOUBLE_EQ(zoneValue(1019), 125.0 + 32.0);
 }
