@@ -327,14 +327,16 @@ TEST(TableValueCatalogue, ServicesCountEachHeatingPartAndTheFansOnce) {
   c.Base.Stores = stores.get();
   c.Variants = {{0, true}};
   c.Heading = [](int v) { return QStringLiteral("V%1").arg(v); };
-  const TTableValueCatalogue cat(c);
-  auto value = [&](int code) {
+  // The first row's value of `code` in the rows of `rowType`.
+  auto first = [](const TTableValueCatalogue& cat, int rowType, int code) {
     QStringList labels;
     QVariantList values;
-    for (int i = cat.GetTableRowInfo(trtVarianten, 0, 0, labels); i > 0; --i) values.append(QVariant());
-    cat.GetTableCellValue(trtVarianten, code, 0, 0, values);
+    for (int i = cat.GetTableRowInfo(rowType, 0, 0, labels); i > 0; --i) values.append(QVariant());
+    cat.GetTableCellValue(rowType, code, 0, 0, values);
     return values.value(0).toDouble();
   };
+  const TTableValueCatalogue cat(c);
+  auto value = [&](int code) { return first(cat, trtVarianten, code); };
   EXPECT_DOUBLE_EQ(value(1017), 1000.0 + 300.0);  // first heating part with all of Wh
   EXPECT_DOUBLE_EQ(value(1019), 200.0 + 50.0);
   double heating = 0;
@@ -355,13 +357,6 @@ TEST(TableValueCatalogue, ServicesCountEachHeatingPartAndTheFansOnce) {
   c.Base.NonResidential = true;
   c.Base.Tables = [&tables](int) { return &tables; };
   const TTableValueCatalogue zones(c);
-  auto zoneValue = [&](int code) {
-    QStringList labels;
-    QVariantList values;
-    for (int i = zones.GetTableRowInfo(trtZonen, 0, 0, labels); i > 0; --i) values.append(QVariant());
-    zones.GetTableCellValue(trtZonen, code, 0, 0, values);
-    return values.value(0).toDouble();
-  };
-  EXPECT_DOUBLE_EQ(zoneValue(1017), 610.0);
-  EXPECT_DOUBLE_EQ(zoneValue(1019), 125.0 + 32.0);
+  EXPECT_DOUBLE_EQ(first(zones, trtZonen, 1017), 610.0);
+  EXPECT_DOUBLE_EQ(first(zones, trtZonen, 1019), 125.0 + 32.0);
 }
