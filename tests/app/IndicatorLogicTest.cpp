@@ -109,6 +109,13 @@ TEST(Indicators, EfficiencyHouseLevels) {
   EXPECT_EQ(r.HtMarker, 88);
   EXPECT_EQ(r.MeanU, TFundingLevels::MeanUApply);
 
+  // Above EH 85 the Q_p marker stands at the EH 160 cell while that level holds, beyond it after.
+  for (const auto& [qp, marker] : {std::pair{160.0, 165}, std::pair{170.0, 183}}) {
+    TFundingInput high = in;
+    high.Qp = qp;
+    EXPECT_EQ(FundingLevels(high).QpMarker, marker) << qp;
+  }
+
   TFundingInput noRef = in;
   noRef.RefHt = 0;
   EXPECT_FALSE(FundingLevels(noRef).Active);
