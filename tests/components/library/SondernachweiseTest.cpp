@@ -1,7 +1,13 @@
 // The project's two special proofs into and out of the library of special proofs.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "LibraryTestSupport.h"
+#include "TestSupport.h"
+#include "components/library/LibraryContent.h"
+#include "components/library/LibraryLayouts.h"
 #include "components/library/Sondernachweise.h"
 #include "librarydb/LibTable.h"
 #include "memtable/MemField.h"
@@ -84,6 +90,47 @@ TEST(Sondernachweise, ProofGoesIntoTheLibraryAndComesBackIntoTheOtherTab) {
   const int count = t.RecordCount();
   EXPECT_FALSE(SondernachweisInBibliothek(p, t, 1));
   EXPECT_EQ(t.RecordCount(), count);
+}
+
+// The delivered efficiency-house proofs limit Qp and H'T as shares of the reference building, at
+// the level their name gives (EH 55: Qp 55 %, H'T 70 %; EH 40: 40 %, 55 %), with no absolute limit:
+// an absolute H'T of 70 W/(m²K) would never fail and an absolute Qp of 55 kWh/(m²a) ignores the
+// reference building.
+TEST(Sondernachweise, DeliveredEfficiencyHouseProofsAreSharesOfTheReferenceBuilding) {
+  QTemporaryDir dir;
+  const QString db = dir.filePath(QStringLiteral("DB")), std = dir.filePath(QStringLiteral("Default"));
+  QDir().mkpath(db);
+  QDir().mkpath(std);
+  EnsureLibraryFolder(db, LibraryLayouts::LibraryFolderTables(), FixturePath(QStringLiteral("../../resources/DB")));
+  EnsureLibraryFolder(std, LibraryLayouts::StandardFolderTables(), QString());
+  TData data;
+  data.AdsConnection.SetConnectPath(db);
+  data.AdsConnectionStandard.SetConnectPath(std);
+  data.AdsConnection.Connect();
+  data.AdsConnectionStandard.Connect();
+  data.OpenLibraryTables();
+  TLibTable& t = data.SondernachweisTabelle;
+
+  const struct {
+    const char* name;
+    int qp, ht;
+  } levels[] = {{"Effizienzhaus 55 (Beispiel)", 55, 70}, {"Effizienzhaus 40 (Beispiel)", 40, 55}};
+  for (const auto& l : levels) {
+    SCOPED_TRACE(l.name);
+    ASSERT_TRUE(t.Locate("Bezeichnung", {QString::fromUtf8(l.name)}));
+    TMemTable p;
+    ProjektRecord(p);
+    SondernachweisAusBibliothek(p, t, 1);
+    p.Post();
+    EXPECT_TRUE(p.FieldByName("SonderKfW").AsBoolean());
+    EXPECT_TRUE(p.FieldByName("SonderQp").AsBoolean());
+    EXPECT_TRUE(p.FieldByName("SonderHt").AsBoolean());
+    EXPECT_TRUE(p.FieldByName("SonderHtRef").AsBoolean());
+    EXPECT_EQ(p.FieldByName("SonderQpEnEV").AsInteger(), l.qp);
+    EXPECT_EQ(p.FieldByName("SonderHtEnEV").AsInteger(), l.ht);
+    EXPECT_LT(p.FieldByName("SonderQpMax").AsFloat(), 0.01);
+    EXPECT_LT(p.FieldByName("SonderHtMax").AsFloat(), 0.01);
+  }
 }
 
 }  // namespace
