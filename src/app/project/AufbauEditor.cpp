@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QComboBox>
 #include <QStringListModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QCompleter>
 #include <QDir>
@@ -43,13 +44,20 @@ public:
     c->setCaseSensitivity(Qt::CaseInsensitive);
     e->setCompleter(c);
     const QStringList alle = namen_();
-    QObject::connect(e, &QLineEdit::textEdited, e, [alle, model, c](const QString& text) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [alle, model, c, e](const QString& text) {
       const QStringList liste = BaustoffVorschlaege(alle, text);
       model->setStringList(liste);
-      if (liste.isEmpty())
+      if (liste.isEmpty()) {
         c->popup()->hide();
-      else
-        c->complete();
+        return;
+      }
+      // The list is as wide as its longest name (the cell is narrow and many names share their
+      // first words: "Holzfaserdämmplatte, WLS 038/040/045 ...").
+      const QFontMetrics fm(c->popup()->font());
+      int breite = 0;
+      for (const QString& n : liste) breite = std::max(breite, fm.horizontalAdvance(n));
+      breite += 2 * c->popup()->frameWidth() + c->popup()->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+      c->complete(QRect(0, 0, std::max(breite, e->width()), e->height()));
     });
     return e;
   }
@@ -256,6 +264,12 @@ TfrmBauteilBearbeiten::TfrmBauteilBearbeiten(const TAufbauZeile& zeile, const IB
   ok->addWidget(btnOK_);
   ok->addWidget(cancel);
   l->addLayout(ok);
+  // Enter finishes the input of a cell or field and presses no button: a dialog's first button
+  // would otherwise be "Datenbank", whose choice replaces every layer.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
 
   connect(autoname, &QPushButton::clicked, this, [this] { Autoname(); });
   connect(beschreibung, &QPushButton::clicked, this, [this] {

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QTimer>
 
 // While a control shows the field, its own change signals write nothing back.
@@ -147,6 +148,7 @@ void TDBCheckBox::Show() {
 // ---- TDBLookupCombo ----
 
 TDBLookupCombo::TDBLookupCombo(QWidget* parent) : QComboBox(parent), Link(this) {
+  setFocusPolicy(Qt::StrongFocus);
   connect(&Link, &TDBLink::Changed, this, [this] { Show(); });
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
     if (Link.Reading() || filling_) return;
@@ -215,6 +217,14 @@ void TDBLookupCombo::keyPressEvent(QKeyEvent* e) {
   QComboBox::keyPressEvent(e);
 }
 
+void TDBLookupCombo::wheelEvent(QWheelEvent* e) {
+  if (!hasFocus()) {
+    e->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(e);
+}
+
 void TDBLookupCombo::Show() {
   TDBReadGuard guard(Link);
   TMemField* f = Link.Field();
@@ -260,6 +270,7 @@ void TDBMemo::focusOutEvent(QFocusEvent* e) {
 TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), Link(this) {
   setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   setCalendarPopup(true);
+  setFocusPolicy(Qt::StrongFocus);
   connect(&Link, &TDBLink::Changed, this, [this] { Show(); });
 }
 
@@ -274,6 +285,14 @@ void TDBDateEdit::Show() {
   TMemField* f = Link.Field();
   setEnabled(f != nullptr && Link.Allowed());
   setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(2000, 1, 1));
+}
+
+void TDBDateEdit::wheelEvent(QWheelEvent* e) {
+  if (!hasFocus()) {
+    e->ignore();
+    return;
+  }
+  QDateEdit::wheelEvent(e);
 }
 
 void TDBDateEdit::focusOutEvent(QFocusEvent* e) {

@@ -88,7 +88,8 @@ private:
 };
 
 // Choice of a value: from the rows of a lookup table (key stored, list field shown) or from a
-// fixed list of values and texts.
+// fixed list of values and texts. Choice and date controls take the mouse wheel only while they
+// have the focus: scrolling a page over them scrolls the page and changes no stored value.
 class TDBLookupCombo : public QComboBox {
   Q_OBJECT
 public:
@@ -111,6 +112,7 @@ signals:
   void Left(QWidget* sender);
 protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 private:
   void Show();
   TMemTable* lookup_ = nullptr;
@@ -142,6 +144,7 @@ signals:
   void Left(QWidget* sender);
 protected:
   void focusOutEvent(QFocusEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 private:
   void Show();
 };

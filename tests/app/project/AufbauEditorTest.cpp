@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QKeyEvent>
 
 #include "app/project/AufbauDialoge.h"
 #include "app/project/AufbauEditor.h"
@@ -386,6 +387,42 @@ TEST_F(AufbauEditor, MaterialCellOffersMatchingNames) {
   ASSERT_EQ(m->rowCount(), 2);
   EXPECT_EQ(m->index(0, 0).data().toString(), "Kalksandstein 1800");
   EXPECT_EQ(m->index(1, 0).data().toString(), "Kalkzementputz");
+
+  // In a narrow cell the offered names are still readable whole.
+  grid->setColumnWidth(0, 50);
+  e->resize(50, e->height());
+  e->setText("ka");
+  emit e->textEdited("ka");
+  QApplication::processEvents();
+  QWidget* popup = e->completer()->popup();
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_GT(popup->width(), QFontMetrics(popup->font()).horizontalAdvance("Kalksandstein 1800"));
+}
+
+// Enter in the layer grid or a header field presses no button: before, it pressed "Datenbank",
+// whose choice replaces the layers typed so far.
+TEST_F(AufbauEditor, EnterPressesNoButton) {
+  TfrmBauteilBearbeiten dlg(TAufbauZeile{}, lib, lib.names_);
+  int gesucht = 0;
+  dlg.SucheBauteil = [&] {
+    ++gesucht;
+    return std::optional<TBibliotheksBauteil>();
+  };
+  dlg.show();
+  ASSERT_TRUE(dlg.AddLayer());
+  Type(dlg, 0, "Kalksandstein 1800", "175");
+  auto* grid = dlg.findChild<QTableWidget*>("gridSchichten");
+  for (QWidget* w : {static_cast<QWidget*>(grid), static_cast<QWidget*>(dlg.findChild<QLineEdit*>("edtName"))}) {
+    ASSERT_NE(w, nullptr);
+    w->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(gesucht, 0);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), 0);
+  EXPECT_EQ(dlg.Layers().size(), 1u);
 }
 
 // Life-cycle data of a layer: a chosen material brings its library process, the cell's colour tells

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QLineEdit>
+#include <QWheelEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -54,4 +56,59 @@ TEST(DBControls, RefusedTextIsShownWithTheFieldsCaption) {
   type("3,5");
   EXPECT_DOUBLE_EQ(t.FieldByName("Flaeche").AsFloat(), 3.5);
   EXPECT_EQ(NameFieldByCaption("Feld 'GroundLamda' fehlt", "GroundLamda", "&λ Erdreich:"), "Feld 'λ Erdreich' fehlt");
+}
+
+// Scrolling a page with the mouse wheel over a choice or date control scrolls the page; only a
+// control the user is working in (focused) takes the wheel.
+TEST(DBControls, WheelOverAnUnfocusedControlChangesNoValue) {
+  TMemTable t("ZonenTabelle");
+  t.AddFieldDef({"VentilationType", ftInteger});
+  t.AddFieldDef({"Erstellt", ftDate});
+  t.CreateTable();
+  t.Append();
+  t.FieldByName("VentilationType").SetAsInteger(0);
+  t.FieldByName("Erstellt").SetAsDateTime(QDateTime(QDate(2026, 12, 28), QTime(0, 0), Qt::UTC));
+  t.Post();
+  TMemDataSource source;
+  source.SetDataSet(&t);
+  QWidget page;
+  auto* form = new QFormLayout(&page);
+  auto* other = new QLineEdit(&page);
+  auto* combo = new TDBLookupCombo(&page);
+  combo->SetItems({{0, "reine Abluftanlage"}, {1, "Zu- und Abluftanlage"}, {4, "keine WLA vorhanden"}});
+  combo->Bind(&source, "VentilationType");
+  auto* date = new TDBDateEdit(&page);
+  date->Bind(&source, "Erstellt");
+  form->addRow("andere", other);
+  form->addRow("Wohnungslüftungsanlage", combo);
+  form->addRow("Erstellt am", date);
+  page.show();
+  QApplication::setActiveWindow(&page);
+  other->setFocus();
+  QApplication::processEvents();
+
+  auto wheel = [](QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+  };
+  for (int i = 0; i < 3; ++i) {
+    wheel(combo);
+    wheel(date);
+  }
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(combo->currentText(), "reine Abluftanlage");
+  EXPECT_EQ(t.FieldByName("VentilationType").AsInteger(), 0);
+  EXPECT_EQ(t.FieldByName("Erstellt").AsDateTime().date(), QDate(2026, 12, 28));
+  EXPECT_FALSE(combo->hasFocus());
+
+  // In the control the user works in, the wheel still chooses.
+  combo->setFocus();
+  QApplication::processEvents();
+  if (combo->hasFocus()) {
+    wheel(combo);
+    EXPECT_EQ(t.FieldByName("VentilationType").AsInteger(), 1);
+  }
 }
