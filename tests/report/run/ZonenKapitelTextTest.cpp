@@ -21,6 +21,8 @@ struct TCase {
   const char* expected;
 };
 
+void PrintTo(const TCase& c, std::ostream* os) { *os << c.expected; }
+
 class ZonenKapitelText : public ::testing::TestWithParam<TCase> {};
 
 QString ChapterText(const TCase& c) {
@@ -63,10 +65,12 @@ TEST_P(ZonenKapitelText, WrittenTextStaysAsStored) {
 const TCase kCases[] = {{"einfamilienhaus.prj", prjWG, modeGEG, "zonen-einfamilienhaus-geg.txt"},
                         {"einfamilienhaus.prj", prjWG, modeExistingBuilding, "zonen-einfamilienhaus-bestand.txt"},
                         {"buero-10-zonen.prj", prjNWG, modeGEG, "zonen-buero-geg.txt"},
-                        {"buero-10-zonen.prj", prjNWG, modeExistingBuilding, "zonen-buero-bestand.txt"}};
+                        {"buero-10-zonen.prj", prjNWG, modeExistingBuilding, "zonen-buero-bestand.txt"},
+                        {"einfamilienhaus.prj", prjWG, modeFree, "zonen-einfamilienhaus-frei.txt"},
+                        {"buero-10-zonen.prj", prjNWG, modeFree, "zonen-buero-frei.txt"}};
 
 std::string CaseName(const ::testing::TestParamInfo<TCase>& i) {
-  static const char* const names[] = {"HausGEG", "HausBestand", "BueroGEG", "BueroBestand"};
+  static const char* const names[] = {"HausGEG", "HausBestand", "BueroGEG", "BueroBestand", "HausFrei", "BueroFrei"};
   return names[i.index];
 }
 
