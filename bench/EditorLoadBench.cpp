@@ -115,6 +115,31 @@ void BM_QtPrintPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_QtPrintPdf)->Unit(benchmark::kMillisecond);
 
+// The same pair on the report "Bericht" writes for the single-family house fixture (every form of
+// the catalogue, the kernel's results left at zero): headings, tables kept together, pictures.
+const QString kHouseReport = QStringLiteral(KALORAD_SOURCE_RESOURCES "/../tests/fixtures/richtext/einfamilienhaus-bericht.rtf");
+
+void BM_EditorExportPdfHaus(benchmark::State& state) {
+  QTemporaryDir dir;
+  TfrmEditor editor(nullptr, QStringLiteral("Bench"), nullptr, 0, false);
+  editor.show();
+  editor.LoadFile(kHouseReport);
+  QApplication::processEvents();
+  for (auto _ : state) editor.ExportPdf(dir.filePath(QStringLiteral("bericht.pdf")), {});
+}
+BENCHMARK(BM_EditorExportPdfHaus)->Unit(benchmark::kMillisecond);
+
+void BM_QtPrintPdfHaus(benchmark::State& state) {
+  QTemporaryDir dir;
+  richtext::TRichDocument d;
+  richtext::LoadRtfFile(d, kHouseReport);
+  for (auto _ : state) {
+    QPdfWriter writer(dir.filePath(QStringLiteral("qt.pdf")));
+    d.Body()->print(&writer);
+  }
+}
+BENCHMARK(BM_QtPrintPdfHaus)->Unit(benchmark::kMillisecond);
+
 void BM_ReadIntoBareDocument(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = TableFile(dir);
@@ -145,7 +170,8 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::vector<std::pair<std::string, std::string>> ratios = {{"BM_OpenInEditor", "BM_ReadIntoBareDocument"},
-                                                             {"BM_EditorExportPdf", "BM_QtPrintPdf"}};
+                                                             {"BM_EditorExportPdf", "BM_QtPrintPdf"},
+                                                             {"BM_EditorExportPdfHaus", "BM_QtPrintPdfHaus"}};
   for (const int n : kChapterCounts) {
     const std::string read = "BM_ReadChapters_" + std::to_string(n), open = "BM_OpenChapters_" + std::to_string(n);
     benchmark::RegisterBenchmark(read.c_str(), ReadChapters, n)->Unit(benchmark::kMillisecond);

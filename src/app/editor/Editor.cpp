@@ -340,6 +340,7 @@ void TfrmEditor::ExportPdf(const QString& path, const TEditorPdfSettings& settin
   std::unique_ptr<TRichDocument> copy = PrintCopy();
   TPageLayout layout(*copy);
   layout.KeepAllTables = keepTables_;
+  layout.RebuildBody = true;  // a print copy
   layout.WritePdf(path, o);
 }
 
@@ -543,6 +544,7 @@ void TfrmEditor::RefreshPagination() {
   std::unique_ptr<TRichDocument> copy = PrintCopy();
   TPageLayout layout(*copy);
   layout.KeepAllTables = keepTables_;
+  layout.RebuildBody = true;  // a print copy
   pageCount_ = layout.Layout();
   blockPages_.clear();
   for (QTextBlock b = copy->Body()->begin(); b.isValid(); b = b.next()) blockPages_.append(layout.PageOfPosition(b.position()));
@@ -609,6 +611,7 @@ void TfrmEditor::PrintTo(QPrinter& printer) {
   std::unique_ptr<TRichDocument> copy = PrintCopy();
   TPageLayout layout(*copy);
   layout.KeepAllTables = keepTables_;
+  layout.RebuildBody = true;  // a print copy
   layout.Print(printer);
 }
 

@@ -202,6 +202,7 @@ TPagesView::TPagesView(int pixelWidth, QWidget* parent) : QListWidget(parent), w
 void TPagesView::Render(TRichDocument& doc, bool keepTables) {
   TPageLayout layout(doc);
   layout.KeepAllTables = keepTables;
+  layout.RebuildBody = true;  // a print copy
   // A very long document shows its first pages.
   const int pages = std::min(layout.Layout(), 300);
   const double ratio = double(doc.Page.HeightTw) / std::max(1, doc.Page.WidthTw);

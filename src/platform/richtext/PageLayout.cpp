@@ -39,6 +39,7 @@ QString XmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
 // The widest word of a cell in points, as the layout device measures it.
 double WidestWord(const QTextTableCell& cell) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
   double widest = 0;
   for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
     const QTextBlock block = it.currentBlock();
@@ -47,7 +48,7 @@ double WidestWord(const QTextTableCell& cell) {
       const QTextFragment fragment = f.fragment();
       if (!fragment.isValid()) continue;
       const QFontMetricsF metrics(fragment.charFormat().font(), PointDevice());
-      for (const QString& word : fragment.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      for (const QString& word : fragment.text().split(space, Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     }
   }
@@ -135,24 +136,41 @@ int TPageLayout::PageOffset() const {
   return doc_.Variables.value(QStringLiteral("PageOffset")).toInt();
 }
 
+bool TPageLayout::Kept(const QTextTableFormat& format) const {
+  return KeepAllTables || format.boolProperty(PropKeepTogether);
+}
+
+namespace {
+// Takes back the break an earlier layout set for a kept table.
+void ClearAutoBreak(QTextTable& table) {
+  QTextTableFormat f = table.format();
+  if (!f.boolProperty(PropAutoBreak)) return;
+  f.clearProperty(PropAutoBreak);
+  f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+  table.setFormat(f);
+}
+}  // namespace
+
 int TPageLayout::Layout() {
-  PrepareDocument(doc_.Body(), TwToPt(doc_.Page.ContentWidthTw()), TwToPt(doc_.Page.ContentHeightTw()));
-  {
-    // One edit for all tables: each new width alone would lay the document out again.
-    QTextCursor widths(doc_.Body());
-    widths.beginEditBlock();
-    for (QTextTable* t : AllTables(doc_.Body())) FitColumnsToWords(*t);
-    widths.endEditBlock();
-  }
-  // Breaks set for kept tables by an earlier layout are taken back first.
-  for (QTextTable* t : AllTables(doc_.Body())) {
-    QTextTableFormat f = t->format();
-    if (!f.boolProperty(PropAutoBreak)) continue;
-    f.clearProperty(PropAutoBreak);
-    f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-    t->setFormat(f);
+  QTextDocument* body = doc_.Body();
+  bool keeps = false;
+  for (QTextFrame* child : body->rootFrame()->childFrames())
+    if (auto* t = qobject_cast<QTextTable*>(child); t && Kept(t->format())) keeps = true;
+  if (keeps && RebuildBody) {
+    LayOutPieceByPiece();
+  } else {
+    PrepareDocument(body, TwToPt(doc_.Page.ContentWidthTw()), TwToPt(doc_.Page.ContentHeightTw()));
+    // One edit for all tables, so that the body is laid out once and not again after each table.
+    QTextCursor edit(body);
+    edit.beginEditBlock();
+    for (QTextTable* t : AllTables(body)) {
+      FitColumnsToWords(*t);
+      ClearAutoBreak(*t);
+    }
+    edit.endEditBlock();
   }
   auto settle = [this] {
+    // After a piece-by-piece layout no kept table crosses a page end here.
     for (int round = 0; round < 50; ++round)
       if (!KeepTablesTogether()) break;
     // Field texts can change the layout (a two-digit page number is wider); a few rounds settle it.
@@ -163,7 +181,6 @@ int TPageLayout::Layout() {
   // Qt's incremental relayout after format changes can leave paragraphs between tables without any
   // line: they would be missing from the PDF and the printout and from the page count. Such a
   // document is laid out anew.
-  QTextDocument* body = doc_.Body();
   for (int repair = 0; repair < 3 && HasUnlaidBlocks(*body); ++repair) {
     body->markContentsDirty(0, body->characterCount());
     settle();
@@ -171,27 +188,73 @@ int TPageLayout::Layout() {
   return PageCount();
 }
 
-bool TPageLayout::KeepTablesTogether() {
+void TPageLayout::LayOutPieceByPiece() {
+  QTextDocument* body = doc_.Body();
+  // The text waits in a document without layout (a null page size lays nothing out), where fitting
+  // the columns and taking back earlier breaks cost no layout; nor does taking it out of the body.
+  body->setPageSize(QSizeF(0, 0));
+  QTextDocument held;
+  held.setUndoRedoEnabled(false);
+  held.setPageSize(QSizeF(0, 0));
+  QTextCursor(&held).insertFragment(QTextDocumentFragment(body));
+  for (QTextTable* t : AllTables(&held)) {
+    FitColumnsToWords(*t);
+    ClearAutoBreak(*t);
+  }
+  QTextCursor into(body);
+  into.select(QTextCursor::Document);
+  into.removeSelectedText();
+  PrepareDocument(body, TwToPt(doc_.Page.ContentWidthTw()), TwToPt(doc_.Page.ContentHeightTw()));
+  // Whether a table crosses a page end depends only on what comes before it. Each piece starts with
+  // a kept table and runs up to the next one, so the table is measured before anything after its
+  // piece is laid out, and a break set for it lays out its own piece again, not the rest of the
+  // document. (A piece that ended right after its table would lay the table out once more with the
+  // next piece: Qt resumes a layout from the position it noted before the change.)
+  QList<int> starts;  // the frame start of each kept table of the top level
+  for (QTextFrame* child : held.rootFrame()->childFrames())
+    if (auto* t = qobject_cast<QTextTable*>(child); t && Kept(t->format())) starts << t->firstPosition() - 1;
+  int from = 0;
+  auto append = [&](int to) {
+    if (to <= from) return;
+    QTextCursor range(&held);
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    into.movePosition(QTextCursor::End);
+    into.insertFragment(range.selection());
+    from = to;
+  };
+  const int end = held.characterCount() - 1;
+  append(starts.isEmpty() ? end : starts.first());
+  for (int i = 0; i < starts.size(); ++i) {
+    const int tablesBefore = body->rootFrame()->childFrames().size();
+    append(i + 1 < starts.size() ? starts[i + 1] : end);
+    // The piece's table is the first frame it brought.
+    const QList<QTextFrame*> laid = body->rootFrame()->childFrames();
+    if (auto* t = tablesBefore < laid.size() ? qobject_cast<QTextTable*>(laid[tablesBefore]) : nullptr) MoveToNextPage(*t);
+  }
+}
+
+bool TPageLayout::MoveToNextPage(QTextTable& table) {
+  QTextTableFormat f = table.format();
+  if (!Kept(f) || f.boolProperty(PropAutoBreak)) return false;
   QTextDocument* body = doc_.Body();
   const double h = body->pageSize().height();
-  QAbstractTextDocumentLayout* layout = body->documentLayout();
+  const QRectF r = body->documentLayout()->frameBoundingRect(&table);
+  if (r.height() >= h - 1) return false;
+  const int firstPage = static_cast<int>(std::floor((r.top() + 0.5) / h));
+  const int lastPage = static_cast<int>(std::floor((r.bottom() - 0.5) / h));
+  if (firstPage == lastPage) return false;
+  f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  f.setProperty(PropAutoBreak, true);
+  table.setFormat(f);
+  return true;
+}
+
+bool TPageLayout::KeepTablesTogether() {
   // The first table (in document order) that crosses a page end moves; later ones move in later
   // rounds, as moving one shifts everything after it.
-  for (QTextFrame* child : body->rootFrame()->childFrames()) {
-    auto* t = qobject_cast<QTextTable*>(child);
-    if (!t) continue;
-    QTextTableFormat f = t->format();
-    if (!(KeepAllTables || f.boolProperty(PropKeepTogether)) || f.boolProperty(PropAutoBreak)) continue;
-    const QRectF r = layout->frameBoundingRect(t);
-    if (r.height() >= h - 1) continue;
-    const int firstPage = static_cast<int>(std::floor((r.top() + 0.5) / h));
-    const int lastPage = static_cast<int>(std::floor((r.bottom() - 0.5) / h));
-    if (firstPage == lastPage) continue;
-    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    f.setProperty(PropAutoBreak, true);
-    t->setFormat(f);
-    return true;
-  }
+  for (QTextFrame* child : doc_.Body()->rootFrame()->childFrames())
+    if (auto* t = qobject_cast<QTextTable*>(child); t && MoveToNextPage(*t)) return true;
   return false;
 }
 
@@ -359,6 +422,7 @@ bool TPageLayout::UpdateBodyFields() {
   QTextDocument* body = doc_.Body();
   const int count = PageCount();
   const int offset = PageOffset();
+  const QHash<QString, int> bookmarks = BookmarkPositions(body);
   return ReplaceFieldTexts(body, [&](TFieldKind kind, const QString& arg, int pos) -> QString {
     switch (kind) {
       case TFieldKind::Page: return QString::number(PageOfPosition(pos) + 1 + offset);
@@ -366,7 +430,7 @@ bool TPageLayout::UpdateBodyFields() {
       case TFieldKind::PrevPage: return QString::number(PageOfPosition(pos) + offset);
       case TFieldKind::NumPages: return QString::number(count + offset);
       case TFieldKind::PageRef: {
-        const int target = BookmarkPosition(body, arg);
+        const int target = bookmarks.value(arg, -1);
         if (target < 0) return QStringLiteral("?");
         return QString::number(PageOfPosition(target) + 1 + offset);
       }

@@ -54,6 +54,11 @@ class TPageLayout {
   // Tables that must not be split across pages (all of them when set, else those marked
   // PropKeepTogether) start on the next page when they would cross a page end and fit on one.
   bool KeepAllTables = false;
+  // The document is a copy nothing else points into (printing, PDF, page view). Its body's text is
+  // then laid out anew piece by piece, each kept table decided as it arrives: one layout of the
+  // body instead of one more for every table moved. Cursors and table pointers into the body do
+  // not survive Layout().
+  bool RebuildBody = false;
   // Page number offset added to every page number shown ("PageOffset").
   int PageOffset() const;
 
@@ -69,6 +74,9 @@ class TPageLayout {
  private:
   void PrepareDocument(QTextDocument* doc, double width, double height);
   bool UpdateBodyFields();
+  bool Kept(const QTextTableFormat& format) const;
+  void LayOutPieceByPiece();
+  bool MoveToNextPage(QTextTable& table);
   bool KeepTablesTogether();
   void FillPageFields(QTextDocument* doc, int page);
   bool ShowsHeaderFooter(int page) const;

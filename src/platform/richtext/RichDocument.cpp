@@ -221,6 +221,16 @@ int BookmarkPosition(QTextDocument* doc, const QString& name) {
   return pos;
 }
 
+QHash<QString, int> BookmarkPositions(QTextDocument* doc) {
+  QHash<QString, int> positions;
+  ForEachFragment(doc, [&](const QTextFragment& fr) {
+    if (!fr.charFormat().isAnchor()) return;
+    for (const QString& name : fr.charFormat().anchorNames())
+      if (!positions.contains(name)) positions.insert(name, fr.position());
+  });
+  return positions;
+}
+
 QStringList BookmarkNames(QTextDocument* doc) {
   QStringList names;
   ForEachFragment(doc, [&](const QTextFragment& fr) {

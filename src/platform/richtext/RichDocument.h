@@ -138,6 +138,8 @@ void InsertField(QTextCursor& cursor, TFieldKind kind, const QString& arg = QStr
 void InsertBookmark(QTextCursor& cursor, const QString& name);
 // Position of a bookmark; -1 when there is none of that name.
 int BookmarkPosition(QTextDocument* doc, const QString& name);
+// Every bookmark's position (its first one where a name repeats), found in one pass.
+QHash<QString, int> BookmarkPositions(QTextDocument* doc);
 QStringList BookmarkNames(QTextDocument* doc);
 
 // Where a picture stands: in the line as a character, or beside the text of its paragraph or
