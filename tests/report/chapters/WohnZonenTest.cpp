@@ -3,6 +3,8 @@
 // coefficient, the balances and the walk over the zone table.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "ChapterTest.h"
 #include "calc/proofs/NachweisAuswertung.h"
 #include "kernel/rules/ReferenceBuilding.h"
@@ -237,4 +239,37 @@ TEST(WohnZonen, UnconditionedZoneGetsItsTransmissionTablesAndMonthlyValuesOnly) 
   EXPECT_EQ(p.Cell("ZBUCT0_7_102", 3, 5), "-");
   EXPECT_FALSE(p.Table("ZBCTH2H_7_102"));
   EXPECT_FALSE(garage.contains("Berechnungen Heizung"));
+}
+
+// The branches the fixtures do not reach: a cooled zone and a zone that is not heated, in the
+// zone chapter and in the reference building, against the text stored beside the fixtures
+// (KALORAD_UPDATE_TEXTS=1 stores it anew after a deliberate change).
+TEST(WohnZonen, CooledAndUnheatedZonesWriteTheStoredText) {
+  THaus h(false);
+  TMemTable& zonen = h.p.Tables(0).ZonenTabelle;
+  ASSERT_TRUE(zonen.Locate(QStringLiteral("ID"), 101));
+  zonen.Edit();
+  zonen.FieldByName("StaticSystem").SetAsInteger(3);
+  zonen.Post();
+  h.p.Zone(0, 102, QStringLiteral("Abstellraum"),
+           {{"StaticSystem", 0}, {"ANGF", 12}, {"LVolumen", 30}, {"Volumen", 36}, {"Wohnflaeche", 10},
+            {"UserProfile", "w01_single_family_house"}, {"VentilationType", 4}, {"AirConditioning", 0}});
+  h.p.Element(0, 210, QStringLiteral("7 AW Abstellraum"), 1, 102, 0, 14, 8, 90);
+  h.p.Driver().CalcProjekt(0, calcAll);
+  ASSERT_TRUE(h.p.stores.m_Building[0]);
+  h.Write();
+  if (h.p.stores.m_RefBuilding[0]) {
+    TWohnKapitel k(h.p.K(), h.p.Tables(0).ZonenTabelle, 78);
+    WriteReferenzZonenWG(k, *h.p.stores.m_RefBuilding[0]);
+  }
+  const QString text = h.p.Text();
+  const QString path = QStringLiteral(KALORAD_FIXTURES "/report/zonen-haus-gekuehlt-unbeheizt.txt");
+  QFile f(path);
+  if (qEnvironmentVariableIsSet("KALORAD_UPDATE_TEXTS")) {
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    return;
+  }
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+  EXPECT_EQ(text, QString::fromUtf8(f.readAll()));
 }
