@@ -324,6 +324,13 @@ void TIndicatorPanels::ShowFundingLevels() {
   if (!r.Active) {
     for (QFrame* c : behCells_) Paint(c, ButtonFace(), WindowText());
     for (int i = 0; i < 2; ++i) {
+      // A verdict of a special proof stays: its setters redraw only on a change.
+      if (FSonderStatus[i] == sostOK || FSonderStatus[i] == sostNotOK) {
+        static_cast<QLabel*>(sonder_[i])->setText(FSonderLabel[i]);
+        sonder_[i]->setToolTip(FSonderHint[i]);
+        PaintSonder(i);
+        continue;
+      }
       Paint(sonder_[i], ButtonFace(), InactiveCaptionText());
       static_cast<QLabel*>(sonder_[i])->setText(QStringLiteral("kein Sondernachweis"));
       sonder_[i]->setToolTip(QStringLiteral("kein Sondernachweis"));

@@ -124,7 +124,9 @@ private:
   bool FtoolEE_Pausch = false, FtoolEE_WRG = false, FtoolEnEV = false, FtoolKfW = false;
   int FtoolKfWNWGStatus = 0;
   std::array<QString, 2> FSonderLabel, FSonderHint;
-  std::array<TSonderStatus, 2> FSonderStatus{sostNotOK, sostNotOK};
+  // The panels start in their designed look, that of no special proof: the first verdict is a
+  // change and is painted.
+  std::array<TSonderStatus, 2> FSonderStatus{sostNone, sostNone};
 };
 
 // Fill colour of a panel or cell (its window colour).

@@ -152,6 +152,8 @@ TOekonomieSeite::TOekonomieSeite(TfrmProjekt& w, QWidget* weitere) : QWidget(&w)
     auto* e = new QLineEdit(werte);
     e->setObjectName(QLatin1String(name));
     e->setReadOnly(true);
+    // Wide enough for a factor with four decimals; the input groups beside it take the rest.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000,0000")) + 20);
     wf->addRow(QString::fromUtf8(caption), e);
     return e;
   };

@@ -224,6 +224,34 @@ TEST_F(Frame, IndicatorLabelColoursAtBelowAndAboveTheLimit) {
   EXPECT_TRUE(ind->Panel("pnlU1AW")->toolTip().contains("vorhandener mittlerer U-Wert 0,35"));
 }
 
+// A special proof's verdict shows as the result display hands it over, in a fresh window too
+// (where the panels start in their designed look), and it stays when a new result redraws the
+// efficiency-house row of a law proof.
+TEST_F(Frame, SpecialProofVerdictStaysOnItsPanel) {
+  auto m = Make();
+  TIndicatorPanels* ind = m->Indicators();
+  auto caption = [&](const char* name) { return static_cast<QLabel*>(ind->Panel(name))->text(); };
+  ind->SetSonderLabel(0, "Förderung Land");
+  ind->SetSonderStatus(0, sostNotOK);
+  EXPECT_EQ(PanelColor(ind->Panel("pnlSonder1")), QColor(255, 68, 68));
+  EXPECT_EQ(caption("pnlSonder1"), "Förderung Land");
+  ind->SetSonderLabel(1, "Schulbau");
+  ind->SetSonderStatus(1, sostOK);
+  ind->SettoolEnEV(true);  // a law proof, no funding proof
+  ind->SettoolZulQp(100);
+  ind->SettoolQp(80);
+  ind->SettoolHt(0.4f);
+  EXPECT_EQ(PanelColor(ind->Panel("pnlSonder1")), QColor(255, 68, 68));
+  EXPECT_EQ(caption("pnlSonder1"), "Förderung Land");
+  EXPECT_EQ(PanelColor(ind->Panel("pnlSonder2")), QColor(51, 187, 51));
+  EXPECT_EQ(caption("pnlSonder2"), "Schulbau");
+  // Without a proof the panel reads "kein Sondernachweis", also after a redraw.
+  ind->SetSonderStatus(1, sostNone);
+  ind->SettoolQp(90);
+  EXPECT_EQ(caption("pnlSonder2"), "kein Sondernachweis");
+  EXPECT_NE(PanelColor(ind->Panel("pnlSonder2")), QColor(51, 187, 51));
+}
+
 TEST(FrameServices, LabelMarkupFileNamesAndHints) {
   EXPECT_EQ(BuildLabelText("U|D1"), "U[SUB]1[/SUB]");
   EXPECT_EQ(BuildLabelText("|Sl"), "[FONT=Symbol]l[/FONT]");

@@ -39,6 +39,9 @@
 #include "project/tables/PrjTables2.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStackedWidget>
 #include <QTextBrowser>
 
@@ -186,6 +189,28 @@ TEST_F(OptionenSeite, EconomicsPanelFollowsTheInputs) {
   page->ConfirmDelete = [&] { return asked = true; };
   page->VarDeleteInvest(true);
   EXPECT_FALSE(asked);
+}
+
+// The calculated factors stay readable beside the wide input groups: each edit shows its whole
+// text, also the widest one a user can produce.
+TEST_F(OptionenSeite, EconomicsFactorsAreReadable) {
+  TfrmProjekt* w = NewProject();
+  ASSERT_NE(w, nullptr);
+  TOekonomieSeite* page = OekonomieSeiteOf(*w);
+  ASSERT_NE(page, nullptr);
+  for (int i = 0; i < w->ProjektNotebook->count(); ++i)
+    if (w->ProjektNotebook->widget(i)->isAncestorOf(page)) w->ProjektNotebook->setCurrentIndex(i);
+  QApplication::processEvents();
+  ASSERT_TRUE(page->isVisible());
+  for (const char* name : {"edtMWE", "edtMWW", "edtFakTech", "edtapn", "edtepn"}) {
+    auto* e = w->findChild<QLineEdit*>(QLatin1String(name));
+    ASSERT_NE(e, nullptr) << name;
+    e->setText(QStringLiteral("12,3456"));
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    const QRect text = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
+    EXPECT_GE(text.width(), e->fontMetrics().horizontalAdvance(e->text())) << name;
+  }
 }
 
 TEST_F(OptionenSeite, ProjectLockAndYearOfConstruction) {
