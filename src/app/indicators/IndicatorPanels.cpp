@@ -1,5 +1,7 @@
 #include "app/indicators/IndicatorPanels.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -238,8 +240,13 @@ QFrame* TIndicatorPanels::MakeCell(QWidget* parent, const QString& name, const Q
 
 void TIndicatorPanels::SetLabelAt(QLabel* label, int x, bool leftAligned, int y) {
   const int width = S(190);
-  label->setAlignment((leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-  label->setGeometry(leftAligned ? S(x) : S(x) - width, S(y), width, S(15));
+  // The label begins at the marker (or ends there) as long as its whole text fits into the panel;
+  // otherwise it moves in: a cut "zul. Ht' = 0,310" read as the building's own value.
+  const int text = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+  const int room = label->parentWidget() ? std::max(label->parentWidget()->width(), text) : width;
+  const int left = std::clamp(leftAligned ? S(x) : S(x) - text, 0, room - text);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setGeometry(left, S(y), std::max(text, std::min(width, room - left)), S(15));
 }
 
 void TIndicatorPanels::ApplyBar(TBarPanel& p, const TBarIndicator& ind) {

@@ -203,6 +203,18 @@ TEST_F(Frame, IndicatorLabelColoursAtBelowAndAboveTheLimit) {
   }
   EXPECT_EQ(ind->Bar("pbVorhQp")->Text(), "101,0 (+1,0 %)");
   EXPECT_TRUE(ind->Bar("pbVorhQp")->OverloadShown());
+  // A limit label beside a marker near either edge is shown whole inside its panel.
+  for (const double zulHt : {0.31, 0.02, 0.399}) {
+    ind->SettoolZulHt(zulHt);
+    ind->SettoolHt(0.32);
+    QLabel* l = ind->Label("lblZulHt");
+    EXPECT_TRUE(l->text().startsWith("zul. Ht' = ")) << l->text().toStdString();
+    const int textWidth = l->fontMetrics().horizontalAdvance(l->text());
+    const int textLeft = (l->alignment() & Qt::AlignRight) ? l->x() + l->width() - textWidth : l->x();
+    EXPECT_GE(textLeft, 0) << zulHt;
+    EXPECT_LE(textLeft + textWidth, l->parentWidget()->width()) << zulHt;
+    EXPECT_GE(l->width(), textWidth) << zulHt;
+  }
   // The efficiency-house row turns on with a funding proof.
   ind->SettoolKfWNWGStatus(-1);  // residential
   ind->SettoolKfW(true);
