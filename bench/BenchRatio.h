@@ -1,6 +1,7 @@
 #pragma once
 // Runs the benchmarks of a program and then prints, for each pair (ours, peer), the ratio of their
-// real time per iteration measured in this run: "ratio <ours> / <peer> = 1.23".
+// real time per iteration measured in this run: "ratio <ours> / <peer> = 1.23". With
+// --benchmark_repetitions the ratio is that of the two medians.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times[r.run_name.function_name] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Iteration || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median"))
+        times[r.run_name.function_name] = r.GetAdjustedRealTime();  // a family's median comes after its repetitions
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;

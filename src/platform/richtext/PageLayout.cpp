@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPixmap>
+#include <QUrl>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -156,6 +158,7 @@ int TPageLayout::Layout() {
   bool keeps = false;
   for (QTextFrame* child : body->rootFrame()->childFrames())
     if (auto* t = qobject_cast<QTextTable*>(child); t && Kept(t->format())) keeps = true;
+  if (RebuildBody) HoldPicturesAsPixmaps();
   if (keeps && RebuildBody) {
     LayOutPieceByPiece();
   } else {
@@ -188,6 +191,16 @@ int TPageLayout::Layout() {
   return PageCount();
 }
 
+void TPageLayout::HoldPicturesAsPixmaps() {
+  // Qt turns a picture held as an image into a pixmap each time it lays it out or draws it.
+  for (auto it = doc_.Images().cbegin(); it != doc_.Images().cend(); ++it) {
+    const QUrl name(it.key());
+    if (doc_.Body()->resource(QTextDocument::ImageResource, name).userType() == QMetaType::QPixmap) continue;
+    const QPixmap pixmap = QPixmap::fromImage(it.value().Image);
+    for (QTextDocument* d : {doc_.Body(), doc_.Header(), doc_.Footer()}) d->addResource(QTextDocument::ImageResource, name, pixmap);
+  }
+}
+
 void TPageLayout::LayOutPieceByPiece() {
   QTextDocument* body = doc_.Body();
   // The text waits in a document without layout (a null page size lays nothing out), where fitting
@@ -210,9 +223,19 @@ void TPageLayout::LayOutPieceByPiece() {
   // piece is laid out, and a break set for it lays out its own piece again, not the rest of the
   // document. (A piece that ended right after its table would lay the table out once more with the
   // next piece: Qt resumes a layout from the position it noted before the change.)
-  QList<int> starts;  // the frame start of each kept table of the top level
-  for (QTextFrame* child : held.rootFrame()->childFrames())
-    if (auto* t = qobject_cast<QTextTable*>(child); t && Kept(t->format())) starts << t->firstPosition() - 1;
+  // Kept tables with only an empty paragraph between them share a piece: a piece starting at the
+  // second would lay the first out again.
+  QList<int> starts;  // where a piece starts: the frame start of a kept table of the top level
+  const QTextFrame* previous = nullptr;
+  for (QTextFrame* child : held.rootFrame()->childFrames()) {
+    auto* t = qobject_cast<QTextTable*>(child);
+    if (t && Kept(t->format())) {
+      const QTextBlock before = held.findBlock(t->firstPosition() - 1);
+      const bool adjacent = previous && before.length() == 1 && before.position() == previous->lastPosition() + 1;
+      if (!adjacent || starts.isEmpty()) starts << t->firstPosition() - 1;
+    }
+    previous = child;
+  }
   int from = 0;
   auto append = [&](int to) {
     if (to <= from) return;
@@ -226,11 +249,12 @@ void TPageLayout::LayOutPieceByPiece() {
   const int end = held.characterCount() - 1;
   append(starts.isEmpty() ? end : starts.first());
   for (int i = 0; i < starts.size(); ++i) {
-    const int tablesBefore = body->rootFrame()->childFrames().size();
+    const qsizetype framesBefore = body->rootFrame()->childFrames().size();
     append(i + 1 < starts.size() ? starts[i + 1] : end);
-    // The piece's table is the first frame it brought.
+    // The piece's kept tables, in order: a break for one moves the next.
     const QList<QTextFrame*> laid = body->rootFrame()->childFrames();
-    if (auto* t = tablesBefore < laid.size() ? qobject_cast<QTextTable*>(laid[tablesBefore]) : nullptr) MoveToNextPage(*t);
+    for (qsizetype k = framesBefore; k < laid.size(); ++k)
+      if (auto* t = qobject_cast<QTextTable*>(laid[k])) MoveToNextPage(*t);
   }
 }
 

@@ -57,7 +57,7 @@ class TPageLayout {
   // The document is a copy nothing else points into (printing, PDF, page view). Its body's text is
   // then laid out anew piece by piece, each kept table decided as it arrives: one layout of the
   // body instead of one more for every table moved. Cursors and table pointers into the body do
-  // not survive Layout().
+  // not survive Layout(); the pictures are held as pixmaps (in the program's main thread only).
   bool RebuildBody = false;
   // Page number offset added to every page number shown ("PageOffset").
   int PageOffset() const;
@@ -75,6 +75,7 @@ class TPageLayout {
   void PrepareDocument(QTextDocument* doc, double width, double height);
   bool UpdateBodyFields();
   bool Kept(const QTextTableFormat& format) const;
+  void HoldPicturesAsPixmaps();
   void LayOutPieceByPiece();
   bool MoveToNextPage(QTextTable& table);
   bool KeepTablesTogether();
