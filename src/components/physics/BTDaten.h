@@ -6,6 +6,7 @@
 // In-memory only. Calculation rows: 0 infill; with one batten grid 1 battens; with two grids
 // 1 battens of grid 1, 2 battens of grid 2, 3 both. Layer index 0 is the innermost layer.
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -29,24 +30,26 @@ template <typename T> using TRowLayerArr = std::array<std::array<T, btlimits::kL
 // An array of N values of which only the leading ones written so far are stored: most records
 // fill a few of their text slots, and a record is made and dropped for every element on every
 // recalculation. Reading a slot never written gives T{}; writing through the non-const index
-// stores every slot up to it. Indexes stay below N, as with std::array.
+// stores every slot up to it. Indexes stay below N, as with std::array. The values are shared
+// between copies until one of them is written (records of one build-up are copies of each other).
 template <typename T, std::size_t N>
 class TPrefixArray {
 public:
   static constexpr std::size_t size() { return N; }
   T& operator[](std::size_t i) {
-    if (i >= m_values.size()) m_values.resize(i + 1);
-    return m_values[i];
+    const qsizetype n = static_cast<qsizetype>(i);
+    if (n >= m_values.size()) m_values.resize(n + 1);
+    return m_values[n];
   }
   const T& operator[](std::size_t i) const {
     static const T empty{};
-    return i < m_values.size() ? m_values[i] : empty;
+    return static_cast<qsizetype>(i) < m_values.size() ? m_values.at(static_cast<qsizetype>(i)) : empty;
   }
   // Room for the first n slots, so that filling them allocates once.
-  void reserve(std::size_t n) { m_values.reserve(n); }
+  void reserve(std::size_t n) { m_values.reserve(static_cast<qsizetype>(n)); }
 
 private:
-  std::vector<T> m_values;
+  QList<T> m_values;
 };
 template <typename T> using TRowLayerTexts = std::array<TPrefixArray<T, btlimits::kLayers>, btlimits::kRows>;
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <mutex>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 
 #include <QHash>
@@ -313,12 +314,88 @@ private:
 
 }  // namespace
 
-void VergissGeteilteLayers() { TGeteilteLayers::Vergiss(); }
+namespace {
+
+// The construction inputs the build-up calculation of a run reads (the layer memo stands as its
+// shared parsed list): all of the row but its memo, its names (they name it in failures only, and a
+// kept result is one of a calculation that did not fail) and the values the layers replace.
+bool GleicheRechnung(const TAufbauZeile& a, const TAufbauZeile& b) {
+  return a.bBibliothek == b.bBibliothek && a.UMemoUsed == b.UMemoUsed && Gleich(a.Ai, b.Ai) && Gleich(a.Aa, b.Aa) &&
+         Gleich(a.kkorr, b.kkorr) && Gleich(a.RDIN, b.RDIN) && Gleich(a.RWertPauschal, b.RWertPauschal) &&
+         a.hasDeltaU == b.hasDeltaU && a.UseDeltaUg == b.UseDeltaUg && a.UseDeltaUf == b.UseDeltaUf &&
+         a.UseDeltaUr == b.UseDeltaUr && a.DeltaUss == b.DeltaUss && Gleich(a.D1, b.D1) && Gleich(a.lamdaf, b.lamdaf) &&
+         Gleich(a.Af, b.Af) && Gleich(a.nf, b.nf);
+}
+
+// The result of one build-up calculation of a run, with everything it was made from, for the
+// other elements of the same build-up in this and other variants and projects.
+struct TAufbauErgebnis {
+  std::shared_ptr<const TLayerList> Layers;
+  TAufbauZeile Zeile;
+  bool Feuchte = false, Feuchte2 = false;
+  TLaufOptionen Optionen;
+  // Every answer of the material and life-cycle sources the calculation used, in the order asked.
+  std::vector<std::pair<QString, TBSTWerte>> Materialien;
+  std::vector<std::tuple<QString, bool, TQNGMaterialZeile>> QNG;
+  std::vector<QString> Notiert;  // the GUIDs handed to the used-material list, in order
+  TBTDaten Record;               // without the element's own part (see SetzeElement)
+  double U = 0;                  // unrounded
+};
+
+// The build-up results shared by all variants of all projects, found by their inputs; whether
+// the sources still give the answers a result was made from is the caller's check.
+class TGeteilteErgebnisse {
+public:
+  static std::vector<std::shared_ptr<const TAufbauErgebnis>> Kandidaten(const TLayerList* layers) {
+    TGeteilteErgebnisse& g = Instanz();
+    const std::lock_guard<std::mutex> lock(g.m_mutex);
+    const auto it = g.m_ergebnisse.find(layers);
+    return it == g.m_ergebnisse.end() ? std::vector<std::shared_ptr<const TAufbauErgebnis>>{} : it->second;
+  }
+  static void Merke(std::shared_ptr<const TAufbauErgebnis> e) {
+    TGeteilteErgebnisse& g = Instanz();
+    const std::lock_guard<std::mutex> lock(g.m_mutex);
+    if (g.m_anzahl >= kHoechstens) {
+      g.m_ergebnisse.clear();
+      g.m_anzahl = 0;
+    }
+    auto& liste = g.m_ergebnisse[e->Layers.get()];
+    if (liste.size() >= kJeAufbau) liste.erase(liste.begin());  // the oldest of this build-up
+    else ++g.m_anzahl;
+    liste.push_back(std::move(e));
+  }
+  static void Vergiss() {
+    TGeteilteErgebnisse& g = Instanz();
+    const std::lock_guard<std::mutex> lock(g.m_mutex);
+    g.m_ergebnisse.clear();
+    g.m_anzahl = 0;
+  }
+
+private:
+  static constexpr std::size_t kHoechstens = 1000;  // results kept (a record is some 10 kB)
+  static constexpr std::size_t kJeAufbau = 8;       // per layer list (other climates, rows)
+  static TGeteilteErgebnisse& Instanz() {
+    static TGeteilteErgebnisse g;
+    return g;
+  }
+  std::mutex m_mutex;
+  // By the layer list they were made from (the entries hold it, so its address stays theirs).
+  std::unordered_map<const TLayerList*, std::vector<std::shared_ptr<const TAufbauErgebnis>>> m_ergebnisse;
+  std::size_t m_anzahl = 0;
+};
+
+}  // namespace
+
+void VergissGeteilteLayers() {
+  TGeteilteLayers::Vergiss();
+  TGeteilteErgebnisse::Vergiss();
+}
 
 class TBauteilCache {
 public:
-  // The layers of `memo`, parsed only when the construction's memo differs from the last one.
-  const TLayerList& Layers(int aufbauID, const QString& memo) {
+  // The layers of `memo`, parsed only when the construction's memo differs from the last one;
+  // the same list for every memo of the same text (while the shared lists keep it).
+  const std::shared_ptr<const TLayerList>& GeteilteLayers(int aufbauID, const QString& memo) {
     TEintrag& e = m_eintraege[aufbauID];
     e.Lauf = m_lauf;
     const bool same = e.Layers && e.Memo.size() == memo.size() &&
@@ -328,8 +405,9 @@ public:
       e.Layers = TGeteilteLayers::Von(memo);  // may raise: the element fails, the entry stays empty
       e.Memo = memo;
     }
-    return *e.Layers;
+    return e.Layers;
   }
+  const TLayerList& Layers(int aufbauID, const QString& memo) { return *GeteilteLayers(aufbauID, memo); }
   // Keeps the construction's layers for the next run without reading them.
   void BehalteLayers(int aufbauID) {
     const auto it = m_eintraege.find(aufbauID);
@@ -739,15 +817,10 @@ TEingaben LeseEingaben(TRechenLauf& lauf, const TBauteilKontext& k, bool useFMem
   return in;
 }
 
-// `bt` is a fresh record when `frisch` (the record is large: clearing it twice costs).
-double CalcBTDatenAus(TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, const TAufbauOptionen& optionen,
-                      bool* flaechenHerleitung, bool frisch) {
-  if (flaechenHerleitung) *flaechenHerleitung = false;
-  if (!lauf.Baustoffe) throw EInternException("Interner Fehler: Tabellen oder Baustoffe fehlen in CalcBTDaten");
-  if (!frisch) bt = TBTDaten{};
-  if (!in.AufbauDa)
-    throw ECalcException(QStringLiteral("Bauteil ") + Quoted(in.Name) +
-                         QStringLiteral(": Es wurde kein gültiger Bauteilaufbau zugeordnet!"));
+// The element's own part of its record: what it is, its name and the derivation of its net area
+// from the memo lines, sub-elements and windows. Its values take no part in the build-up
+// calculation, so a build-up result serves every element of the same build-up.
+void SetzeElement(const TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, bool* flaechenHerleitung) {
   bt.ID = in.ID;
   bt.AufbauID = in.AufbauID;
   bt.Name = CutText(in.Name, 80);
@@ -757,14 +830,9 @@ double CalcBTDatenAus(TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, cons
   bt.ZoneZu = in.ZoneZu;
   bt.Neig = static_cast<float>(in.Neigung);
   bt.Drucken = in.Drucken;
-  bt.Feuchte = in.Feuchte;
-  bt.Feuchte2 = in.Feuchte2;
   bt.DruckRmin = in.DruckRmin;
-  bt.DruckTAV = in.DruckTAV;
   bt.Absorp = static_cast<float>(in.Absorption);
   bt.Abstrahl = static_cast<float>(in.Abstrahlung);
-  bt.Ai = static_cast<float>(in.Zeile.Ai);
-  bt.Aa = static_cast<float>(in.Zeile.Aa);
 
   // Area derivation: memo lines, then the sub-elements and windows.
   bt.TAnz = 0;
@@ -786,12 +854,55 @@ double CalcBTDatenAus(TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, cons
   if (std::fabs(bt.Flaeche) < 0.00001) bt.Flaeche = 0;
   bt.TAnz = static_cast<std::int8_t>(bt.TAnz - 1);
   if (flaechenHerleitung) *flaechenHerleitung = true;
+}
+
+// A build-up result without the element's own part: the values SetzeElement writes are the
+// defaults of a fresh record.
+void OhneElement(TBTDaten& bt) {
+  bt.ID = bt.AufbauID = 0;
+  bt.Name.clear();
+  bt.Flaeche = bt.FeFlaeche = 0;
+  bt.Ori = 0;
+  bt.ZoneVon = bt.ZoneZu = 0;
+  bt.Neig = bt.Absorp = bt.Abstrahl = 0;
+  bt.Drucken = bt.DruckRmin = false;
+  bt.TAnz = 0;
+  bt.TBez = {};
+  bt.TFormel = {};
+  bt.TWerte = {};
+  bt.Rechenstand = 0;
+}
+
+// The element's name, or the construction's for an element without one (as the build-up
+// calculation names it).
+void NameOhneElementName(const TEingaben& in, TBTDaten& bt) {
+  if (!in.Zeile.bBibliothek && bt.Name.isEmpty()) bt.Name = CutText(in.Zeile.Bauteilname, 80);
+}
+
+// `bt` is a fresh record when `frisch` (the record is large: clearing it twice costs). `roh`
+// receives the unrounded U-value.
+double CalcBTDatenAus(TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, const TAufbauOptionen& optionen,
+                      bool* flaechenHerleitung, bool frisch, double* roh = nullptr) {
+  if (flaechenHerleitung) *flaechenHerleitung = false;
+  if (!lauf.Baustoffe) throw EInternException("Interner Fehler: Tabellen oder Baustoffe fehlen in CalcBTDaten");
+  if (!frisch) bt = TBTDaten{};
+  if (!in.AufbauDa)
+    throw ECalcException(QStringLiteral("Bauteil ") + Quoted(in.Name) +
+                         QStringLiteral(": Es wurde kein gültiger Bauteilaufbau zugeordnet!"));
+  SetzeElement(lauf, in, bt, flaechenHerleitung);
+  // The construction row's values the build-up calculation starts from.
+  bt.Feuchte = in.Feuchte;
+  bt.Feuchte2 = in.Feuchte2;
+  bt.DruckTAV = in.DruckTAV;
+  bt.Ai = static_cast<float>(in.Zeile.Ai);
+  bt.Aa = static_cast<float>(in.Zeile.Aa);
 
   // The build-up.
   TAufbauOptionen opt = optionen;
   opt.Layers.clear();
   if (lauf.Cache && in.Zeile.UMemoUsed) opt.MemoLayers = &lauf.Cache->Layers(in.AufbauID, in.Zeile.BSTMemo);
   const double u = CalcAufbau(in.Zeile, bt, opt, *lauf.Baustoffe, lauf.QNG);
+  if (roh) *roh = u;
   // The element's U-value is the construction's value rounded to two decimals (halves to the even
   // neighbour): it is what the construction row stores and shows, what the calculation run hands to
   // the kernel for the construction and the element, and what the reports print. Rounded from the
@@ -853,6 +964,60 @@ std::vector<bool> OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staen
 
 }  // namespace
 
+namespace {
+
+// A shared result of the element's build-up made from the same inputs, whose answers the sources
+// still give; null when there is none.
+std::shared_ptr<const TAufbauErgebnis> FindeErgebnis(const TLayerList& layers, const TEingaben& in,
+                                                     const TLaufOptionen& optionen, const TBaustoffeEinmal& baustoffe,
+                                                     const TQNGEinmal& qng) {
+  for (auto& e : TGeteilteErgebnisse::Kandidaten(&layers)) {
+    if (!GleicheRechnung(e->Zeile, in.Zeile) || e->Feuchte != in.Feuchte || e->Feuchte2 != in.Feuchte2 ||
+        !Gleich(e->Optionen, optionen))
+      continue;
+    bool aktuell = true;
+    for (const auto& [guid, wert] : e->Materialien) {
+      TBSTWerte w;
+      if (!baustoffe.LocateBSTWerte(guid, w) || !Gleich(w, wert)) {
+        aktuell = false;
+        break;
+      }
+    }
+    for (const auto& [guid, gefunden, zeile] : e->QNG) {
+      if (!aktuell) break;
+      TQNGMaterialZeile z;
+      const bool g = qng.Quelle() && qng.LocateQNGGUID(guid, z);
+      aktuell = g == gefunden && (!g || Gleich(z, zeile));
+    }
+    if (aktuell) return e;
+  }
+  return nullptr;
+}
+
+// Shares the build-up result of an element just calculated, with the answers it read.
+void MerkeErgebnis(const std::shared_ptr<const TLayerList>& layers, const TEingaben& in, const TLaufOptionen& optionen,
+                   const TStand& stand, const std::vector<QString>& notiert, const TBTDaten& bt, double u) {
+  auto e = std::make_shared<TAufbauErgebnis>();
+  for (const auto& [m, wertStand] : stand.Materialien) {
+    if (!m->Gefunden) return;
+    e->Materialien.emplace_back(m->GUID, m->Wert);
+  }
+  for (const auto& [q, wertStand] : stand.QNG) e->QNG.emplace_back(q->GUID, q->Gefunden, q->Wert);
+  e->Layers = layers;
+  e->Zeile = in.Zeile;
+  e->Zeile.BSTMemo.clear();  // the layers stand for it
+  e->Feuchte = in.Feuchte;
+  e->Feuchte2 = in.Feuchte2;
+  e->Optionen = optionen;
+  e->Notiert = notiert;
+  e->Record = bt;
+  OhneElement(e->Record);
+  e->U = u;
+  TGeteilteErgebnisse::Merke(std::move(e));
+}
+
+}  // namespace
+
 void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBauteilKontext& k) {
   if (!tab.CalcFlaechenTabelle || !tab.CalcAufbauTabelle)
     throw EInternException("Interner Fehler: Tabellen fehlen in CalcBauteile");
@@ -907,21 +1072,50 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
       if (in.Zeile.UMemoUsed) cache.BehalteLayers(in.AufbauID);
       flaecheOk = true;
     } else {
-      if (!frisch[i]) bt = TBTDaten{};
       stand = TStand{};
       baustoffe.Protokoll(&stand.Materialien);
       qng.Protokoll(&stand.QNG);
       std::vector<QString> benutzt;
       opt.NotedBaustoffe = &benutzt;
-      try {
-        CalcBTDatenAus(lauf, in, bt, opt, &flaecheOk, true);
-      } catch (const std::exception& e) {
-        ok = false;
-        fehler = ExceptionText(e);
+      // The result of the same build-up with the same inputs, made before in this run or in
+      // another variant or project, serves when the sources still give the answers it read.
+      std::shared_ptr<const TLayerList> layers;
+      if (lauf.Baustoffe && in.AufbauDa && in.Zeile.UMemoUsed && !in.DruckTAV) {
+        try {
+          layers = cache.GeteilteLayers(in.AufbauID, in.Zeile.BSTMemo);
+        } catch (const std::exception&) {
+          // the calculation below fails the same way, after the area derivation
+        }
+      }
+      const std::shared_ptr<const TAufbauErgebnis> geteilt =
+          layers ? FindeErgebnis(*layers, in, laufOptionen, baustoffe, qng) : nullptr;
+      bool fertig = false;
+      if (geteilt) {
+        try {
+          bt = geteilt->Record;
+          SetzeElement(lauf, in, bt, &flaecheOk);
+          NameOhneElementName(in, bt);
+          bt.UWert = static_cast<float>(RoundUWert(geteilt->U));
+          for (const QString& guid : geteilt->Notiert) NoteUsedBaustoff(opt, guid);
+          fertig = true;
+        } catch (const std::exception&) {
+          // the calculation below fails the same way
+        }
+      }
+      double u = 0;
+      if (!fertig) {
+        try {
+          const bool sauber = frisch[i] && !geteilt;
+          CalcBTDatenAus(lauf, in, bt, opt, &flaecheOk, sauber, &u);
+        } catch (const std::exception& e) {
+          ok = false;
+          fehler = ExceptionText(e);
+        }
       }
       baustoffe.Protokoll(nullptr);
       qng.Protokoll(nullptr);
       opt.NotedBaustoffe = nullptr;
+      if (ok && !fertig && layers && !baustoffe.Fremd()) MerkeErgebnis(layers, in, laufOptionen, stand, benutzt, bt, u);
       // Kept for the next run unless its making had effects beyond the record (the messages of
       // the moisture proofs) or read what the protocol does not cover.
       if (ok && !in.DruckTAV && !baustoffe.Fremd()) {

@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "BTDatenText.h"
 #include "PhysicsTestSupport.h"
 #include "components/physics/BauteilRechnung.h"
 #include "memtable/MemTable.h"
@@ -493,6 +494,106 @@ TEST_F(BauteilRechnung, KeptRecordsFollowEveryEditOfTheirInputs) {
   rechnung.BT[0].Rechenstand = 0;
   rechnung.BT[1] = rechnung.BT[2];
   expectAsFirstRun("records replaced");
+}
+
+// A build-up calculated once serves the other elements of the same build-up with the same inputs,
+// in the same run and in the runs of other variants; every change of the layers, of a material's
+// or life-cycle data set's values, of the construction row or the project's climate, and the
+// element's own inputs give the records of a calculation of each element on its own.
+TEST_F(BauteilRechnung, SharedBuildUpResultsFollowEveryChangeOfTheirInputs) {
+  VergissGeteilteLayers();
+  TTestQNG qng;
+  TQNGMaterialZeile datensatz;
+  datensatz.GUID = QStringLiteral("q-eps");
+  datensatz.Einheit = QStringLiteral("kg");
+  datensatz.Dichte = 20;
+  datensatz.GWP_A1A3 = 3;
+  qng.Add(datensatz);
+  kontext.QNG = &qng;
+  lib.Add("holz", "Holz", 0.13, 500, 1.6);
+  auto daemmung = [](float dicke) {
+    TLayerData l = Homogen("eps", dicke);
+    l.BSTData[0].QNG_GUID1 = QStringLiteral("q-eps");
+    return l;
+  };
+  const TLayerList wand = {Homogen("ks", 175), daemmung(140)};
+  AddAufbau(100, wand);
+  AddAufbau(101, wand);  // the same build-up as another construction
+  AddAufbau(102, {Inhomogen("eps", "holz", 120, 60, 625), Homogen("ks", 100)});
+  AddElement(1, QStringLiteral("Wand Nord"), 100, 20);
+  AddElement(2, QStringLiteral("Wand Süd"), 101, 15);
+  AddElement(3, QStringLiteral("Dach"), 102, 40);
+  AddElement(4, QString(), 100, 5);  // named after its construction
+  AddFenster(2, QStringLiteral("F1"), 2, 1);
+
+  // A further variant with these tables; each record must be the one of its element alone.
+  auto expectAsAlone = [&](const char* edit) {
+    SCOPED_TRACE(edit);
+    TBTRechnung weitere;
+    CalcBauteile(weitere, tab, kontext);
+    QStringList erwartet;
+    TAufbauOptionen einzeln;
+    einzeln.UsedBaustoffe = &erwartet;
+    einzeln.DiffKlima = kontext.DiffKlima;
+    for (const TBTDaten& bt : weitere.BT) {
+      EXPECT_TRUE(elemente.Locate(QStringLiteral("ID"), bt.ID));
+      TBTDaten allein;
+      CalcBTDaten(tab, allein, kontext, einzeln, true);
+      EXPECT_EQ(BTDatenText(bt), BTDatenText(allein));
+      EXPECT_FALSE(bt.bUngueltig) << bt.Fehler.toStdString();
+    }
+    EXPECT_EQ(used, erwartet);
+    return weitere;
+  };
+  auto edit = [](TMemTable& t, int id, const char* field, const QVariant& value) {
+    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), id));
+    t.Edit();
+    t.FieldByName(QString::fromUtf8(field)).SetValue(value);
+    t.Post();
+  };
+  auto of = [](const TBTRechnung& r, int id) -> const TBTDaten& {
+    for (const auto& b : r.BT)
+      if (b.ID == id) return b;
+    throw std::runtime_error("missing");
+  };
+
+  const TBTRechnung erste = expectAsAlone("first");
+  EXPECT_EQ(of(erste, 4).Name, QStringLiteral("Aufbau 100"));
+  // The elements of the two constructions share the one result (its texts are not copied).
+  EXPECT_EQ(&of(erste, 1).Bst[0][0], &of(erste, 2).Bst[0][0]);
+  const TBTRechnung zweite = expectAsAlone("nothing changed");
+  EXPECT_EQ(&of(zweite, 1).Bst[0][0], &of(erste, 1).Bst[0][0]);
+
+  edit(aufbauten, 101, "BSTMemo", LayersToJSON({Homogen("ks", 175), daemmung(200)}));
+  const float u = of(erste, 2).UWert;
+  EXPECT_LT(of(expectAsAlone("layers"), 2).UWert, u);
+
+  lib.Row("eps").Waermeleitfaehigkeit = 0.04;
+  EXPECT_GT(of(expectAsAlone("material"), 1).UWert, of(erste, 1).UWert);
+
+  datensatz.GWP_A1A3 = 5;
+  qng.Add(datensatz);
+  EXPECT_NE(of(expectAsAlone("life-cycle data set"), 1).SumQNGGWPA1_A3, of(erste, 1).SumQNGGWPA1_A3);
+
+  edit(aufbauten, 102, "Ai", 0.1);
+  EXPECT_FLOAT_EQ(of(expectAsAlone("construction row"), 3).Ai, 0.1f);
+
+  const float temperatur = of(erste, 1).TempW[0][0];
+  kontext.DiffKlima.WITemp = 22;
+  EXPECT_NE(of(expectAsAlone("climate"), 1).TempW[0][0], temperatur);
+
+  edit(elemente, 1, "Flaeche", 25);
+  edit(elemente, 4, "Bauteilname", QStringLiteral("Giebel"));
+  const TBTRechnung element = expectAsAlone("element");
+  EXPECT_FLOAT_EQ(of(element, 1).Flaeche, 25);
+  EXPECT_EQ(of(element, 4).Name, QStringLiteral("Giebel"));
+
+  kontext.QNG = nullptr;
+  expectAsAlone("no life-cycle data");
+  const float masse = of(erste, 3).MMasse;
+  lib.Row("holz").Dichte = 600;
+  EXPECT_GT(of(expectAsAlone("another value of a material"), 3).MMasse, masse);
+  VergissGeteilteLayers();
 }
 
 // A construction without a minimum thermal resistance of its own (taken from the library or made
