@@ -28,6 +28,8 @@ public:
   int GetIndexOfETR(const QString& kernelId) const override;
   // The result display of the active variant in the main window.
   void ShowResults(int V) override;
+  // After a failed calculation of the active variant the main window shows no result of before.
+  void ResetIndicators() override;
 
 private:
   TfrmProjekt& w_;

@@ -169,4 +169,37 @@ TEST_F(ProjektErgebnisse, ThickerWallInsulationUpdatesResultsIndicatorsAndLiveCh
   EXPECT_FALSE(choice->isEnabled());
 }
 
+
+// A calculation that fails leaves no result of the calculation before it on the main window: the
+// consultant changed the heating, the variant no longer calculates, and the panels must not go on
+// showing the old primary energy.
+TEST_F(ProjektErgebnisse, FailedCalculationShowsNoResultOfBefore) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  TIndicatorPanels& ind = *main->Indicators();
+  ASSERT_GT(ind.toolQp(), 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
+  ASSERT_FALSE(Field("tooledtQp").isEmpty());
+
+  // Without windows the variant is refused before the kernel runs.
+  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
+  while (!fenster.IsEmpty()) {
+    fenster.First();
+    fenster.Delete();
+  }
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains("noch keine Fenster"));
+  EXPECT_EQ(ind.toolQp(), 0);
+  EXPECT_EQ(ind.toolZulQp(), 0);
+  EXPECT_EQ(ind.toolHt(), 0);
+  EXPECT_EQ(ind.PrefixZulQp, "zul.");
+  EXPECT_TRUE(Field("tooledtQp").isEmpty());
+  EXPECT_TRUE(Field("tooledtHt").isEmpty());
+  EXPECT_EQ(ind.Label("lblZulQp")->text(), "qp = -- kWh/m²a");
+}
+
 }  // namespace
