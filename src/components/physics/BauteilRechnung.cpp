@@ -422,10 +422,28 @@ public:
     if (!Gleich(optionen, m_optionen)) Staende.clear();
     m_optionen = optionen;
   }
-  // Drops the constructions no element of the last run used.
+  // Drops the constructions and shared results no element of the last run used.
   void EndLauf() {
     for (auto it = m_eintraege.begin(); it != m_eintraege.end(); )
       it = it->second.Lauf == m_lauf ? std::next(it) : m_eintraege.erase(it);
+    for (auto it = m_geprueft.begin(); it != m_geprueft.end(); )
+      it = it->second.Lauf == m_lauf ? std::next(it) : m_geprueft.erase(it);
+  }
+
+  // A shared build-up result as a run of this variant checked it against the sources: once per
+  // run, so that the other elements of the build-up take it without asking again.
+  struct TGeprueft {
+    std::shared_ptr<const TAufbauErgebnis> Ergebnis;  // held, so that its address stays its own
+    unsigned Lauf = 0;                                // the run that checked it
+    bool Gueltig = false;                             // the sources gave every answer it read
+    std::vector<TMaterialWert*> Materialien;
+    std::vector<TQNGWert*> QNG;
+    std::vector<TMaterialWert*> Benutzt;  // handed to the used-material list, in order
+  };
+  TGeprueft& Geprueft(const std::shared_ptr<const TAufbauErgebnis>& e) {
+    TGeprueft& g = m_geprueft[e.get()];
+    if (!g.Ergebnis) g.Ergebnis = e;
+    return g;
   }
 
   // The entry of a material (life-cycle data set) by its GUID as written; entries stay for the
@@ -474,6 +492,7 @@ private:
   }
 
   std::unordered_map<int, TEintrag> m_eintraege;
+  std::unordered_map<const TAufbauErgebnis*, TGeprueft> m_geprueft;
   std::unordered_map<QString, TMaterialWert> m_materialien;
   std::unordered_map<QString, TQNGWert> m_qng;
   TLaufOptionen m_optionen;
@@ -942,6 +961,14 @@ std::vector<bool> OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staen
   staende.resize(bt.size());
   std::vector<bool> frisch(n, false);
   if (gleich) return frisch;
+  if (bt.empty()) {
+    // A first run: the records are made as the elements are calculated (a record taken from a
+    // shared result as its copy; the record is large).
+    bt.reserve(n);
+    staende.assign(n, TStand{});
+    frisch.assign(n, true);
+    return frisch;
+  }
   std::unordered_map<int, std::size_t> alt;
   for (std::size_t j = 0; j < bt.size(); ++j)
     if (bt[j].Rechenstand != 0) alt.emplace(bt[j].ID, j);
@@ -967,29 +994,46 @@ std::vector<bool> OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staen
 namespace {
 
 // A shared result of the element's build-up made from the same inputs, whose answers the sources
-// still give; null when there is none.
-std::shared_ptr<const TAufbauErgebnis> FindeErgebnis(const TLayerList& layers, const TEingaben& in,
-                                                     const TLaufOptionen& optionen, const TBaustoffeEinmal& baustoffe,
-                                                     const TQNGEinmal& qng) {
+// still give, as this run checked it; null when there is none.
+const TBauteilCache::TGeprueft* FindeErgebnis(TBauteilCache& cache, const TLayerList& layers, const TEingaben& in,
+                                              const TLaufOptionen& optionen, const IBaustoffQuelle& baustoffe,
+                                              const IQNGMaterialQuelle* qng) {
   for (auto& e : TGeteilteErgebnisse::Kandidaten(&layers)) {
     if (!GleicheRechnung(e->Zeile, in.Zeile) || e->Feuchte != in.Feuchte || e->Feuchte2 != in.Feuchte2 ||
         !Gleich(e->Optionen, optionen))
       continue;
-    bool aktuell = true;
-    for (const auto& [guid, wert] : e->Materialien) {
-      TBSTWerte w;
-      if (!baustoffe.LocateBSTWerte(guid, w) || !Gleich(w, wert)) {
-        aktuell = false;
-        break;
+    TBauteilCache::TGeprueft& g = cache.Geprueft(e);
+    if (g.Lauf != cache.Lauf()) {
+      g.Lauf = cache.Lauf();
+      g.Gueltig = true;
+      g.Materialien.clear();
+      g.QNG.clear();
+      g.Benutzt.clear();
+      for (const auto& [guid, wert] : e->Materialien) {
+        TMaterialWert& m = cache.Material(guid);
+        cache.Frage(m, baustoffe);
+        g.Materialien.push_back(&m);
+        if (!m.Gefunden || !Gleich(m.Wert, wert)) {
+          g.Gueltig = false;
+          break;
+        }
+      }
+      for (const auto& [guid, gefunden, zeile] : e->QNG) {
+        if (!g.Gueltig || !qng) {
+          g.Gueltig = false;
+          break;
+        }
+        TQNGWert& q = cache.QNG(guid);
+        cache.Frage(q, *qng);
+        g.QNG.push_back(&q);
+        g.Gueltig = q.Gefunden == gefunden && (!gefunden || Gleich(q.Wert, zeile));
+      }
+      for (const QString& guid : e->Notiert) {
+        TMaterialWert* m = &cache.Material(guid);
+        if (std::find(g.Benutzt.begin(), g.Benutzt.end(), m) == g.Benutzt.end()) g.Benutzt.push_back(m);
       }
     }
-    for (const auto& [guid, gefunden, zeile] : e->QNG) {
-      if (!aktuell) break;
-      TQNGMaterialZeile z;
-      const bool g = qng.Quelle() && qng.LocateQNGGUID(guid, z);
-      aktuell = g == gefunden && (!g || Gleich(z, zeile));
-    }
-    if (aktuell) return e;
+    if (g.Gueltig) return &g;
   }
   return nullptr;
 }
@@ -1052,16 +1096,30 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
   lauf.Typen = k.Typen;
   std::vector<TStand>& staende = cache.Staende;
   const std::vector<bool> frisch = OrdneRecords(rechnung, staende, fl, lauf.fID);
+  const std::size_t n = frisch.size();
+  // Every element has its record, also when the loop ends early.
+  struct TAlleRecords {
+    std::vector<TBTDaten>& bt;
+    std::size_t n;
+    ~TAlleRecords() {
+      if (bt.size() < n) bt.resize(n);
+    }
+  } alleRecords{rechnung.BT, n};
   size_t i = 0;
-  for (fl.First(); !fl.Eof() && i < rechnung.BT.size(); fl.Next(), ++i) {
-    TBTDaten& bt = rechnung.BT[i];
+  for (fl.First(); !fl.Eof() && i < n; fl.Next(), ++i) {
+    // The element's record; made here when the first run has not made it yet.
+    auto record = [&]() -> TBTDaten& {
+      if (rechnung.BT.size() == i) rechnung.BT.emplace_back();
+      return rechnung.BT[i];
+    };
+    const TBTDaten* alt = i < rechnung.BT.size() ? &rechnung.BT[i] : nullptr;
     TStand& stand = staende[i];
     const TEingaben in = LeseEingaben(lauf, k, true);
     const int id = in.ID;
     bool flaecheOk = false, ok = true;
     QString fehler;
     // The record of the last run stays when everything it was made from is the same.
-    if (lauf.Baustoffe && stand.Rechenstand != 0 && bt.Rechenstand == stand.Rechenstand && bt.ID == id &&
+    if (lauf.Baustoffe && stand.Rechenstand != 0 && alt && alt->Rechenstand == stand.Rechenstand && alt->ID == id &&
         Gleich(in, stand.Eingaben) && Gleich(lauf.Teilflaechen(id), stand.Teilflaechen) &&
         Gleich(lauf.Fenster(id), stand.Fenster) && baustoffe.Aktuell(stand.Materialien) && qng.Aktuell(stand.QNG)) {
       for (TMaterialWert* m : stand.Benutzt)
@@ -1087,16 +1145,27 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
           // the calculation below fails the same way, after the area derivation
         }
       }
-      const std::shared_ptr<const TAufbauErgebnis> geteilt =
-          layers ? FindeErgebnis(*layers, in, laufOptionen, baustoffe, qng) : nullptr;
+      const TBauteilCache::TGeprueft* geteilt =
+          layers ? FindeErgebnis(cache, *layers, in, laufOptionen, *k.Baustoffe, k.QNG) : nullptr;
       bool fertig = false;
       if (geteilt) {
         try {
-          bt = geteilt->Record;
+          if (rechnung.BT.size() == i)
+            rechnung.BT.push_back(geteilt->Ergebnis->Record);
+          else
+            rechnung.BT[i] = geteilt->Ergebnis->Record;
+          TBTDaten& bt = rechnung.BT[i];
           SetzeElement(lauf, in, bt, &flaecheOk);
           NameOhneElementName(in, bt);
-          bt.UWert = static_cast<float>(RoundUWert(geteilt->U));
-          for (const QString& guid : geteilt->Notiert) NoteUsedBaustoff(opt, guid);
+          bt.UWert = static_cast<float>(RoundUWert(geteilt->Ergebnis->U));
+          // The answers it read, for the next run's check of this record.
+          for (TMaterialWert* m : geteilt->Materialien) Protokolliere(&stand.Materialien, *m);
+          for (TQNGWert* q : geteilt->QNG) Protokolliere(&stand.QNG, *q);
+          for (TMaterialWert* m : geteilt->Benutzt)
+            if (m->Notiert != cache.Lauf()) {  // a second time changes nothing
+              NoteUsedBaustoff(opt, m->GUID);
+              m->Notiert = cache.Lauf();
+            }
           fertig = true;
         } catch (const std::exception&) {
           // the calculation below fails the same way
@@ -1105,8 +1174,8 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
       double u = 0;
       if (!fertig) {
         try {
-          const bool sauber = frisch[i] && !geteilt;
-          CalcBTDatenAus(lauf, in, bt, opt, &flaecheOk, sauber, &u);
+          const bool sauber = (frisch[i] || rechnung.BT.size() == i) && !geteilt;
+          CalcBTDatenAus(lauf, in, record(), opt, &flaecheOk, sauber, &u);
         } catch (const std::exception& e) {
           ok = false;
           fehler = ExceptionText(e);
@@ -1115,6 +1184,7 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
       baustoffe.Protokoll(nullptr);
       qng.Protokoll(nullptr);
       opt.NotedBaustoffe = nullptr;
+      TBTDaten& bt = record();
       if (ok && !fertig && layers && !baustoffe.Fremd()) MerkeErgebnis(layers, in, laufOptionen, stand, benutzt, bt, u);
       // Kept for the next run unless its making had effects beyond the record (the messages of
       // the moisture proofs) or read what the protocol does not cover.
@@ -1123,15 +1193,20 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
         const auto teile = lauf.Teilflaechen(id), fenster = lauf.Fenster(id);
         stand.Teilflaechen.assign(teile.begin(), teile.end());
         stand.Fenster.assign(fenster.begin(), fenster.end());
-        for (const QString& guid : benutzt) {
-          TMaterialWert* m = &cache.Material(guid);
-          if (std::find(stand.Benutzt.begin(), stand.Benutzt.end(), m) == stand.Benutzt.end()) stand.Benutzt.push_back(m);
+        if (fertig) {
+          stand.Benutzt = geteilt->Benutzt;
+        } else {
+          for (const QString& guid : benutzt) {
+            TMaterialWert* m = &cache.Material(guid);
+            if (std::find(stand.Benutzt.begin(), stand.Benutzt.end(), m) == stand.Benutzt.end()) stand.Benutzt.push_back(m);
+          }
         }
         stand.Rechenstand = bt.Rechenstand = NeuerRechenstand();
       } else {
         stand = TStand{};
       }
     }
+    TBTDaten& bt = record();
     bt.ID = id;
     const bool aufbauDa = in.AufbauDa;
     if (!ok) {

@@ -1,6 +1,9 @@
 #include "components/physics/Flaechenherleitung.h"
 
 #include <QRegularExpression>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
 
 #include "components/physics/LayerData.h"
 #include "shared/NumberFormat.h"
@@ -23,6 +26,17 @@ QString ParameterValue(const QStringList& parameter, const QString& name, bool* 
   }
   *found = false;
   return {};
+}
+
+// An area as its derivation line shows it ("%1.2f"). Elements and variants repeat the same few
+// areas, and the general formatting costs more than the rest of a line: the texts are kept.
+QString FlaecheText(double flaeche) {
+  thread_local std::unordered_map<std::uint64_t, QString> texte;
+  const std::uint64_t key = std::bit_cast<std::uint64_t>(flaeche);
+  const auto it = texte.find(key);
+  if (it != texte.end()) return it->second;
+  if (texte.size() >= 4096) texte.clear();
+  return texte.emplace(key, Format(QStringLiteral("%1.2f"), {flaeche})).first->second;
 }
 
 }  // namespace
@@ -85,12 +99,12 @@ bool AddAbzugZeile(TBTDaten& bt, const QString& name, double flaeche, const QStr
   if (bt.TAnz >= 50) return false;
   if (bt.TAnz == 0) {
     bt.TBez[0] = QStringLiteral("Brutto-Fläche");
-    bt.TWerte[4][0] = Format(QStringLiteral("%1.2f"), {static_cast<double>(bt.Flaeche)});
+    bt.TWerte[4][0] = FlaecheText(static_cast<double>(bt.Flaeche));
     bt.TAnz = 1;
   }
   const int t = bt.TAnz;
   bt.TBez[t] = CutText(name, 40);
-  bt.TWerte[4][t] = CutText(Format(QStringLiteral("%1.2f"), {-flaeche}), 20);
+  bt.TWerte[4][t] = CutText(FlaecheText(-flaeche), 20);
   bt.TFormel[t] = formel;
   ++bt.TAnz;
   return true;
