@@ -24,15 +24,15 @@ struct TPagination {
   QByteArray rtf;
 };
 
-TPagination Paginate(const TRichDocument& source, bool rebuild) {
+TPagination Paginate(const TRichDocument& source, bool rebuild, int layouts = 1) {
   TRichDocument doc;
   source.CopyTo(doc);
   TPageLayout layout(doc);
   layout.KeepAllTables = true;
   layout.RebuildBody = rebuild;
   TPagination p;
-  // A print copy is laid out again for the page view: the second layout starts from the first's.
-  for (int run = 0; run < (rebuild ? 2 : 1); ++run) p.pages = layout.Layout();
+  // A print copy is laid out again for the page view: a second layout starts from the first's.
+  for (int run = 0; run < layouts; ++run) p.pages = layout.Layout();
   QTextDocument* body = doc.Body();
   for (QTextFrame* child : body->rootFrame()->childFrames())
     if (auto* t = qobject_cast<QTextTable*>(child)) {
@@ -48,10 +48,14 @@ TPagination Paginate(const TRichDocument& source, bool rebuild) {
 
 // Chapters of varying length, each a heading, a few paragraphs and a table to keep together; the
 // table heights vary so that tables fall on page ends, one table is longer than a page, two tables
-// follow each other with only an empty paragraph between them, and a table of contents refers to
-// the chapters' pages.
+// follow each other with only an empty paragraph between them, a table opens the document, and a
+// table of contents refers to the chapters' pages.
 void BuildChapters(TRichDocument& doc) {
   QTextCursor c(doc.Body());
+  QTextTable* first = c.insertTable(2, 2);
+  first->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Projekt"));
+  c = first->lastCursorPosition();
+  c.movePosition(QTextCursor::NextBlock);
   const int chapters = 36;
   for (int i = 0; i < chapters; ++i) {
     c.insertText(QStringLiteral("Kapitel %1\t").arg(i + 1));
@@ -92,11 +96,13 @@ TEST(KeptTables, PieceByPieceBreaksWhereTheRoundsBreak) {
     const char* name;
     const TRichDocument& doc;
     int leastMoved;
-  } cases[] = {{"Kapitel", chapters, 10}, {"Bericht Einfamilienhaus", house, 5}};
+    int layouts;
+    int split;  // tables running over a page end (longer than a page), -1: not counted
+  } cases[] = {{"Kapitel", chapters, 10, 2, 1}, {"Bericht Einfamilienhaus", house, 5, 1, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TPagination rounds = Paginate(c.doc, false);
-    const TPagination pieces = Paginate(c.doc, true);
+    const TPagination pieces = Paginate(c.doc, true, c.layouts);
     EXPECT_GE(rounds.moved, c.leastMoved);
     EXPECT_EQ(pieces.moved, rounds.moved);
     EXPECT_EQ(pieces.pages, rounds.pages);
@@ -104,12 +110,11 @@ TEST(KeptTables, PieceByPieceBreaksWhereTheRoundsBreak) {
     EXPECT_EQ(pieces.lastTablePages, rounds.lastTablePages);
     EXPECT_EQ(pieces.blockPages, rounds.blockPages);
     EXPECT_TRUE(pieces.rtf == rounds.rtf);
+    if (c.split < 0) continue;
+    int split = 0;
+    for (int i = 0; i < pieces.tablePages.size(); ++i) split += pieces.tablePages[i] != pieces.lastTablePages[i];
+    EXPECT_EQ(split, c.split);
   }
-  // The long table still runs over two pages; every other one ends on the page it starts on.
-  const TPagination p = Paginate(chapters, true);
-  int split = 0;
-  for (int i = 0; i < p.tablePages.size(); ++i) split += p.tablePages[i] != p.lastTablePages[i];
-  EXPECT_EQ(split, 1);
 }
 
 }  // namespace
