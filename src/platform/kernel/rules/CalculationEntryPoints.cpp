@@ -1,23 +1,12 @@
 // The calculation entry points of the rule-set objects. Each prepares the run and hands the
-// building to the calculation core; a calculation the core does not carry yet raises the
-// kernel's error instead of returning numbers.
+// building to the calculation core or to the law proofs.
 
 #include "kernel/core/KernelCalculation.h"
-#include "kernel/model/KernelError.h"
 #include "kernel/rules/KernelRuleSets.h"
 #include "kernel/rules/LawProof.h"
 #include "kernel/rules/ReferenceValues.h"
 
 namespace kernel {
-
-namespace {
-
-[[noreturn]] void NotAvailable(const QString& ruleSet, const char* operation) {
-  KernelFail(QStringLiteral("%1: Die Berechnung %2 ist in diesem Rechenkern noch nicht verfügbar.")
-                 .arg(ruleSet, QString::fromLatin1(operation)));
-}
-
-}  // namespace
 
 void TKernelNavigator::StartCalculationAccordingDINV18599(TDIN18599Building& building) {
   // On a new building this only settles the kernel's defaults; it calculates no result.
@@ -33,9 +22,10 @@ void TKernelRuleSet::CalculateHeatTransferToGroundDIN13370(TDIN18599Building& bu
 }
 
 void TKernelRuleSet::CalculateHeatTransferCoefficientForExtensionOfBuilding(TDIN18599Building& building, bool funding) {
+  // A funding proof of an extension is held to the same limits: no rule read for it sets others.
   (void)funding;
   PrepareRun(building, "CalculateHeatTransferCoefficientForExtensionOfBuilding");
-  NotAvailable(RuleSetName(), "CalculateHeatTransferCoefficientForExtensionOfBuilding");
+  rules::CalculateExtensionMeanU(building);
 }
 
 bool TKernelNavigator2018::CalculateForDIN18599Ver2018(TDIN18599Building& building) {

@@ -55,13 +55,23 @@ double WriteCredit(TKernelObject& credit, const core::TBuildingResult& r) {
   return qp;
 }
 
+bool IsExtensionZone(const TKernelObject& zone) {
+  return zone.Sub(QStringLiteral("RelatedInput")).GetBool(QStringLiteral("bExtension"));
+}
+
+// The maximum mean U-value of a group (0 to 3) in the zones at or above 19 °C (warm) or below.
+using TMeanUMaximum = double (*)(int group, bool warm);
+
 // Writes the mean U-values by group against their maxima; returns the largest ratio of a group's
-// mean to its maximum (0 without elements).
-double WriteMeanU(TKernelObject& n, TKernelObject& lawInput, const core::TModelInput& model, bool existing) {
+// mean to its maximum (0 without elements). With extensionOnly only the zones of the new rooms
+// (their extension flag set) are taken.
+double WriteMeanU(TKernelObject& n, TKernelObject& lawInput, const core::TModelInput& model, TMeanUMaximum maximum,
+                  bool extensionOnly = false) {
   TMeanUGroup groups[8];
   for (std::size_t zi = 0; zi < model.zones.size(); ++zi) {
     const core::TZoneInput& zone = model.input.zones[zi].zone;
     if (!zone.heated && !zone.cooled) continue;
+    if (extensionOnly && !IsExtensionZone(*model.zones[zi].object)) continue;
     if (zone.profile.thetaHeat < 12.0) continue;  // zones below 12 °C carry no requirement
     const int base = zone.profile.thetaHeat >= 19.0 ? 0 : 4;
     const core::TModelZone& mz = model.zones[zi];
@@ -97,9 +107,8 @@ double WriteMeanU(TKernelObject& n, TKernelObject& lawInput, const core::TModelI
   bool ok = true;
   double worst = 0;
   for (int i = 0; i < 8; ++i) {
-    const double limit = MeanUMaximum(i % 4, i < 4);
     mean[i] = static_cast<float>(groups[i].Mean());
-    max[i] = static_cast<float>(existing ? ExistingMeanUMaximum(limit) : limit);
+    max[i] = static_cast<float>(maximum(i % 4, i < 4));
     count[i] = static_cast<float>(groups[i].count);
     if (groups[i].count > 0 && mean[i] > max[i] + kLimitTolerance) ok = false;
     if (groups[i].count > 0 && max[i] > 0.0f) worst = std::max(worst, groups[i].Mean() / max[i]);
@@ -142,8 +151,10 @@ std::set<std::string> FuelCells(const TDIN18599Building& b) {
 
 bool MeetsRenewableHeatShare(double share) { return share >= kRenewableHeatShare2024 - kLimitTolerance; }
 
+double ExtensionMeanUMaximum(double newBuildingMaximum) { return std::round(newBuildingMaximum * 1.25 * 10.0) / 10.0; }
+
 double ExistingMeanUMaximum(double newBuildingMaximum) {
-  return std::round(newBuildingMaximum * 1.25 * 10.0) / 10.0 * kExistingBuildingSurcharge;
+  return ExtensionMeanUMaximum(newBuildingMaximum) * kExistingBuildingSurcharge;
 }
 
 TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProofKind kind) {
@@ -232,7 +243,9 @@ TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProof
     n.SetText(QStringLiteral("strNotAvailable"), reason);
     n.SetResultSingle(QStringLiteral("fQ_p_Ref_CoolingUncounted"), uncountedCooling);
     n.SetText(QStringLiteral("strReferenceStandIns"), standIns.join(QLatin1Char('\n')));
-    const double worst = WriteMeanU(n, lawInput, model, existing);
+    const TMeanUMaximum maximum = existing ? [](int group, bool warm) { return ExistingMeanUMaximum(MeanUMaximum(group, warm)); }
+                                           : &MeanUMaximum;
+    const double worst = WriteMeanU(n, lawInput, model, maximum);
     if (worst > 0.0) belowRequirements = 1.0 - worst;
     n.SetResultBool(QStringLiteral("bCalculated"), true);
   }
@@ -249,6 +262,23 @@ TDIN18599BuildingPtr CalculateLawProof(TDIN18599Building& b, int edition, TProof
   if (!qpAvailable) Warn(b, reason, warnings);
   for (const QString& line : standIns) Warn(b, QStringLiteral("Referenzgebäude: ") + line, warnings);
   return ref;
+}
+
+void CalculateExtensionMeanU(TDIN18599Building& b) {
+  TKernelObject& gr = b.Sub(QStringLiteral("GEGResults"));
+  const bool lawProofDone = gr.HasSub(QStringLiteral("NonResidential")) && gr.Sub(QStringLiteral("NonResidential")).GetBool(QStringLiteral("bCalculated"));
+  if (!lawProofDone)
+    KernelFail(QStringLiteral("Die mittleren U-Werte des Anbaus setzen den Nachweis eines Nichtwohngebäudes voraus, der für dieses Gebäude "
+                              "nicht berechnet wurde."));
+  const core::TModelInput model = core::ReadBuildingModel(b);
+  if (std::none_of(model.zones.begin(), model.zones.end(), [](const core::TModelZone& z) { return IsExtensionZone(*z.object); }))
+    KernelFail(QStringLiteral("Keine Zone des Gebäudes ist als Teil des Anbaus gekennzeichnet: die mittleren U-Werte des Anbaus "
+                              "können nicht berechnet werden."));
+  // § 51 (1) Nr. 2: the envelope of the new rooms against the 1,25fache of Anlage 3, rounded to one
+  // decimal. The same wording stands in GEG 2020 (bundestag/gesetze g/geg/index.md at 5710c0a6) and
+  // in the text as amended on 16.10.2023 (thunderquack/bundestag_gesetze g/geg/index.md at 1bfb3e7d).
+  WriteMeanU(gr.Sub(QStringLiteral("NonResidential")), b.Sub(QStringLiteral("LawInput")), model,
+             [](int group, bool warm) { return ExtensionMeanUMaximum(MeanUMaximum(group, warm)); }, true);
 }
 
 }  // namespace kernel::rules

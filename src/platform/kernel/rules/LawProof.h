@@ -31,6 +31,16 @@ struct TMeanUGroup {
   double Mean() const { return area > 0 ? weightedUA / area : 0.0; }
 };
 
+// The mean U-values of an extension of a non-residential building (§ 51 (1) Nr. 2): the groups of
+// the zones whose extension flag is set, against the 1,25fache of the Anlage 3 value rounded to
+// one decimal; overwrites the mean U-values of the law proof, which must have run on the building
+// before. Raises EKernelFailure without that proof or without a zone of the extension.
+void CalculateExtensionMeanU(TDIN18599Building& building);
+
+// Maximum of the mean U-value of an extension (§ 51 (1) Nr. 2): the 1,25fache of the Anlage 3 value
+// rounded to one decimal.
+double ExtensionMeanUMaximum(double newBuildingMaximum);
+
 // Maximum of the mean U-value of an existing building (§ 50 (1) Nr. 2 b): the 1,25fache of the
 // Anlage 3 value rounded to one decimal, exceeded by no more than 40 %.
 double ExistingMeanUMaximum(double newBuildingMaximum);

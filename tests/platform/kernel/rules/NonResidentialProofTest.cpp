@@ -128,6 +128,55 @@ TEST(NonResidentialProof, MeanUValuesOfTheOffice) {
   }
 }
 
+// An extension of one office zone (z_1, 21 °C) to the office: its own envelope against the
+// 1,25fache of Anlage 3 rounded to one decimal (0,4 / 1,9 / 1,9 / 3,1 and 0,6 / 3,5 / 3,8 / 3,9),
+// the other zones left out.
+TEST(NonResidentialProof, ExtensionMeanUValues) {
+  TKernelNavigator nav;
+  nav.Connect();
+  TKernelGEG23 geg;
+  geg.Connect();
+  geg.ReplaceEventHandler(nav.GetEventHandling());
+  struct TCase { double wall, window; bool ok; };
+  // Walls of 0,60 break Anlage 3 itself (0,28) but not the extension's 0,4; windows exactly at 1,9 meet it.
+  const TCase cases[] = {{0.28, 1.3, true}, {0.60, 1.3, true}, {1.20, 1.3, false}, {0.28, 1.9, true}, {0.28, 1.9002, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.wall);
+    SCOPED_TRACE(c.window);
+    auto b = Office(nav, c.wall, c.window);
+    b->FindZone("z_1")->Sub("RelatedInput").SetBool("bExtension", true);
+    geg.CalculateForGEG23(*b);
+    geg.CalculateHeatTransferCoefficientForExtensionOfBuilding(*b, false);
+    const TKernelObject& n = b->Sub("GEGResults").Sub("NonResidential");
+    const QVector<float> mean = n.GetArray("afMeanU"), max = n.GetArray("afMeanUMax"), count = n.GetArray("afMeanUCount");
+    // A wall of 30 m², a roof of 44 m² at 0,20 and a floor of 50 m² at 0,35 counted with 0,5.
+    EXPECT_NEAR(mean[0], (30 * c.wall + 44 * 0.20 + 50 * 0.35 * 0.5) / 124.0, 1e-5);
+    EXPECT_NEAR(mean[1], c.window, 1e-6);
+    EXPECT_EQ(count[0], 3.0f);
+    EXPECT_EQ(count[1], 1.0f);
+    for (int i : {2, 3, 4, 5, 6, 7}) EXPECT_EQ(count[i], 0.0f) << i;
+    const float expectedMax[8] = {0.4f, 1.9f, 1.9f, 3.1f, 0.6f, 3.5f, 3.8f, 3.9f};
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(max[i], expectedMax[i]) << i;
+    EXPECT_EQ(n.GetBool("bMeanUProofOK"), c.ok);
+    EXPECT_EQ(b->Sub("LawInput").GetSingle("fMeanUProofOK"), c.ok ? 1.0f : 0.0f);
+  }
+}
+
+// Without a zone of the extension, or before the law proof, the extension's mean U-values are refused.
+TEST(NonResidentialProof, ExtensionMeanUValuesRefused) {
+  TKernelNavigator nav;
+  nav.Connect();
+  TKernelGEG23 geg;
+  geg.Connect();
+  geg.ReplaceEventHandler(nav.GetEventHandling());
+  auto unflagged = Office(nav, 0.28);
+  geg.CalculateForGEG23(*unflagged);
+  EXPECT_THROW(geg.CalculateHeatTransferCoefficientForExtensionOfBuilding(*unflagged, false), EKernelFailure);
+  auto notCalculated = Office(nav, 0.28);
+  notCalculated->FindZone("z_1")->Sub("RelatedInput").SetBool("bExtension", true);
+  EXPECT_THROW(geg.CalculateHeatTransferCoefficientForExtensionOfBuilding(*notCalculated, true), EKernelFailure);
+}
+
 // A large floor slab counts in the mean only within 5 m of the outer edge (40 × 25 m: 550 of
 // 1000 m²); an element to an unheated roof space keeps its full weight.
 TEST(NonResidentialProof, MeanUOfALargeSlabAndARoofSpaceCeiling) {
