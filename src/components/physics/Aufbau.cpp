@@ -1,6 +1,7 @@
 #include "components/physics/Aufbau.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "components/physics/Dynamik.h"
@@ -30,6 +31,33 @@ struct TThermLayer {
   const TLayerData* L = nullptr;
   std::int32_t Breite = 0;
   int InhomogenOrder = 0;
+  std::size_t Index = 0;  // in the full list
+};
+
+// The materials of a build-up's layers, each looked up once: the rows read the same ones again.
+class TSchichtBaustoffe {
+public:
+  explicit TSchichtBaustoffe(std::size_t layers) { m_werte.reserve(2 * layers); }
+  void Setze(std::size_t layer, int entry, TBSTWerte werte) {
+    m_werte.push_back(std::move(werte));
+    m_index[layer][static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(m_werte.size() - 1);
+  }
+  // Entry `entry` of layer `layer`; looked up (and failed for an unknown one) when not set.
+  const TBSTWerte& Von(std::size_t layer, int entry, const IBaustoffQuelle& baustoffe, const QString& guid,
+                       const QString& name) {
+    const std::int16_t i = m_index[layer][static_cast<std::size_t>(entry)];
+    if (i >= 0) return m_werte[static_cast<std::size_t>(i)];
+    Setze(layer, entry, GetBSTDaten(baustoffe, guid, name));
+    return m_werte.back();
+  }
+
+private:
+  std::vector<TBSTWerte> m_werte;
+  std::array<std::array<std::int16_t, 2>, btlimits::kLayers> m_index = [] {
+    std::array<std::array<std::int16_t, 2>, btlimits::kLayers> a{};
+    for (auto& e : a) e = {-1, -1};
+    return a;
+  }();
 };
 using TThermLayers = std::vector<TThermLayer>;
 
@@ -124,7 +152,8 @@ struct TKeilInfo {
 
 // Step 6: the layer table of one calculation row.
 void CalcRow(int row, const TThermLayers& thermal, const TAufbauZeile& zeile, const TAufbauOptionen& opt,
-             const IBaustoffQuelle& baustoffe, TBTDaten& bt, TKeilInfo& keil, const QString& name) {
+             const IBaustoffQuelle& baustoffe, TSchichtBaustoffe& materialien, TBTDaten& bt, TKeilInfo& keil,
+             const QString& name) {
   bt.SumR[row] = bt.Ai + bt.Aa;
   bt.BSTAnz[row] = 0;
   bt.Dicke[row] = 0;
@@ -161,7 +190,7 @@ void CalcRow(int row, const TThermLayers& thermal, const TAufbauZeile& zeile, co
     bt.pauschRonly = false;
     const int entry = EntryFor(t, row);
     const QString& guid = l.BSTData[entry].GUID;
-    const TBSTWerte m = GetBSTDaten(baustoffe, guid, name);
+    const TBSTWerte& m = materialien.Von(t.Index, entry, baustoffe, guid, name);
     NoteUsedBaustoff(opt, guid);
     if (m.bNichtThermRelevant && IsInhomogen(l.Typ))
       throw ECalcException(QStringLiteral("Im Bauteil ") + Quoted(name) +
@@ -449,7 +478,7 @@ double CalcAufbau(const TAufbauZeile& zeile, TBTDaten& bt, const TAufbauOptionen
   TThermLayers thermisch;
   thermisch.reserve(nachThermisch - ersteThermisch);
   for (size_t i = ersteThermisch; i < nachThermisch; ++i)
-    thermisch.push_back({&alle[i], KeepsBatten(alle[i], fromMemo) ? alle[i].Breite : 0, 0});
+    thermisch.push_back({&alle[i], KeepsBatten(alle[i], fromMemo) ? alle[i].Breite : 0, 0, i});
   LoadQNGLayerData(alle, opt.LCAVersion, bt);
   if (qng) CalcSchichtLCA(bt, static_cast<int>(alle.size()), *qng, opt.bBestand);
 
@@ -477,12 +506,13 @@ double CalcAufbau(const TAufbauZeile& zeile, TBTDaten& bt, const TAufbauOptionen
   // outside the thermal borders.
   TLayerList gezeichnet;
   if (opt.Zeichner) gezeichnet = alle;
+  TSchichtBaustoffe materialien(alle.size());
   for (size_t i = 0; i < alle.size(); ++i) {
     const TLayerData& l = alle[i];
     if (l.Typ == ltThermischeGrenze || l.Dicke / 1000.0 <= kMinDicke) continue;
     const int entries = IsInhomogen(l.Typ) ? 2 : 1;
     for (int e = 0; e < entries; ++e) {
-      const TBSTWerte m = GetBSTDaten(baustoffe, l.BSTData[e].GUID, name);
+      const TBSTWerte& m = materialien.Von(i, e, baustoffe, l.BSTData[e].GUID, name);
       if (!opt.Zeichner) continue;
       gezeichnet[i].BSTData[e].Schraffur = m.Schraffur;
       gezeichnet[i].BSTData[e].Color = m.Color;
@@ -495,7 +525,7 @@ double CalcAufbau(const TAufbauZeile& zeile, TBTDaten& bt, const TAufbauOptionen
   TKeilInfo keil;
   double kStrich = 0;
   for (int r = 0; r <= berAnz; ++r) {
-    CalcRow(r, thermisch, zeile, opt, baustoffe, bt, keil, name);
+    CalcRow(r, thermisch, zeile, opt, baustoffe, materialien, bt, keil, name);
     kStrich += (hasRows ? bt.A[r] : 1.0) / bt.SumR[r];
     CalcCeff(bt, r, hasRows ? bt.A[r] : 1.0, opt.bDuenn);
     if ((opt.bGlaser || bt.DruckTAV) && !pausch) {
