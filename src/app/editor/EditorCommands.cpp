@@ -425,7 +425,7 @@ void TfrmEditor::ShowPreview(bool on) {
 bool TfrmEditor::PreviewVisible() const { return previewDock_ && !previewDock_->isHidden(); }
 
 void TfrmEditor::RenderPages(TRichDocument& copy) {
-  if (PreviewVisible()) preview_->Render(copy, keepTables_);
+  if (PreviewVisible()) preview_->Render(copy, pageCount_);
   if (stack_->currentWidget() == doublePages_) {
     // Two sheets side by side fill the window's width.
     const int w = std::max(120, (doublePages_->viewport()->width() - 70) / 2);
@@ -443,7 +443,7 @@ void TfrmEditor::RenderPages(TRichDocument& copy) {
       doublePages_->deleteLater();
       doublePages_ = fresh;
     }
-    doublePages_->Render(copy, keepTables_);
+    doublePages_->Render(copy, pageCount_);
   }
 }
 

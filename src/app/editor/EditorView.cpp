@@ -199,12 +199,10 @@ TPagesView::TPagesView(int pixelWidth, QWidget* parent) : QListWidget(parent), w
   connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { emit PageClicked(row(it)); });
 }
 
-void TPagesView::Render(TRichDocument& doc, bool keepTables) {
+void TPagesView::Render(TRichDocument& doc, int pageCount) {
   TPageLayout layout(doc);
-  layout.KeepAllTables = keepTables;
-  layout.RebuildBody = true;  // a print copy
   // A very long document shows its first pages.
-  const int pages = std::min(layout.Layout(), 300);
+  const int pages = std::min(pageCount, 300);
   const double ratio = double(doc.Page.HeightTw) / std::max(1, doc.Page.WidthTw);
   const QSize size(width_, static_cast<int>(std::lround(width_ * ratio)));
   const int current = currentRow();

@@ -65,8 +65,9 @@ class TPagesView : public QListWidget {
   Q_OBJECT
 public:
   TPagesView(int pixelWidth, QWidget* parent = nullptr);
-  // Renders every page of the document (a copy that may be laid out for print).
-  void Render(richtext::TRichDocument& doc, bool keepTables);
+  // Renders the pages of a print copy that TPageLayout::Layout() has laid out (the first 300 of a
+  // very long one).
+  void Render(richtext::TRichDocument& doc, int pageCount);
   void SetCurrentPage(int page);
   int PixelWidth() const { return width_; }
 
