@@ -5,7 +5,7 @@
 // fixtures and the delivered samples carry no report list, and no default selection is
 // delivered), then the command "Bericht erzeugen" timed up to the first paint of the editor that
 // shows the written document. The peer is reading the same document's RTF into a document no
-// window shows, in the same run.
+// window shows, in the same run; "...Editor" opens that file in an editor window alone.
 //   BM_BerichtHaus: tests/fixtures/projects/einfamilienhaus.prj
 //   BM_BerichtBuero2024: buero-10-zonen.prj with "GEG 2024" chosen on the page "Optionen"
 //   QT_QPA_PLATFORM=offscreen build/relwithdebinfo/bench/bench_BerichtBench --benchmark_filter=Haus
@@ -267,15 +267,39 @@ void ReadWritten(benchmark::State& state, const QString& key) {
   }
 }
 
+// The written document opened in an editor window of the program, to its first paint.
+void OpenWritten(benchmark::State& state, const QString& key) {
+  const auto it = Written().find(key);
+  if (it == Written().end()) {
+    state.SkipWithError("no report was written");
+    return;
+  }
+  for (auto _ : state) {
+    TfrmEditor* e = OpenEditorWindow(gMain->MdiArea(), it->second);
+    TPaintProbe probe;
+    e->TextEdit()->viewport()->installEventFilter(&probe);
+    e->TextEdit()->viewport()->update();
+    WaitFor([&] { return probe.painted; }, 60000);
+    e->TextEdit()->viewport()->removeEventFilter(&probe);
+    state.PauseTiming();
+    CloseEditors();
+    state.ResumeTiming();
+  }
+}
+
 void BM_BerichtHaus(benchmark::State& s) { RunReport(s, QStringLiteral("haus"), QStringLiteral("einfamilienhaus.prj"), false); }
 BENCHMARK(BM_BerichtHaus)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_BerichtHausRtfLesen(benchmark::State& s) { ReadWritten(s, QStringLiteral("haus")); }
 BENCHMARK(BM_BerichtHausRtfLesen)->Unit(benchmark::kMillisecond);
+void BM_BerichtHausEditor(benchmark::State& s) { OpenWritten(s, QStringLiteral("haus")); }
+BENCHMARK(BM_BerichtHausEditor)->Unit(benchmark::kMillisecond);
 
 void BM_BerichtBuero2024(benchmark::State& s) { RunReport(s, QStringLiteral("buero"), QStringLiteral("buero-10-zonen.prj"), true); }
 BENCHMARK(BM_BerichtBuero2024)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_BerichtBuero2024RtfLesen(benchmark::State& s) { ReadWritten(s, QStringLiteral("buero")); }
 BENCHMARK(BM_BerichtBuero2024RtfLesen)->Unit(benchmark::kMillisecond);
+void BM_BerichtBuero2024Editor(benchmark::State& s) { OpenWritten(s, QStringLiteral("buero")); }
+BENCHMARK(BM_BerichtBuero2024Editor)->Unit(benchmark::kMillisecond);
 
 // The start as RunKalorad makes it, with the event loop replaced by the benchmarks.
 class TBenchStart : public TStartSequence {
@@ -305,7 +329,9 @@ int main(int argc, char** argv) {
     gMain->resize(1500, 950);
     gMain->WaitForDatabase();
     gMain->WaitForKernel();
-    rc = RunWithRatios(argc, argv, {{"BM_BerichtHaus", "BM_BerichtHausRtfLesen"}, {"BM_BerichtBuero2024", "BM_BerichtBuero2024RtfLesen"}});
+    rc = RunWithRatios(argc, argv, {{"BM_BerichtHaus", "BM_BerichtHausRtfLesen"}, {"BM_BerichtHausEditor", "BM_BerichtHausRtfLesen"},
+                                    {"BM_BerichtBuero2024", "BM_BerichtBuero2024RtfLesen"},
+                                    {"BM_BerichtBuero2024Editor", "BM_BerichtBuero2024RtfLesen"}});
     CloseEditors();
     for (QMdiSubWindow* sub : gMain->MdiArea()->subWindowList())
       if (auto* w = qobject_cast<TfrmProjekt*>(sub->widget())) w->SetModified(false);

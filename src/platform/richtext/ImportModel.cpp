@@ -134,11 +134,15 @@ class TBuilder {
 };
 
 void BuildInto(TRichDocument& doc, QTextDocument* target, const TStory& story) {
+  // The root frame's format is the showing window's (an editor's page margins): it stays, so that
+  // the window need not lay the new text out a second time to set it again.
+  const QTextFrameFormat root = target->rootFrame()->frameFormat();
   target->clear();
   QTextCursor c(target);
   // One edit block: a document shown in an editor is laid out once at the end instead of
   // after every cell and paragraph (a large table took half a minute that way).
   c.beginEditBlock();
+  if (target->rootFrame()->frameFormat() != root) target->rootFrame()->setFrameFormat(root);
   TBuilder(doc, c, true).Story(story);
   c.endEditBlock();
 }

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include "DocumentSignature.h"
@@ -160,4 +161,21 @@ TEST(Rtf, PicturePositionsTravelAndFloatBesideTheText) {
   QTextImageFormat f;
   ASSERT_TRUE(ImageAt(old.Body(), 0, &f));
   EXPECT_EQ(ImagePosition(f), TImagePosition::AsCharacter);
+}
+
+// The root frame's margins belong to the window that shows the document (an editor's page
+// margins); a file read into it keeps them, so the window need not lay the text out again.
+TEST(Rtf, ReadingKeepsTheMarginsOfTheShowingWindow) {
+  TRichDocument sample;
+  BuildSampleDocument(sample);
+  TRichDocument shown;
+  QTextFrameFormat margins = shown.Body()->rootFrame()->frameFormat();
+  margins.setLeftMargin(57);
+  margins.setTopMargin(33);
+  shown.Body()->rootFrame()->setFrameFormat(margins);
+  LoadRtf(shown, WriteRtf(sample));
+  EXPECT_EQ(shown.Body()->rootFrame()->frameFormat().leftMargin(), 57);
+  EXPECT_EQ(shown.Body()->rootFrame()->frameFormat().topMargin(), 33);
+  EXPECT_EQ(shown.Header()->rootFrame()->frameFormat().leftMargin(), 0);
+  EXPECT_EQ(DocumentSig(shown).toStdString(), DocumentSig(sample).toStdString());
 }
