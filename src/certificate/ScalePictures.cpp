@@ -1,6 +1,9 @@
 #include "certificate/ScalePictures.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,9 +35,30 @@ public:
   QImage Load(const char* name) const {
     const QString rel = QString::fromLatin1(name);
     const QString path = in_.Resource ? in_.Resource(rel) : rel;
-    QImage img;
-    if (path.isEmpty() || !img.load(path))
+    QImage img = path.isEmpty() ? QImage() : LoadCached(path);
+    if (img.isNull())
       throw EOutputException(QStringLiteral("Das Bild \"%1\" kann nicht geladen werden.").arg(path.isEmpty() ? rel : path));
+    return img;
+  }
+  // A report draws each scale from the same few resource pictures; they are decoded once and again
+  // only when the file changed.
+  static QImage LoadCached(const QString& path) {
+    struct TEntry {
+      QDateTime Modified;
+      qint64 Size = -1;
+      QImage Image;
+    };
+    static QMutex lock;
+    static QHash<QString, TEntry> cache;
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
+    const qint64 size = file.size();
+    QMutexLocker hold(&lock);
+    auto it = cache.find(path);
+    if (it != cache.end() && it->Modified == modified && it->Size == size) return it->Image;
+    QImage img;
+    if (!img.load(path)) return {};
+    cache.insert(path, {modified, size, img});
     return img;
   }
   void Picture(const char* name, double x, double y) { p_.drawImage(QPointF(x, y), Load(name)); }

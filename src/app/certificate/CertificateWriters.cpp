@@ -65,8 +65,9 @@ TChapterWriter ScaleWriter(TScale draw) {
     in.zulVerfuegbar = !ZulQpFehlt(r);
     in.zulGrund = in.zulVerfuegbar ? QString() : ZulQpGrundSatz(r);
     in.Resource = [](const QString& rel) { return ResourceFile(rel); };
-    const QByteArray png = canvas::EncodePng(draw(in));
-    A.InsertMetafile(QStringLiteral("png"), true, TAusgabeWriter::CMtoTWIPS(17), 0, &png);
+    const QImage picture = draw(in);
+    const QByteArray png = canvas::EncodePng(picture);
+    A.InsertMetafile(QStringLiteral("png"), true, TAusgabeWriter::CMtoTWIPS(17), 0, &png, &picture);
     A.GotoDocEnd();
     A.TAddX();
     A.GotoDocEnd();

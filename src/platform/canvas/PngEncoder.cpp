@@ -7,6 +7,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <future>
 #include <vector>
 
 namespace canvas {
@@ -40,6 +42,44 @@ QByteArray QtPng(const QImage& image) {
   return out;
 }
 
+// Rows [First, End) of the picture with the filter "Up" (the first row of the picture against a row
+// of zeros), as raw deflate data. The drawn pictures are mostly areas of one colour, which the
+// filter turns into runs of zeros, so one cheap pass and the fastest deflate level give files about
+// a third larger than the best filters at a fraction of the time.
+struct TBand {
+  int First = 0, End = 0;
+  bool Last = false;
+  bool Ok = false;
+  QByteArray Deflated;
+  uLong Adler = 0;
+};
+
+void DeflateBand(const QImage& rows, int bytes, TBand& band) {
+  const size_t rowBytes = size_t(bytes) + 1;
+  std::vector<uchar> filtered(size_t(band.End - band.First) * rowBytes);
+  const std::vector<uchar> zeros(static_cast<size_t>(bytes), 0);
+  for (int y = band.First; y < band.End; ++y) {
+    const uchar* row = rows.constScanLine(y);
+    const uchar* above = y > 0 ? rows.constScanLine(y - 1) : zeros.data();
+    uchar* out = filtered.data() + size_t(y - band.First) * rowBytes;
+    out[0] = 2;
+    for (int i = 0; i < bytes; ++i) out[i + 1] = uchar(row[i] - above[i]);
+  }
+  band.Adler = adler32(adler32(0L, nullptr, 0), filtered.data(), uInt(filtered.size()));
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return;
+  band.Deflated.resize(qsizetype(deflateBound(&z, uLong(filtered.size())) + 16));
+  z.next_in = filtered.data();
+  z.avail_in = uInt(filtered.size());
+  z.next_out = reinterpret_cast<Bytef*>(band.Deflated.data());
+  z.avail_out = uInt(band.Deflated.size());
+  const int rc = deflate(&z, band.Last ? Z_FINISH : Z_SYNC_FLUSH);
+  const uLong written = z.total_out;
+  deflateEnd(&z);
+  band.Ok = band.Last ? rc == Z_STREAM_END : (rc == Z_OK && z.avail_in == 0 && z.avail_out > 0);
+  band.Deflated.resize(qsizetype(written));
+}
+
 }  // namespace
 
 QByteArray EncodePng(const QImage& image) {
@@ -54,32 +94,31 @@ QByteArray EncodePng(const QImage& image) {
   const QImage rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
   const int w = rows.width(), h = rows.height(), bpp = alpha ? 4 : 3, bytes = w * bpp;
 
-  // Every row with the filter "Up" (the first against a row of zeros): the drawn pictures are
-  // mostly areas of one colour, which it turns into runs of zeros, so one cheap pass and the fastest
-  // deflate level give files about a third larger than the best filters at a quarter of the time.
-  std::vector<uchar> filtered(size_t(h) * size_t(bytes + 1));
-  const std::vector<uchar> zeros(static_cast<size_t>(bytes), 0);
-  for (int y = 0; y < h; ++y) {
-    const uchar* row = rows.constScanLine(y);
-    const uchar* above = y > 0 ? rows.constScanLine(y - 1) : zeros.data();
-    uchar* out = filtered.data() + size_t(y) * size_t(bytes + 1);
-    out[0] = 2;
-    for (int i = 0; i < bytes; ++i) out[i + 1] = uchar(row[i] - above[i]);
+  // The rows go in bands of about a megabyte, each filtered and deflated on a thread of its own;
+  // every band but the last ends with a sync flush, which leaves it on a byte boundary, so the
+  // bands joined are one zlib stream. The number of bands follows from the size alone: the same
+  // picture gives the same file on every machine.
+  const size_t rowBytes = size_t(bytes) + 1;
+  const int bands = std::clamp(int((size_t(h) * rowBytes) >> 20), 1, std::min(8, h));
+  std::vector<TBand> parts(static_cast<size_t>(bands));
+  std::vector<std::future<void>> running;
+  for (int b = 0; b < bands; ++b) {
+    TBand& part = parts[size_t(b)];
+    part.First = int(qint64(h) * b / bands);
+    part.End = int(qint64(h) * (b + 1) / bands);
+    part.Last = b == bands - 1;
+    if (b + 1 < bands) running.push_back(std::async(std::launch::async, [&rows, &part, bytes] { DeflateBand(rows, bytes, part); }));
+    else DeflateBand(rows, bytes, part);
   }
-
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK) return QtPng(image);
-  QByteArray idat;
-  idat.resize(qsizetype(deflateBound(&z, uLong(filtered.size()))));
-  z.next_in = filtered.data();
-  z.avail_in = uInt(filtered.size());
-  z.next_out = reinterpret_cast<Bytef*>(idat.data());
-  z.avail_out = uInt(idat.size());
-  const int rc = deflate(&z, Z_FINISH);
-  const uLong written = z.total_out;
-  deflateEnd(&z);
-  if (rc != Z_STREAM_END) return QtPng(image);
-  idat.resize(qsizetype(written));
+  for (std::future<void>& r : running) r.get();
+  QByteArray idat("\x78\x01", 2);  // deflate with a 32 KB window, fastest level
+  uLong adler = adler32(0L, nullptr, 0);
+  for (const TBand& part : parts) {
+    if (!part.Ok) return QtPng(image);
+    idat.append(part.Deflated);
+    adler = adler32_combine(adler, part.Adler, z_off_t(size_t(part.End - part.First) * rowBytes));
+  }
+  idat.append(BigEndian32(quint32(adler)));
 
   QByteArray out("\x89PNG\r\n\x1a\n", 8);
   QByteArray ihdr = BigEndian32(quint32(w)) + BigEndian32(quint32(h));

@@ -111,10 +111,23 @@ QString TRichDocument::AddImage(const QByteArray& bytes, const QString& formatHi
     data.Bytes = out.data();
     data.Format = QStringLiteral("png");
   }
+  return Register(std::move(data));
+}
+
+QString TRichDocument::AddEncodedImage(const QByteArray& png, const QImage& pixels) {
+  if (png.isEmpty() || pixels.isNull()) return {};
+  TImageData data;
+  data.Bytes = png;
+  data.Format = QStringLiteral("png");
+  data.Image = pixels;
+  return Register(std::move(data));
+}
+
+QString TRichDocument::Register(TImageData data) {
   const QString name = QStringLiteral("kimg%1").arg(nextImage_++);
-  images_.insert(name, data);
   for (QTextDocument* d : {body_.get(), header_.get(), footer_.get()})
     d->addResource(QTextDocument::ImageResource, QUrl(name), data.Image);
+  images_.insert(name, std::move(data));
   return name;
 }
 

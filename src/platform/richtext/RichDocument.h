@@ -106,6 +106,8 @@ class TRichDocument {
   // Pictures: registered once, referenced by name from QTextImageFormat. Returns the name;
   // an empty name when the bytes are not a picture we can decode.
   QString AddImage(const QByteArray& bytes, const QString& formatHint = QString());
+  // A PNG whose pixels the caller holds already (it has just encoded them): not decoded again.
+  QString AddEncodedImage(const QByteArray& png, const QImage& pixels);
   const TImageData* Image(const QString& name) const;
   const QHash<QString, TImageData>& Images() const { return images_; }
 
@@ -119,6 +121,7 @@ class TRichDocument {
 
  private:
   void Prepare(QTextDocument* doc);
+  QString Register(TImageData data);
   std::unique_ptr<QTextDocument> body_, header_, footer_;
   QHash<QString, TImageData> images_;
   int nextImage_ = 1;

@@ -237,7 +237,7 @@ void TAusgabeWriter::AddInhaltEntry(const QString& Heading) {
 // --- pictures and files -------------------------------------------------------------------
 
 void TAusgabeWriter::InsertMetafile(const QString& Filename, bool UsePageWidth, int WidthTW, int HeightTW,
-                                    const QByteArray* aGraphicStream) {
+                                    const QByteArray* aGraphicStream, const QImage* pixels) {
   if (!Known()) return;
   QByteArray bytes;
   QString ext = Filename;
@@ -252,7 +252,7 @@ void TAusgabeWriter::InsertMetafile(const QString& Filename, bool UsePageWidth, 
     bytes = f.readAll();
     ext = QFileInfo(file).suffix();
   }
-  const QString name = doc_->AddImage(bytes, ext.toLower());
+  const QString name = pixels && aGraphicStream ? doc_->AddEncodedImage(bytes, *pixels) : doc_->AddImage(bytes, ext.toLower());
   if (!name.isEmpty()) {
     const TImageData* img = doc_->Image(name);
     if (!img) return;

@@ -26,6 +26,7 @@
 #include "richtext/RichDocument.h"
 #include "shared/Enums.h"
 
+class QImage;
 namespace richtext {
 class TPageTail;
 }
@@ -91,7 +92,9 @@ class TAusgabeWriter {
 
   // Pictures: with a stream, Filename is the extension ("png", "svg"); without, the name of a
   // file in the temporary folder, deleted after use.
-  void InsertMetafile(const QString& Filename, bool UsePageWidth, int WidthTW, int HeightTW, const QByteArray* aGraphicStream);
+  // `pixels`, when given, are the stream's picture already decoded (a PNG just encoded).
+  void InsertMetafile(const QString& Filename, bool UsePageWidth, int WidthTW, int HeightTW, const QByteArray* aGraphicStream,
+                      const QImage* pixels = nullptr);
   void InsertPicture(const QString& Filename, int MaxH, int MaxW);
   void InsertRTFMemo(const QByteArray& aMemo, int aVariante, int aUniqueID);
   void InsertFile(const QString& Filename);

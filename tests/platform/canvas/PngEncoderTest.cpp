@@ -13,8 +13,8 @@ namespace {
 
 // A drawn picture with areas of one colour, anti-aliased edges, random noise and, where the
 // format has alpha, translucent pixels.
-QImage Picture(QImage::Format format) {
-  QImage img(97, 61, format);
+QImage Picture(QImage::Format format, int width = 97, int height = 61) {
+  QImage img(width, height, format);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -57,4 +57,15 @@ TEST(PngEncoder, GivesThePixelsAndResolutionBackForEveryFormat) {
     EXPECT_EQ(back.dotsPerMeterY(), 5906);
   }
   EXPECT_TRUE(EncodePng(QImage()).isEmpty());
+}
+
+// A picture of several megabytes is deflated in bands that make one stream.
+TEST(PngEncoder, LargePicturesComeBackWhole) {
+  QImage source = Picture(QImage::Format_ARGB32, 1500, 900);
+  QRandomGenerator noise(11);
+  for (int y = 0; y < source.height(); y += 7)
+    for (int x = 0; x < source.width(); x += 3) source.setPixel(x, y, noise.generate());
+  QImage back;
+  ASSERT_TRUE(back.loadFromData(EncodePng(source), "PNG"));
+  EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), source);
 }
