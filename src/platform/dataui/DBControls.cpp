@@ -271,6 +271,9 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), Link(this) {
   setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   setCalendarPopup(true);
   setFocusPolicy(Qt::StrongFocus);
+  // An empty field shows nothing: the earliest date stands for it and is shown as a blank.
+  setMinimumDate(QDate(1900, 1, 1));
+  setSpecialValueText(QStringLiteral(" "));
   connect(&Link, &TDBLink::Changed, this, [this] { Show(); });
 }
 
@@ -284,7 +287,7 @@ void TDBDateEdit::Show() {
   TDBReadGuard guard(Link);
   TMemField* f = Link.Field();
   setEnabled(f != nullptr && Link.Allowed());
-  setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(2000, 1, 1));
+  setDate(f && !f->IsNull() ? f->AsDateTime().date() : minimumDate());
 }
 
 void TDBDateEdit::wheelEvent(QWheelEvent* e) {
@@ -299,8 +302,8 @@ void TDBDateEdit::focusOutEvent(QFocusEvent* e) {
   QDateEdit::focusOutEvent(e);
   if (TMemField* f = Link.Field()) {
     const QVariant v = f->DataType() == ftDateTime ? QVariant(QDateTime(date(), QTime(0, 0), Qt::UTC)) : QVariant(date());
-    if (!f->IsNull() && f->AsDateTime().date() == date()) {
-      // unchanged
+    if (date() == minimumDate() || (!f->IsNull() && f->AsDateTime().date() == date())) {
+      // unchanged (an empty field stays empty)
     } else {
       Link.Write(v);
     }

@@ -112,3 +112,39 @@ TEST(DBControls, WheelOverAnUnfocusedControlChangesNoValue) {
     EXPECT_EQ(t.FieldByName("VentilationType").AsInteger(), 1);
   }
 }
+
+// A date never entered shows as empty and stays empty when the user passes through the control;
+// a date typed into it is stored.
+TEST(DBControls, EmptyDateStaysEmpty) {
+  TMemTable t("ProjektTabelle");
+  t.AddFieldDef({"Erstellt", ftDate});
+  t.CreateTable();
+  t.Append();
+  t.Post();
+  TMemDataSource source;
+  source.SetDataSet(&t);
+  QWidget page;
+  auto* form = new QFormLayout(&page);
+  auto* other = new QLineEdit(&page);
+  auto* date = new TDBDateEdit(&page);
+  date->Bind(&source, "Erstellt");
+  form->addRow("andere", other);
+  form->addRow("Erstellt am", date);
+  page.show();
+  QApplication::setActiveWindow(&page);
+  QApplication::processEvents();
+  EXPECT_EQ(date->text().trimmed(), "");
+  date->setFocus();
+  QApplication::processEvents();
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(t.FieldByName("Erstellt").IsNull()) << t.FieldByName("Erstellt").AsString().toStdString();
+
+  date->setFocus();
+  QApplication::processEvents();
+  date->setDate(QDate(2026, 12, 28));
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(t.FieldByName("Erstellt").AsDateTime().date(), QDate(2026, 12, 28));
+  EXPECT_EQ(date->text(), "28.12.2026");
+}
