@@ -5,7 +5,9 @@
 // BM_CalcBauteile500NachEdit recalculates after the area of one element changed, as on every
 // keystroke in the element grid; BM_CalcBauteile500Erstlauf is the first calculation after loading
 // (or after an edit of a material every construction uses); BM_CalcBauteile500WeitereVariante the
-// first calculation of a further variant with the same constructions.
+// first calculation of a further variant with the same constructions. The 500 constructions have
+// 100 different build-ups (five constructions each); BM_CalcBauteile500ErstlaufVerschieden is the
+// first run over 500 different ones.
 //   build/relwithdebinfo/bench/bench_CalcBauteileBench
 #include <benchmark/benchmark.h>
 
@@ -70,9 +72,10 @@ void Define(TMemTable& t, std::initializer_list<std::pair<const char*, TFieldTyp
 
 constexpr int kElements = 500;
 
-TLayerList BenchLayers(int i) {
+TLayerList BenchLayers(int i, bool verschieden = false) {
+  const float eps = verschieden ? 40.0f + static_cast<float>(i) / 10 : 40.0f + static_cast<float>(i % 100);
   return {Layer("putz", 15), Layer("ks", 175), Layer("mw", 60, "holz"), Layer("osb", 15),
-          Layer("eps", 40.0f + static_cast<float>(i % 100)), Layer("render", 5), Layer("putz", 5), Layer("render", 3)};
+          Layer("eps", eps), Layer("render", 5), Layer("putz", 5), Layer("render", 3)};
 }
 
 // Time per element, in the counter "per_element".
@@ -113,7 +116,7 @@ struct TVariante {
   QStringList used;
   TBauteilKontext kontext;
 
-  TVariante() {
+  explicit TVariante(bool verschieden = false) {
     Define(elemente, {{"ID", ftInteger}, {"AufbauID", ftInteger}, {"Bauteilname", ftWideString}, {"Flaeche", ftFloat},
                       {"MemoUsed", ftBoolean}, {"FMemo", ftWideMemo}, {"Anetto", ftFloat}, {"Bauteiltyp", ftInteger},
                       {"BauteilNr", ftInteger}});
@@ -124,7 +127,7 @@ struct TVariante {
                      {"Faktor", ftInteger}, {"NoSubA", ftBoolean}, {"AufbauID", ftInteger}, {"UseStandardUw", ftBoolean}});
     Define(faufbauten, {{"ID", ftInteger}, {"Flaeche", ftFloat}, {"CalcFlaechenType", ftInteger}});
     for (int i = 1; i <= kElements; ++i) {
-      const TLayerList layers = BenchLayers(i);
+      const TLayerList layers = BenchLayers(i, verschieden);
       aufbauten.Append();
       aufbauten.FieldByName("ID").SetAsInteger(10000 + i);
       aufbauten.FieldByName("Bauteilname").SetAsString(QStringLiteral("Aufbau %1").arg(i));
@@ -198,8 +201,8 @@ BENCHMARK(BM_CalcBauteile500NachEdit)->Unit(benchmark::kMillisecond);
 
 // A first run over the variant's tables; `geteilt`: another variant with the same constructions
 // was calculated before (their parsed layers are shared).
-void Erstlauf(benchmark::State& state, bool geteilt) {
-  TVariante v;
+void Erstlauf(benchmark::State& state, bool geteilt, bool verschieden = false) {
+  TVariante v(verschieden);
   for (auto _ : state) {
     TBTRechnung rechnung;
     CalcBauteile(rechnung, v.tab, v.kontext);
@@ -216,6 +219,8 @@ void BM_CalcBauteile500Erstlauf(benchmark::State& state) { Erstlauf(state, false
 BENCHMARK(BM_CalcBauteile500Erstlauf)->Unit(benchmark::kMillisecond);
 void BM_CalcBauteile500WeitereVariante(benchmark::State& state) { Erstlauf(state, true); }
 BENCHMARK(BM_CalcBauteile500WeitereVariante)->Unit(benchmark::kMillisecond);
+void BM_CalcBauteile500ErstlaufVerschieden(benchmark::State& state) { Erstlauf(state, false, true); }
+BENCHMARK(BM_CalcBauteile500ErstlaufVerschieden)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -224,5 +229,6 @@ int main(int argc, char** argv) {
                        {{"BM_CalcBauteile500", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500NachEdit", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500Erstlauf", "BM_Arithmetik500"},
-                        {"BM_CalcBauteile500WeitereVariante", "BM_Arithmetik500"}});
+                        {"BM_CalcBauteile500WeitereVariante", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500ErstlaufVerschieden", "BM_Arithmetik500"}});
 }

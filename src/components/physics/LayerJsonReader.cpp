@@ -257,6 +257,8 @@ private:
   void String(QStringView& view, QString& eigen) {
     Erwarte(u'"');
     const char16_t* start = p;
+    // Plain characters first; controls, surrogates and escapes are looked at one by one.
+    while (p < e && *p >= 0x20 && *p != u'"' && *p != u'\\' && (*p < 0xD800 || *p > 0xDFFF)) ++p;
     while (p < e && *p != u'"' && *p != u'\\') p += Zeichen();
     if (p >= e) Anders();
     if (*p == u'"') {
@@ -310,6 +312,15 @@ private:
   const char16_t* e;
 };
 
+// A member's name against one of the names read here (inline: names are compared at every member).
+template <std::size_t N>
+bool Ist(QStringView key, const char16_t (&name)[N]) {
+  if (key.size() != static_cast<qsizetype>(N - 1)) return false;
+  for (std::size_t i = 0; i + 1 < N; ++i)
+    if (key.utf16()[i] != name[i]) return false;
+  return true;
+}
+
 // A member read once; a second one of the same name goes to the general reader.
 void Einmal(bool& gelesen) {
   if (gelesen) TLeser::Anders();
@@ -329,7 +340,7 @@ public:
   void Lies(TLayerList& layers) {
     bool gelesen = false;
     m_l.Objekt([&](QStringView key) {
-      if (key != u"Layers") return m_l.Uebergehe(1);
+      if (!Ist(key, u"Layers")) return m_l.Uebergehe(1);
       Einmal(gelesen);
       if (m_l.Naechstes() != u'[') return m_l.Uebergehe(1);
       m_l.Feld([&](int) {
@@ -363,23 +374,23 @@ private:
         w = TWert{};
         m_l.Wert(w, 3);
       };
-      if (key == u"Typ") {
+      if (Ist(key, u"Typ")) {
         scalar(typ);
         const int t = IntOf(w, 0);
         layer.Typ = t >= 0 && t <= ltThermischeGrenze ? static_cast<TLayerTyp>(t) : ltHomogen;
-      } else if (key == u"D") {
+      } else if (Ist(key, u"D")) {
         scalar(d);
         layer.Dicke = static_cast<float>(NumberOf(w, 0));
-      } else if (key == u"B") {
+      } else if (Ist(key, u"B")) {
         scalar(b);
         layer.Breite = IntOf(w, 60);
-      } else if (key == u"A") {
+      } else if (Ist(key, u"A")) {
         scalar(a);
         layer.Abstand = IntOf(w, 625);
-      } else if (key == u"V") {
+      } else if (Ist(key, u"V")) {
         scalar(v);
         layer.Versatz = IntOf(w, 0);
-      } else if (key == u"BSTDATA") {
+      } else if (Ist(key, u"BSTDATA")) {
         Einmal(bstdata);
         if (m_l.Naechstes() != u'[') return m_l.Uebergehe(3);
         m_l.Feld([&](int i) {
@@ -387,7 +398,7 @@ private:
           if (i >= 2) return m_l.Uebergehe(4);
           Eintrag(layer.BSTData[static_cast<size_t>(i)], stand[static_cast<size_t>(i)]);
         });
-      } else if (key == u"VARIABLEISOLATION") {
+      } else if (Ist(key, u"VARIABLEISOLATION")) {
         Einmal(keile);
         if (m_l.Naechstes() != u'[') return m_l.Uebergehe(3);
         m_l.Feld([&](int) {
@@ -426,17 +437,17 @@ private:
       m_l.Wert(w, tiefe);
     };
     m_l.Objekt([&](QStringView key) {
-      if (key == u"GUID") {
+      if (Ist(key, u"GUID")) {
         scalar(s.GUID, 5);
         e.GUID = CutText(TextOf(w), 80);
         return;
       }
-      if (key != u"QNGDATA") return m_l.Uebergehe(5);
+      if (!Ist(key, u"QNGDATA")) return m_l.Uebergehe(5);
       Einmal(s.QNG);
       if (m_l.Naechstes() != u'{') return m_l.Uebergehe(5);  // an empty object: QNG_F1 is missing
       bool bst = false, abweichung = false, bestand = false;
       m_l.Objekt([&](QStringView k) {
-        if (k == u"QNGBST") {
+        if (Ist(k, u"QNGBST")) {
           Einmal(bst);
           s.QNGBSTLeer = true;
           if (m_l.Naechstes() != u'[') return m_l.Uebergehe(7);
@@ -445,10 +456,10 @@ private:
             if (i > 0 || m_l.Naechstes() != u'{') return m_l.Uebergehe(8);
             bool g1 = false, g2 = false;
             m_l.Objekt([&](QStringView g) {
-              if (g == u"QNG_GUID1") {
+              if (Ist(g, u"QNG_GUID1")) {
                 scalar(g1, 9);
                 e.QNG_GUID1 = CutText(TextOf(w), 80);
-              } else if (g == u"QNG_GUID2") {
+              } else if (Ist(g, u"QNG_GUID2")) {
                 scalar(g2, 9);
                 e.QNG_GUID2 = CutText(TextOf(w), 80);
               } else {
@@ -456,25 +467,25 @@ private:
               }
             });
           });
-        } else if (k == u"QNG_F1") {
+        } else if (Ist(k, u"QNG_F1")) {
           scalar(s.F1, 7);
           e.QNG_F1 = static_cast<float>(NumberOf(w, 1));
-        } else if (k == u"QNG_F2") {
+        } else if (Ist(k, u"QNG_F2")) {
           scalar(s.F2, 7);
           e.QNG_F2 = static_cast<float>(NumberOf(w, 1));
-        } else if (k == u"QNG_ND1") {
+        } else if (Ist(k, u"QNG_ND1")) {
           scalar(s.ND1, 7);
           e.QNG_ND1 = IntOf(w, 50);
-        } else if (k == u"QNG_ND2") {
+        } else if (Ist(k, u"QNG_ND2")) {
           scalar(s.ND2, 7);
           e.QNG_ND2 = IntOf(w, 50);
-        } else if (k == u"QNG_Fract") {
+        } else if (Ist(k, u"QNG_Fract")) {
           scalar(s.Fract, 7);
           e.QNG_Fract = static_cast<float>(NumberOf(w, 0));
-        } else if (k == u"QNG_NDAbweichung") {
+        } else if (Ist(k, u"QNG_NDAbweichung")) {
           scalar(abweichung, 7);
           e.QNG_NDAbweichung = CutText(TextOf(w), 120);
-        } else if (k == u"QNG_ExistingLayer") {
+        } else if (Ist(k, u"QNG_ExistingLayer")) {
           scalar(bestand, 7);
           e.QNG_ExistingLayer = BoolOf(w);
         } else {
@@ -499,13 +510,13 @@ private:
       m_l.Wert(w, 5);
     };
     m_l.Objekt([&](QStringView key) {
-      if (key == u"Typ") {
+      if (Ist(key, u"Typ")) {
         scalar(typ);
         k.Typ = IntOf(w, 0);
-      } else if (key == u"D") {
+      } else if (Ist(key, u"D")) {
         scalar(d);
         k.D = IntOf(w, 0);
-      } else if (key == u"A") {
+      } else if (Ist(key, u"A")) {
         scalar(a);
         k.A = NumberOf(w, 1);
       } else {
