@@ -472,3 +472,24 @@ QFrame* TIndicatorPanels::Panel(const QString& name) const {
 QLabel* TIndicatorPanels::Label(const QString& name) const { return flow_->findChild<QLabel*>(name); }
 TScaleBarWidget* TIndicatorPanels::Bar(const QString& name) const { return flow_->findChild<TScaleBarWidget*>(name); }
 QWidget* TIndicatorPanels::Marker(const QString& name) const { return flow_->findChild<TMarkerWidget*>(name); }
+
+void TIndicatorPanels::ResetResults() {
+  for (void (TIndicatorPanels::*set)(float) :
+       {&TIndicatorPanels::SettoolQp, &TIndicatorPanels::SettoolZulQp, &TIndicatorPanels::SettoolHt, &TIndicatorPanels::SettoolRefHt,
+        &TIndicatorPanels::SettoolZulHt, &TIndicatorPanels::SettoolEEWG, &TIndicatorPanels::SettoolGWPKFN,
+        &TIndicatorPanels::SettoolZulGWPKFN, &TIndicatorPanels::SettoolQpneKFN, &TIndicatorPanels::SettoolZulQpneKFN})
+    (this->*set)(0);
+  SettoolEE_Pausch(false);
+  SettoolEnEV(false);
+  SettoolKfW(false);
+  PrefixZulQp = QStringLiteral("zul.");
+  ZulQpGrund.clear();
+  SetSonderStatus(0, sostNone);
+  SetSonderStatus(1, sostNone);
+  InactiveMeanUValues();
+  FiSFPEColors = {};
+  FiSFPEH.clear();
+  FiSFPEE.clear();
+  SetiSFPEColors();
+  SetCalculated(false);
+}

@@ -69,6 +69,9 @@ public:
   void InactiveMeanUValues();
   void ResetMeanUValues();
   void SetiSFPEColors();
+  // Back to the look without results: zero values, no special proof, no classes (when the
+  // project window closes and when the calculation of the active variant fails).
+  void ResetResults();
 
   // Widgets by their design names (tests and the layout read them).
   QFrame* Panel(const QString& name) const;

@@ -399,23 +399,7 @@ namespace {
 // status panels return to the state without a project.
 void ResetMainIndicators(TfrmMain& m, bool clearMessages) {
   m.ClearToolEdt();
-  if (TIndicatorPanels* p = m.Indicators()) {
-    for (void (TIndicatorPanels::*set)(float) :
-         {&TIndicatorPanels::SettoolQp, &TIndicatorPanels::SettoolZulQp, &TIndicatorPanels::SettoolHt,
-          &TIndicatorPanels::SettoolRefHt, &TIndicatorPanels::SettoolZulHt, &TIndicatorPanels::SettoolEEWG,
-          &TIndicatorPanels::SettoolGWPKFN, &TIndicatorPanels::SettoolZulGWPKFN, &TIndicatorPanels::SettoolQpneKFN,
-          &TIndicatorPanels::SettoolZulQpneKFN})
-      (p->*set)(0);
-    p->SettoolEE_Pausch(false);
-    p->SettoolEnEV(false);
-    p->SettoolKfW(false);
-    p->PrefixZulQp = QStringLiteral("zul.");
-    p->ZulQpGrund.clear();
-    p->SetSonderStatus(0, sostNone);
-    p->SetSonderStatus(1, sostNone);
-    p->InactiveMeanUValues();
-    p->SetCalculated(false);
-  }
+  if (TIndicatorPanels* p = m.Indicators()) p->ResetResults();
   if (TMessagePanel* messages = m.MessagePanel(); messages && clearMessages) messages->Clear();
   for (int i : {1, 3, 4, 5})
     if (QLabel* l = m.StatusPanel(i)) l->clear();

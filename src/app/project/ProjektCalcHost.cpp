@@ -67,17 +67,8 @@ void TProjektCalcHost::ResetIndicators() {
   TfrmMain* m = w_.MainForm();
   if (!m || m != frmMain || m->ActiveChild() != &w_) return;
   m->ClearToolEdt();
-  TIndicatorPanels* p = m->Indicators();
-  if (!p) return;
-  for (void (TIndicatorPanels::*set)(float) :
-       {&TIndicatorPanels::SettoolHt, &TIndicatorPanels::SettoolRefHt, &TIndicatorPanels::SettoolZulHt, &TIndicatorPanels::SettoolQp,
-        &TIndicatorPanels::SettoolZulQp, &TIndicatorPanels::SettoolEEWG, &TIndicatorPanels::SettoolGWPKFN,
-        &TIndicatorPanels::SettoolZulGWPKFN, &TIndicatorPanels::SettoolQpneKFN, &TIndicatorPanels::SettoolZulQpneKFN})
-    (p->*set)(0);
-  p->SettoolEE_Pausch(false);
-  p->PrefixZulQp = QStringLiteral("zul.");
   // The bars read "--" as before any calculation: a 0 would look like a calculated result.
-  p->SetCalculated(false);
+  if (TIndicatorPanels* p = m->Indicators()) p->ResetResults();
 }
 
 int TProjektCalcHost::GetIndexOfETR(const QString& kernelId) const {

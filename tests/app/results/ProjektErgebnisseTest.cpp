@@ -202,4 +202,31 @@ TEST_F(ProjektErgebnisse, FailedCalculationShowsNoResultOfBefore) {
   EXPECT_EQ(ind.Label("lblZulQp")->text(), "qp = -- kWh/m²a");
 }
 
+// A calculation that fails after a successful one leaves none of the old results in view, also
+// not the special proof's verdict: the message names why.
+TEST_F(ProjektErgebnisse, FailedConsumptionStepClearsTheSpecialProofToo) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  TIndicatorPanels& ind = *main->Indicators();
+  ASSERT_GT(ind.toolQp(), 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
+  ind.SetSonderStatus(0, sostNotOK);  // as the display leaves a failed special proof
+
+  // The consumption factor is asked for with a postcode that is no number.
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  p.Edit();
+  p.FieldByName("UseEVFaktor").SetAsBoolean(true);
+  p.FieldByName("PLZ").SetAsString(QStringLiteral("abc"));
+  p.Post();
+  z.CalcProjekt(0, calcAll);
+  Settle(*w);
+  EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains(QStringLiteral("Die eingegebene Postleitzahl ist ungültig.")));
+  EXPECT_EQ(ind.toolQp(), 0);
+  EXPECT_EQ(ind.SonderStatus(0), sostNone);
+  EXPECT_TRUE(Field("tooledtQp").isEmpty());
+}
+
 }  // namespace
