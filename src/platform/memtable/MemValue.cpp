@@ -21,12 +21,27 @@ EMemTableError ConvertError(const QVariant& value, const QString& fieldName) {
                             .arg(value.toString(), fieldName));
 }
 
+// "1.250.000": more than one point and groups of three digits after the first are thousands
+// separators. A single point stays a decimal point ("0.035"), as typed by users who write one.
+bool OnlyThousandsPoints(const QString& t) {
+  const QStringList groups = t.split(QLatin1Char('.'));
+  if (groups.size() < 3 || groups.front().isEmpty() || groups.front().size() > 4) return false;
+  for (qsizetype i = 1; i < groups.size(); ++i) {
+    if (groups[i].size() != 3) return false;
+    for (const QChar c : groups[i])
+      if (!c.isDigit()) return false;
+  }
+  return true;
+}
+
 bool ParseLocalFloat(QString t, double& value) {
   t = t.trimmed();
   if (t.isEmpty()) return false;
   if (t.contains(QLatin1Char(','))) {
     if (t.contains(QLatin1Char('.'))) t.remove(QLatin1Char('.'));  // "1.234,5"
     t.replace(QLatin1Char(','), QLatin1Char('.'));
+  } else if (OnlyThousandsPoints(t)) {
+    t.remove(QLatin1Char('.'));
   }
   return ParseDotFloat(t, value);
 }

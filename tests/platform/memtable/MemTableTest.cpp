@@ -122,6 +122,29 @@ TEST(MemTable, DefaultsRequiredRangeAndSize) {
   EXPECT_EQ(t.RecordCount(), 2);
 }
 
+// Numbers as a German user types them into a field: decimal comma, thousands points, or a single
+// decimal point; what is not a number is refused.
+TEST(MemTable, TypedNumbersWithCommaAndThousandsPoints) {
+  TMemTable t("Z");
+  t.AddFieldDef({"Wert", ftFloat});
+  t.AddFieldDef({"Anzahl", ftInteger});
+  t.CreateTable();
+  t.Append();
+  const struct {
+    const char* typed;
+    double value;
+  } accepted[] = {{"1,5", 1.5},           {"0,035", 0.035},  {"1.234,5", 1234.5}, {"1.250.000", 1250000},
+                  {"-1.250.000", -1250000}, {"1.250.000,75", 1250000.75}, {"0.035", 0.035}, {"1.5", 1.5}, {" 12 ", 12}};
+  for (const auto& c : accepted) {
+    t.FieldByName("Wert").SetAsString(c.typed);
+    EXPECT_DOUBLE_EQ(t.FieldByName("Wert").AsFloat(), c.value) << c.typed;
+  }
+  t.FieldByName("Anzahl").SetAsString("2.000.000");
+  EXPECT_EQ(t.FieldByName("Anzahl").AsInteger(), 2000000);
+  for (const char* refused : {"1.25.000", "1.2500.000", "1..000", "abc", "1.250.00a", ".250.000"})
+    EXPECT_THROW(t.FieldByName("Wert").SetAsString(refused), EMemTableError) << refused;
+}
+
 // Sorts compare keys computed once per value: every pair must order as the comparison itself.
 TEST(MemTable, GermanSortKeyOrdersAsTheComparison) {
   const QStringList words{"", "a", "A", "ä", "Ä", "ab", "Ab", "äb", "Masse", "Maße", "masse", "MASSE", "Mass",
