@@ -73,13 +73,15 @@ bool MeanUClass(TAusgabe& A, const TMeanU& m, int first, bool warm) {
   CellF(A, 2, first + 2, 9, true, Q("zul. mittl. U-Wert"));
   static const char* const groups[] = {"opake Außenbauteile:\n", "transparente Außenbauteile:\n", "Vorhangfassaden:\n",
                                        "Oberlichtsysteme:\n"};
+  // Each column is written in one go: moving into a cell puts the caret at its start, so a line
+  // written after a second move would stand above the first.
   bool met = true;
+  A.MoveToCell(0, first + 3);
+  for (int i = 0; i < 4; ++i) A.TAdd(Q(groups[i]));
+  A.MoveToCell(1, first + 3);
+  for (int i = 0; i < 4; ++i) A.TAddF(QStringLiteral("%.2f W/(m²K)\n"), {double(m.At(m.U, base + i))});
+  A.MoveToCell(2, first + 3);
   for (int i = 0; i < 4; ++i) {
-    A.MoveToCell(0, first + 3);
-    A.TAdd(Q(groups[i]));
-    A.MoveToCell(1, first + 3);
-    A.TAddF(QStringLiteral("%.2f W/(m²K)\n"), {double(m.At(m.U, base + i))});
-    A.MoveToCell(2, first + 3);
     A.TAddF(QStringLiteral("%.2f W/(m²K)\n"), {double(m.At(m.Max, base + i))});
     met = met && m.Met(base + i);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTextDocumentFragment>
 
 #include "calc/driver/CalcStores.h"
 #include "kernel/model/KernelBuilding.h"
@@ -175,66 +176,83 @@ TEST(NWGZonen, AuxiliaryEnergyHintOnlyInALawProof) {
 
 namespace {
 
+// The chapter of a new building, and of an extension (§ 51): its statement, the mean U-value
+// tables, no primary-energy rows and no renewable-energy chapter.
 TEST(NWGNachweis, ProofOfMeanUAndPrimaryEnergyAndTheUsefulEnergyTable) {
   const TResources resources;
+  for (const bool extension : {false, true}) {
+    SCOPED_TRACE(extension);
+    TProjekt p;
+    p.z.Daten.Optionen.GEGMode = 4;
+    p.z.Daten.Optionen.Anbau = extension;
+    auto b = kernel::TDIN18599Building::New(nullptr);
+    auto& n = b->Sub(QStringLiteral("GEGResults")).Sub(QStringLiteral("NonResidential"));
+    n.SetArray(QStringLiteral("afMeanU"), QVector<float>{0.25f, 1.3f, 0, 0, 0, 0, 0, 0});
+    n.SetArray(QStringLiteral("afMeanUMax"), QVector<float>{0.28f, 1.5f, 1.5f, 2.5f, 0.5f, 2.8f, 3.0f, 3.1f});
+    n.SetArray(QStringLiteral("afMeanUCount"), QVector<float>{4, 2, 0, 0, 0, 0, 0, 0});
+    auto office = b->AddZone(QStringLiteral("z_4"), U("Büro"));
+    office->Sub(QStringLiteral("Status")).SetResultBool(QStringLiteral("bHeated"), true);
+    office->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fQ_h_b"), 1500.0);
+    office->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fL_b"), 700.0);
+    b->AddUnconditionedZone(QStringLiteral("z_5"), QStringLiteral("Lager"))
+        ->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fL_b"), 50.0);
+    p.stores.m_Building[0] = b;
+    TPCommonDaten& r = p.stores.PCommonDaten[0];
+    r.An = 1000;
+    r.Qp = 100000;
+    r.zulQp = 120000;
+    r.zulQA = 130;
 
-  TProjekt p;
-  p.z.Daten.Optionen.GEGMode = 4;
-  auto b = kernel::TDIN18599Building::New(nullptr);
-  auto& n = b->Sub(QStringLiteral("GEGResults")).Sub(QStringLiteral("NonResidential"));
-  n.SetArray(QStringLiteral("afMeanU"), QVector<float>{0.25f, 1.3f, 0, 0, 0, 0, 0, 0});
-  n.SetArray(QStringLiteral("afMeanUMax"), QVector<float>{0.28f, 1.5f, 1.5f, 2.5f, 0.5f, 2.8f, 3.0f, 3.1f});
-  n.SetArray(QStringLiteral("afMeanUCount"), QVector<float>{4, 2, 0, 0, 0, 0, 0, 0});
-  auto office = b->AddZone(QStringLiteral("z_4"), U("Büro"));
-  office->Sub(QStringLiteral("Status")).SetResultBool(QStringLiteral("bHeated"), true);
-  office->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fQ_h_b"), 1500.0);
-  office->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fL_b"), 700.0);
-  b->AddUnconditionedZone(QStringLiteral("z_5"), QStringLiteral("Lager"))
-      ->Sub(QStringLiteral("Results")).SetResultSingle(QStringLiteral("fL_b"), 50.0);
-  p.stores.m_Building[0] = b;
-  TPCommonDaten& r = p.stores.PCommonDaten[0];
-  r.An = 1000;
-  r.Qp = 100000;
-  r.zulQp = 120000;
-  r.zulQA = 130;
+    TAusgabe A(amBericht, p, QString(), QString(), outWP, 0);
+    TMemTable& zones = A.ZonenTabelle;
+    zones.AddFieldDef({QStringLiteral("ID"), ftInteger});
+    zones.AddFieldDef({QStringLiteral("Bezeichnung"), ftWideString});
+    zones.CreateTable();
+    for (const auto& [id, name] : QList<QPair<int, QString>>{{1, "Erdreich"}, {4, U("Büro")}, {5, "Lager"}}) {
+      zones.Append();
+      zones.FieldByName("ID").SetAsInteger(id);
+      zones.FieldByName("Bezeichnung").SetAsString(name);
+      zones.Post();
+    }
+    ChapterWriters().FormNWG[ofGEG](A, 0, 12);
+    ChapterWriters().FormNWG[ofNutzBedarf](A, 0, 13);
+    QTextDocument* doc = A.TextMemo().Body();
+    const QString text = doc->toPlainText();
+    QTextTable* t = richtext::FindTable(doc, QStringLiteral("ENEVNWG_12"));
+    ASSERT_NE(t, nullptr);
+    // Rows 11-14 and the empty class's rows 6-9 removed; for an extension the primary-energy rows 15-17 too.
+    EXPECT_EQ(t->rows(), extension ? 8 : 11);
+    auto groupCell = [t](int c) {
+      QTextCursor cur(t->document());
+      cur.setPosition(t->cellAt(3, c).firstPosition());
+      cur.setPosition(t->cellAt(3, c).lastPosition(), QTextCursor::KeepAnchor);
+      return cur.selection().toPlainText();
+    };
+    EXPECT_EQ(groupCell(0), U("opake Außenbauteile:\ntransparente Außenbauteile:\nVorhangfassaden:\nOberlichtsysteme:\n"));
+    EXPECT_EQ(groupCell(1), U("0,25 W/(m²K)\n1,30 W/(m²K)\n0,00 W/(m²K)\n0,00 W/(m²K)\n"));
+    EXPECT_EQ(groupCell(2), U("0,28 W/(m²K)\n1,50 W/(m²K)\n1,50 W/(m²K)\n2,50 W/(m²K)\n"));
+    EXPECT_TRUE(text.contains(U("vorh. mittl. U-Wert")));
+    EXPECT_TRUE(text.contains(U("keine Gebäudeteile mit Innentemperaturen < 19°C vorhanden.")));
+    EXPECT_EQ(text.contains(U("Der Nachweis für den Anbau/Erweiterung des Gebäudes wird gemäß GEG § 51 geführt.")), extension);
+    EXPECT_EQ(text.contains(U("geltenden Anforderungen des GEG geführt.")), !extension);
+    EXPECT_EQ(text.contains(U("Nachweis des Jahres-Primärenergiebedarfes")), !extension);
+    EXPECT_EQ(text.contains(U("-16,7 %)")), !extension);
+    EXPECT_EQ(text.count(U("Der Nachweis wurde erfüllt!")), extension ? 1 : 2);
 
-  TAusgabe A(amBericht, p, QString(), QString(), outWP, 0);
-  TMemTable& zones = A.ZonenTabelle;
-  zones.AddFieldDef({QStringLiteral("ID"), ftInteger});
-  zones.AddFieldDef({QStringLiteral("Bezeichnung"), ftWideString});
-  zones.CreateTable();
-  for (const auto& [id, name] : QList<QPair<int, QString>>{{1, "Erdreich"}, {4, U("Büro")}, {5, "Lager"}}) {
-    zones.Append();
-    zones.FieldByName("ID").SetAsInteger(id);
-    zones.FieldByName("Bezeichnung").SetAsString(name);
-    zones.Post();
+    QTextTable* ne = richtext::FindTable(doc, QStringLiteral("NET0_13"));
+    ASSERT_NE(ne, nullptr);
+    ASSERT_EQ(ne->rows(), 7);  // two zones in rows 4 and 5, the total in row 6
+    auto cell = [ne](int c, int row) {
+      QTextCursor cur(ne->document());
+      cur.setPosition(ne->cellAt(row, c).firstPosition());
+      cur.setPosition(ne->cellAt(row, c).lastPosition(), QTextCursor::KeepAnchor);
+      return cur.selectedText();
+    };
+    EXPECT_EQ(cell(1, 4), "1.500");
+    EXPECT_EQ(cell(1, 5), "0");
+    EXPECT_EQ(cell(0, 6), "Gesamt");
+    EXPECT_EQ(cell(4, 6), "750");
   }
-  ChapterWriters().FormNWG[ofGEG](A, 0, 12);
-  ChapterWriters().FormNWG[ofNutzBedarf](A, 0, 13);
-  QTextDocument* doc = A.TextMemo().Body();
-  const QString text = doc->toPlainText();
-  QTextTable* t = richtext::FindTable(doc, QStringLiteral("ENEVNWG_12"));
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->rows(), 11);  // rows 11-14 and the empty class's rows 6-9 removed
-  EXPECT_TRUE(text.contains(U("vorh. mittl. U-Wert")));
-  EXPECT_TRUE(text.contains(U("0,25 W/(m²K)")) && text.contains(U("1,30 W/(m²K)")));
-  EXPECT_TRUE(text.contains(U("keine Gebäudeteile mit Innentemperaturen < 19°C vorhanden.")));
-  EXPECT_TRUE(text.contains(U("-16,7 %)")));
-  EXPECT_EQ(text.count(U("Der Nachweis wurde erfüllt!")), 2);
-
-  QTextTable* ne = richtext::FindTable(doc, QStringLiteral("NET0_13"));
-  ASSERT_NE(ne, nullptr);
-  ASSERT_EQ(ne->rows(), 7);  // two zones in rows 4 and 5, the total in row 6
-  auto cell = [ne](int c, int row) {
-    QTextCursor cur(ne->document());
-    cur.setPosition(ne->cellAt(row, c).firstPosition());
-    cur.setPosition(ne->cellAt(row, c).lastPosition(), QTextCursor::KeepAnchor);
-    return cur.selectedText();
-  };
-  EXPECT_EQ(cell(1, 4), "1.500");
-  EXPECT_EQ(cell(1, 5), "0");
-  EXPECT_EQ(cell(0, 6), "Gesamt");
-  EXPECT_EQ(cell(4, 6), "750");
 }
 
 }  // namespace
