@@ -7,10 +7,7 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 #include <hunspell.hxx>
-
-#include <algorithm>
 
 namespace richtext {
 
@@ -138,33 +135,17 @@ void TSpellHighlighter::highlightBlock(const QString& text) {
 }
 
 void TSpellHighlighter::MarkDocument() {
-  ++pass_;
-  next_ = 0;
-  MarkSlice(kFirstChars);
-}
-
-void TSpellHighlighter::MarkSlice(int chars) {
   QTextDocument* doc = document();
-  if (!doc || next_ < 0) return;
-  // Only the blocks whose marks changed are laid out again, in one range.
-  int from = -1, to = -1, seen = 0;
-  QTextBlock b = doc->findBlockByNumber(next_);
-  for (; b.isValid() && seen < chars; b = b.next()) {
-    seen += b.length();
+  if (!doc) return;
+  bool changed = false;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
     const QList<QTextLayout::FormatRange> marks = enabled_ ? Misspelt(b.text()) : QList<QTextLayout::FormatRange>();
     QTextLayout* layout = b.layout();
     if (layout->formats() == marks) continue;
     layout->setFormats(marks);
-    if (from < 0) from = b.position();
-    to = b.position() + b.length();
+    changed = true;
   }
-  next_ = b.isValid() ? b.blockNumber() : -1;
-  if (from >= 0) doc->markContentsDirty(from, std::min(to, doc->characterCount()) - from);
-  if (next_ >= 0)
-    QTimer::singleShot(0, this, [this, pass = pass_] {
-      // A document being put in gets a pass of its own when it is in.
-      if (pass == pass_ && !deferred_) MarkSlice(kSliceChars);
-    });
+  if (changed) doc->markContentsDirty(0, doc->characterCount());
 }
 
 }  // namespace richtext

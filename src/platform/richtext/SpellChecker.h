@@ -45,27 +45,18 @@ class TSpellHighlighter : public QSyntaxHighlighter {
   // While deferred, changed blocks are not checked: a document is being put in; MarkDocument()
   // follows.
   void SetDeferred(bool on) { deferred_ = on; }
-  // Checks every block of the document (or clears the marks when disabled): the beginning at once,
-  // the rest in slices while the program waits for input, so that opening a long document does not
-  // wait for its marks.
+  // Checks every block of the document in one pass (or clears the marks when disabled).
   void MarkDocument();
-  // Characters marked at once, and in each later slice.
-  static constexpr int kFirstChars = 20000;
-  static constexpr int kSliceChars = 10000;
 
  protected:
   void highlightBlock(const QString& text) override;
 
  private:
   QList<QTextLayout::FormatRange> Misspelt(const QString& text) const;
-  // Marks blocks from block number next_ on, about `chars` characters, and asks for the next slice.
-  void MarkSlice(int chars);
 
   const TSpellChecker& checker_;
   bool enabled_ = true;
   bool deferred_ = false;
-  int next_ = -1;        // the first block of the next slice; -1 when none is due
-  quint64 pass_ = 0;     // a new pass leaves the slices of the one before
 };
 
 }  // namespace richtext

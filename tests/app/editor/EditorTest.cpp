@@ -57,36 +57,6 @@ TEST(Editor, OpensTextBlockMarksMisspeltWordAndSaves) {
   EXPECT_FALSE(editor.Modified());
 }
 
-// A long document opens with the marks of its beginning; those further on follow while the
-// program waits for input, and a document put in meanwhile starts a pass of its own.
-TEST(Editor, SpellingMarksOfALongDocumentFollowInSlices) {
-  QTemporaryDir dir;
-  auto write = [&dir](const QString& name, int paragraphs) {
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0\\fs18 Fennster am Anfang\\par ";
-    for (int i = 0; i < paragraphs; ++i) rtf += "Die Dachfl\\'e4che des Hauses ist mit Mineralwolle ged\\'e4mmt und gut.\\par ";
-    rtf += "Schluss mit Dachfennster\\par}";
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(rtf);
-    return path;
-  };
-  TfrmEditor editor(nullptr, QStringLiteral("Test"), nullptr, 0, false);
-  if (!editor.SpellChecker()->IsValid()) GTEST_SKIP() << "kein deutsches Wörterbuch";
-  auto markedTexts = [&editor] {
-    QStringList words;
-    const QString text = editor.Document().Body()->toPlainText();
-    for (const auto& [at, length] : editor.MarkedWords()) words << text.mid(at, length);
-    return words;
-  };
-  const int paragraphs = 2 * richtext::TSpellHighlighter::kFirstChars / 60;
-  editor.LoadFile(write(QStringLiteral("lang.rtf"), paragraphs));
-  EXPECT_EQ(markedTexts(), QStringList{QStringLiteral("Fennster")});
-  // Another document before the slices of the first are through.
-  editor.LoadFile(write(QStringLiteral("auch.rtf"), paragraphs + 3));
-  for (int i = 0; i < 100 && markedTexts().size() < 2; ++i) QApplication::processEvents();
-  EXPECT_EQ(markedTexts(), (QStringList{QStringLiteral("Fennster"), QStringLiteral("Dachfennster")}));
-}
-
 TEST(Editor, MarkupPrintModeAndTableNames) {
   TfrmEditor editor(nullptr, QString(), nullptr, 0, false);
   editor.InsertVariable(101);
