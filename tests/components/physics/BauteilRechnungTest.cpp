@@ -96,9 +96,32 @@ protected:
   double Stored(TMemTable& t, int id, const char* field) {
     return t.Lookup(QStringLiteral("ID"), {id}, QString::fromUtf8(field)).toDouble();
   }
+  // The life-cycle data set "q-eps" of the insulation layers Daemmung() makes, and wood for battens.
+  void MitLebenszyklusDaten() {
+    datensatz.GUID = QStringLiteral("q-eps");
+    datensatz.Einheit = QStringLiteral("kg");
+    datensatz.Dichte = 20;
+    datensatz.GWP_A1A3 = 3;
+    qng.Add(datensatz);
+    kontext.QNG = &qng;
+    lib.Add("holz", "Holz", 0.13, 500, 1.6);
+  }
+  static TLayerData Daemmung(float dicke) {
+    TLayerData l = Homogen("eps", dicke);
+    l.BSTData[0].QNG_GUID1 = QStringLiteral("q-eps");
+    return l;
+  }
+  static void Edit(TMemTable& t, int id, const char* field, const QVariant& value) {
+    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), id));
+    t.Edit();
+    t.FieldByName(QString::fromUtf8(field)).SetValue(value);
+    t.Post();
+  }
 
   TRecorder rec;
   TTestBaustoffe lib;
+  TTestQNG qng;
+  TQNGMaterialZeile datensatz;
   QStringList used;
   TMemTable elemente{"CalcFlaechenTabelle"}, lookup{"FlaechenLookup"}, aufbauten{"CalcAufbauTabelle"},
       fenster{"CalcFensterTabelle"}, faufbauten{"CalcFAufbauTabelle"};
@@ -406,21 +429,8 @@ TEST_F(BauteilRechnung, TheVariantRunGivesEachElementItsOwnRecord) {
 // one of its inputs must reach the next run, whose records and used materials are then those of a
 // first run over the same tables.
 TEST_F(BauteilRechnung, KeptRecordsFollowEveryEditOfTheirInputs) {
-  TTestQNG qng;
-  TQNGMaterialZeile datensatz;
-  datensatz.GUID = QStringLiteral("q-eps");
-  datensatz.Einheit = QStringLiteral("kg");
-  datensatz.Dichte = 20;
-  datensatz.GWP_A1A3 = 3;
-  qng.Add(datensatz);
-  kontext.QNG = &qng;
-  lib.Add("holz", "Holz", 0.13, 500, 1.6);
-  auto daemmung = [](float dicke) {
-    TLayerData l = Homogen("eps", dicke);
-    l.BSTData[0].QNG_GUID1 = QStringLiteral("q-eps");
-    return l;
-  };
-  AddAufbau(100, {Homogen("ks", 175), daemmung(140)});
+  MitLebenszyklusDaten();
+  AddAufbau(100, {Homogen("ks", 175), Daemmung(140)});
   AddAufbau(101, {Inhomogen("eps", "holz", 120, 60, 625)});
   AddElement(1, QStringLiteral("Wand Nord"), 100, 20);
   AddElement(2, QStringLiteral("Wand Süd"), 100, 15);
@@ -442,12 +452,6 @@ TEST_F(BauteilRechnung, KeptRecordsFollowEveryEditOfTheirInputs) {
       ExpectSameRecord(rechnung.BT[i], first.BT[i]);
     }
   };
-  auto edit = [](TMemTable& t, int id, const char* field, const QVariant& value) {
-    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), id));
-    t.Edit();
-    t.FieldByName(QString::fromUtf8(field)).SetValue(value);
-    t.Post();
-  };
 
   CalcBauteile(rechnung, tab, kontext);
   std::vector<std::uint64_t> made;
@@ -457,7 +461,7 @@ TEST_F(BauteilRechnung, KeptRecordsFollowEveryEditOfTheirInputs) {
 
   const float u = Of(1).UWert;
   const std::uint64_t dach = Of(3).Rechenstand;
-  edit(aufbauten, 100, "BSTMemo", LayersToJSON({Homogen("ks", 175), daemmung(200)}));
+  Edit(aufbauten, 100, "BSTMemo", LayersToJSON({Homogen("ks", 175), Daemmung(200)}));
   expectAsFirstRun("layers");
   EXPECT_LT(Of(1).UWert, u);
   EXPECT_EQ(Of(3).Rechenstand, dach) << "an element of another construction is kept";
@@ -480,9 +484,9 @@ TEST_F(BauteilRechnung, KeptRecordsFollowEveryEditOfTheirInputs) {
   expectAsFirstRun("window");
   EXPECT_FLOAT_EQ(Of(2).Flaeche, 12);
 
-  edit(elemente, 3, "Bauteilname", QStringLiteral("Zwischendach"));  // the order changes
+  Edit(elemente, 3, "Bauteilname", QStringLiteral("Zwischendach"));  // the order changes
   expectAsFirstRun("order");
-  edit(aufbauten, 101, "Ai", 0.1);
+  Edit(aufbauten, 101, "Ai", 0.1);
   expectAsFirstRun("construction row");
   kontext.DiffKlima.WITemp = 22;
   expectAsFirstRun("climate");
@@ -502,21 +506,8 @@ TEST_F(BauteilRechnung, KeptRecordsFollowEveryEditOfTheirInputs) {
 // element's own inputs give the records of a calculation of each element on its own.
 TEST_F(BauteilRechnung, SharedBuildUpResultsFollowEveryChangeOfTheirInputs) {
   VergissGeteilteLayers();
-  TTestQNG qng;
-  TQNGMaterialZeile datensatz;
-  datensatz.GUID = QStringLiteral("q-eps");
-  datensatz.Einheit = QStringLiteral("kg");
-  datensatz.Dichte = 20;
-  datensatz.GWP_A1A3 = 3;
-  qng.Add(datensatz);
-  kontext.QNG = &qng;
-  lib.Add("holz", "Holz", 0.13, 500, 1.6);
-  auto daemmung = [](float dicke) {
-    TLayerData l = Homogen("eps", dicke);
-    l.BSTData[0].QNG_GUID1 = QStringLiteral("q-eps");
-    return l;
-  };
-  const TLayerList wand = {Homogen("ks", 175), daemmung(140)};
+  MitLebenszyklusDaten();
+  const TLayerList wand = {Homogen("ks", 175), Daemmung(140)};
   AddAufbau(100, wand);
   AddAufbau(101, wand);  // the same build-up as another construction
   AddAufbau(102, {Inhomogen("eps", "holz", 120, 60, 625), Homogen("ks", 100)});
@@ -545,12 +536,6 @@ TEST_F(BauteilRechnung, SharedBuildUpResultsFollowEveryChangeOfTheirInputs) {
     EXPECT_EQ(used, erwartet);
     return weitere;
   };
-  auto edit = [](TMemTable& t, int id, const char* field, const QVariant& value) {
-    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), id));
-    t.Edit();
-    t.FieldByName(QString::fromUtf8(field)).SetValue(value);
-    t.Post();
-  };
   auto of = [](const TBTRechnung& r, int id) -> const TBTDaten& {
     for (const auto& b : r.BT)
       if (b.ID == id) return b;
@@ -564,7 +549,7 @@ TEST_F(BauteilRechnung, SharedBuildUpResultsFollowEveryChangeOfTheirInputs) {
   const TBTRechnung zweite = expectAsAlone("nothing changed");
   EXPECT_EQ(&of(zweite, 1).Bst[0][0], &of(erste, 1).Bst[0][0]);
 
-  edit(aufbauten, 101, "BSTMemo", LayersToJSON({Homogen("ks", 175), daemmung(200)}));
+  Edit(aufbauten, 101, "BSTMemo", LayersToJSON({Homogen("ks", 175), Daemmung(200)}));
   const float u = of(erste, 2).UWert;
   EXPECT_LT(of(expectAsAlone("layers"), 2).UWert, u);
 
@@ -575,15 +560,15 @@ TEST_F(BauteilRechnung, SharedBuildUpResultsFollowEveryChangeOfTheirInputs) {
   qng.Add(datensatz);
   EXPECT_NE(of(expectAsAlone("life-cycle data set"), 1).SumQNGGWPA1_A3, of(erste, 1).SumQNGGWPA1_A3);
 
-  edit(aufbauten, 102, "Ai", 0.1);
+  Edit(aufbauten, 102, "Ai", 0.1);
   EXPECT_FLOAT_EQ(of(expectAsAlone("construction row"), 3).Ai, 0.1f);
 
   const float temperatur = of(erste, 1).TempW[0][0];
   kontext.DiffKlima.WITemp = 22;
   EXPECT_NE(of(expectAsAlone("climate"), 1).TempW[0][0], temperatur);
 
-  edit(elemente, 1, "Flaeche", 25);
-  edit(elemente, 4, "Bauteilname", QStringLiteral("Giebel"));
+  Edit(elemente, 1, "Flaeche", 25);
+  Edit(elemente, 4, "Bauteilname", QStringLiteral("Giebel"));
   const TBTRechnung element = expectAsAlone("element");
   EXPECT_FLOAT_EQ(of(element, 1).Flaeche, 25);
   EXPECT_EQ(of(element, 4).Name, QStringLiteral("Giebel"));
