@@ -58,6 +58,10 @@ QStringList QNGTypGruppen(const TMemTable& types) {
   return g;
 }
 
+namespace {
+const QSize kSize(1000, 600);
+}  // namespace
+
 TfrmQNGDB::TfrmQNGDB(TMemTable& processes, TMemTable& types, QWidget* parent) : QWidget(parent), p_(processes), types_(types) {
   setObjectName(QStringLiteral("frmQNGDB"));
   setWindowTitle(QStringLiteral("QNG Prozess-Datenbank"));
@@ -99,7 +103,15 @@ TfrmQNGDB::TfrmQNGDB(TMemTable& processes, TMemTable& types, QWidget* parent) : 
     else close();
   });
   ApplyLibraryStriping(grid_);
-  resize(1000, 600);
+  resize(kSize);
+}
+
+void TfrmQNGDB::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (framed_) return;
+  framed_ = true;
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (sub && !sub->isMaximized()) sub->resize(sub->size() - size() + kSize);
 }
 
 void TfrmQNGDB::Suchen() {

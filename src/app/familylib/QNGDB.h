@@ -16,7 +16,13 @@ public:
   QTableWidget* Grid() const { return grid_; }
   void Suchen();
 
+protected:
+  // In the main window's area the frame takes the window's size when it first shows (the area
+  // sizes a new frame by its contents' minimum otherwise).
+  void showEvent(QShowEvent* event) override;
+
 private:
+  bool framed_ = false;
   TMemTable& p_;
   TMemTable& types_;
   QTableWidget* grid_ = nullptr;

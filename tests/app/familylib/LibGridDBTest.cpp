@@ -11,7 +11,10 @@
 #include "app/familylib/LibRecordPanel.h"
 #include "app/familylib/LibraryGrid.h"
 #include "shared/AppFolders.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QHeaderView>
 #include <QPushButton>
 #include "librarydb/LibTable.h"
@@ -130,6 +133,26 @@ TEST(QNGDB, ReadOnlyGridWithTypeNames) {
   EXPECT_EQ(w.Grid()->item(0, 20)->text(), QStringLiteral("Dämmstoffe"));
   EXPECT_EQ(w.Grid()->item(1, 20)->text(), QStringLiteral("Unbekannt"));
   EXPECT_EQ(w.Grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// Opened in the main window's area, the process list shows at its own size, not squeezed to the
+// minimum of its buttons and grid.
+TEST(QNGDB, OpensAtItsSizeInTheWindowArea) {
+  TMemTable types(QStringLiteral("T")), p(QStringLiteral("P"));
+  types.SetFieldDefs({{QStringLiteral("Typ"), ftInteger, 0}, {QStringLiteral("Bezeichnung"), ftString, 80}});
+  types.CreateTable();
+  types.Open();
+  p.SetFieldDefs({{QStringLiteral("Code"), ftString, 20}, {QStringLiteral("Bezeichnung"), ftString, 80}, {QStringLiteral("Typ"), ftInteger, 0}});
+  p.CreateTable();
+  p.Open();
+  QMdiArea area;
+  area.resize(1400, 900);
+  area.show();
+  QMdiSubWindow* sub = area.addSubWindow(new TfrmQNGDB(p, types));
+  sub->widget()->show();
+  QApplication::processEvents();
+  EXPECT_GE(sub->widget()->width(), 1000);
+  EXPECT_GE(sub->widget()->height(), 600);
 }
 
 TEST(LibGridDB, UsageProfileTabsFilterByTypeAndEndWithTheWindow) {
