@@ -80,15 +80,23 @@ TDIN18599BuildingPtr Office(TKernelNavigator& nav, double wallWarm, double windo
   return b;
 }
 
+// The navigator and the GEG 2023 rule set, connected.
+struct TGEG23Kernel {
+  TKernelNavigator nav;
+  TKernelGEG23 geg;
+  TGEG23Kernel() {
+    nav.Connect();
+    geg.Connect();
+    geg.ReplaceEventHandler(nav.GetEventHandling());
+  }
+};
+
 }  // namespace
 
 // The mean U-values by group against Anlage 3.
 TEST(NonResidentialProof, MeanUValuesOfTheOffice) {
-  TKernelNavigator nav;
-  nav.Connect();
-  TKernelGEG23 geg;
-  geg.Connect();
-  geg.ReplaceEventHandler(nav.GetEventHandling());
+  TGEG23Kernel k;
+  auto& [nav, geg] = k;
   struct TCase { double wallWarm, windowWarm; bool existing; bool ok; };
   // Windows exactly at the Anlage 3 value 1,5 meet it; above it they do not.
   const TCase cases[] = {{0.28, 1.3, false, true}, {0.60, 1.3, false, false}, {0.60, 1.3, true, true},
@@ -132,11 +140,8 @@ TEST(NonResidentialProof, MeanUValuesOfTheOffice) {
 // 1,25fache of Anlage 3 rounded to one decimal (0,4 / 1,9 / 1,9 / 3,1 and 0,6 / 3,5 / 3,8 / 3,9),
 // the other zones left out.
 TEST(NonResidentialProof, ExtensionMeanUValues) {
-  TKernelNavigator nav;
-  nav.Connect();
-  TKernelGEG23 geg;
-  geg.Connect();
-  geg.ReplaceEventHandler(nav.GetEventHandling());
+  TGEG23Kernel k;
+  auto& [nav, geg] = k;
   struct TCase { double wall, window; bool ok; };
   // Walls of 0,60 break Anlage 3 itself (0,28) but not the extension's 0,4; windows exactly at 1,9 meet it.
   const TCase cases[] = {{0.28, 1.3, true}, {0.60, 1.3, true}, {1.20, 1.3, false}, {0.28, 1.9, true}, {0.28, 1.9002, false}};
@@ -164,11 +169,8 @@ TEST(NonResidentialProof, ExtensionMeanUValues) {
 
 // Without a zone of the extension, or before the law proof, the extension's mean U-values are refused.
 TEST(NonResidentialProof, ExtensionMeanUValuesRefused) {
-  TKernelNavigator nav;
-  nav.Connect();
-  TKernelGEG23 geg;
-  geg.Connect();
-  geg.ReplaceEventHandler(nav.GetEventHandling());
+  TGEG23Kernel k;
+  auto& [nav, geg] = k;
   auto unflagged = Office(nav, 0.28);
   geg.CalculateForGEG23(*unflagged);
   EXPECT_THROW(geg.CalculateHeatTransferCoefficientForExtensionOfBuilding(*unflagged, false), EKernelFailure);
@@ -180,11 +182,8 @@ TEST(NonResidentialProof, ExtensionMeanUValuesRefused) {
 // A large floor slab counts in the mean only within 5 m of the outer edge (40 × 25 m: 550 of
 // 1000 m²); an element to an unheated roof space keeps its full weight.
 TEST(NonResidentialProof, MeanUOfALargeSlabAndARoofSpaceCeiling) {
-  TKernelNavigator nav;
-  nav.Connect();
-  TKernelGEG23 geg;
-  geg.Connect();
-  geg.ReplaceEventHandler(nav.GetEventHandling());
+  TGEG23Kernel k;
+  auto& [nav, geg] = k;
   auto b = Office(nav, 0.28);
   auto zone = b->FindZone("z_1");
   for (const TKernelObjectPtr& e : zone->Children("b_")) {
