@@ -109,6 +109,7 @@ TfrmEditor::TfrmEditor(QWidget* AOwner, const QString& APrintTitle, const TEdito
   edit_->setDocument(doc_.Body());
   view_->SetDocuments(doc_.Body(), doc_.Header(), doc_.Footer());
   edit_->installEventFilter(this);
+  edit_->viewport()->installEventFilter(this);
   edit_->setAcceptRichText(true);
   edit_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(edit_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -508,6 +509,10 @@ void TfrmEditor::ToggleUnderline() {
 }
 
 bool TfrmEditor::eventFilter(QObject* obj, QEvent* event) {
+  if (paginateAfterPaint_ && obj == edit_->viewport() && event->type() == QEvent::Paint) {
+    paginateAfterPaint_ = false;
+    paginationTimer_->start();
+  }
   if (obj == edit_ && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (k->modifiers() == Qt::ControlModifier) {

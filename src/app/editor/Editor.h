@@ -291,6 +291,8 @@ class TfrmEditor : public QMainWindow {
   std::unique_ptr<richtext::TSpellChecker> spell_;
   richtext::TSpellHighlighter* highlighter_ = nullptr;
   QTimer* paginationTimer_ = nullptr;
+  // A document just put in is counted into pages after its first page is on the screen.
+  bool paginateAfterPaint_ = false;
   QToolBar* toolbar_ = nullptr;
   QFontComboBox* fontBox_ = nullptr;
   QComboBox* sizeBox_ = nullptr;

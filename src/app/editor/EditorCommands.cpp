@@ -461,7 +461,14 @@ void TfrmEditor::GoToPage(int page) {
 
 void TfrmEditor::DocumentReplaced() {
   view_->SetPage(doc_.Page);
-  paginationTimer_->start();
+  // Counting the pages lays the whole document out once more (a long report for seconds): it
+  // waits until the text shows, unless the pages themselves are what the window shows.
+  if (stack_ && stack_->currentWidget() != edit_) {
+    paginationTimer_->start();
+  } else {
+    paginationTimer_->stop();
+    paginateAfterPaint_ = true;
+  }
 }
 
 void TfrmEditor::PutInDocument(const std::function<void()>& load) {

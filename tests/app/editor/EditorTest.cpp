@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -55,6 +56,29 @@ TEST(Editor, OpensTextBlockMarksMisspeltWordAndSaves) {
   richtext::LoadRtfFile(back, path);
   EXPECT_EQ(back.Body()->toPlainText().trimmed(), QString::fromUtf8("Die Wärmedämmung des Gebäudes ist gut. Fennster Ende"));
   EXPECT_FALSE(editor.Modified());
+}
+
+// Counting a document's pages lays it out once more; after a file is read the count waits until
+// the text has been painted, so that the first page shows without that wait.
+TEST(Editor, PagesOfAReadFileAreCountedAfterItShows) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("seiten.rtf"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 eins\\page zwei\\page drei\\par}");
+  f.close();
+  TfrmEditor editor(nullptr, QStringLiteral("Test"), nullptr, 0, false);
+  editor.LoadFile(path);
+  auto wait = [](int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  wait(600);
+  EXPECT_EQ(editor.PageCount(), 1);
+  editor.show();
+  wait(900);
+  EXPECT_EQ(editor.PageCount(), 3);
 }
 
 TEST(Editor, MarkupPrintModeAndTableNames) {
