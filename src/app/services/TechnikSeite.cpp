@@ -83,7 +83,9 @@ TTechnikSeite::TTechnikSeite(TfrmProjekt& w, QWidget* gridPage, TMemDataSource* 
   auto* bar = new QHBoxLayout;
   if (gridPage) {
     if (auto* grid = gridPage->findChild<TDataGrid*>()) grid->setVisible(false);
-    gridPage->setMaximumHeight(ScaleDPI(40));
+    // As high as its navigator and, in a variant, its "Synchronisieren" row need (a fixed 40 px
+    // squeezed both into each other).
+    gridPage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     bar->addWidget(gridPage);
   }
   btnTechAss = new QPushButton(QStringLiteral("Assistent"), this);

@@ -6,6 +6,10 @@
 #include <QTextEdit>
 
 #include "shared/NumberFormat.h"
+#include "dataui/DBNavigator.h"
+#include "project/tables/ProjektTabellenKinds.h"
+#include "project/variants/VariantenVerwaltung.h"
+#include <QAbstractButton>
 
 namespace {
 
@@ -227,6 +231,42 @@ TEST_F(ProjektErgebnisse, FailedConsumptionStepClearsTheSpecialProofToo) {
   EXPECT_EQ(ind.toolQp(), 0);
   EXPECT_EQ(ind.SonderStatus(0), sostNone);
   EXPECT_TRUE(Field("tooledtQp").isEmpty());
+}
+
+
+// The services page of a variant: the bar above the services holds the navigator and the
+// "Synchronisieren" button side by side, neither drawn over the other.
+TEST_F(ProjektErgebnisse, VariantServicesBarShowsNavigatorAndSyncApart) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  TVariantenVerwaltung verw(z);
+  verw.PostAllTables = [w] { w->PostAllTables(); };
+  TNeueVarEingabe e;
+  e.Name = QStringLiteral("Wärmepumpe");
+  const int nr = verw.NeueVariante(e);
+  w->ActivateVariante(nr);
+  ASSERT_EQ(z.AktiveVariante(), nr);
+  main->resize(1360, 850);
+  auto* page = w->findChild<QWidget*>(QStringLiteral("TPTechnik"));
+  ASSERT_NE(page, nullptr);
+  w->ShowPage(w->ProjektNotebook->indexOf(page->parentWidget() && w->ProjektNotebook->indexOf(page) < 0 ? page->parentWidget() : page));
+  Settle(*w);
+  QApplication::processEvents();
+  auto* sync = w->findChild<QPushButton*>(QStringLiteral("btnEnergieSync"));
+  ASSERT_NE(sync, nullptr);
+  ASSERT_TRUE(sync->isVisible());
+  TDBNavigator* nav = w->Navigator(kindEnergie);
+  ASSERT_NE(nav, nullptr);
+  ASSERT_TRUE(nav->isVisible());
+  const QRect syncRect(sync->mapTo(page, QPoint(0, 0)), sync->size());
+  for (QAbstractButton* b : nav->findChildren<QAbstractButton*>()) {
+    if (!b->isVisible()) continue;
+    const QRect r(b->mapTo(page, QPoint(0, 0)), b->size());
+    EXPECT_FALSE(r.intersects(syncRect)) << b->objectName().toStdString();
+    EXPECT_GE(b->height(), b->sizeHint().height() - 2) << b->objectName().toStdString();
+  }
+  EXPECT_GE(sync->height(), sync->sizeHint().height() - 2);
 }
 
 }  // namespace
