@@ -20,7 +20,9 @@ void BM_CalcProjektSingleFamilyHouse(benchmark::State& state) {
   for (auto _ : state) {
     p.Driver().CalcProjekt(0, calcAll);
     if (p.stores.VarIsDirty[0]) state.SkipWithError("calculation failed");
-    benchmark::DoNotOptimize(p.stores.PCommonDaten[0].Qp);
+    // A copy: the lvalue form may leave the stored float overwritten.
+    const float qp = p.stores.PCommonDaten[0].Qp;
+    benchmark::DoNotOptimize(qp);
   }
 }
 BENCHMARK(BM_CalcProjektSingleFamilyHouse)->Unit(benchmark::kMillisecond);
@@ -47,14 +49,15 @@ void BM_CalcProjekt20Zones(benchmark::State& state) {
   for (auto _ : state) {
     p.Driver().CalcProjekt(0, calcAll);
     if (p.stores.VarIsDirty[0]) state.SkipWithError("calculation failed");
-    benchmark::DoNotOptimize(p.stores.PCommonDaten[0].Qp);
+    const float qp = p.stores.PCommonDaten[0].Qp;
+    benchmark::DoNotOptimize(qp);
   }
   state.counters["zones"] = static_cast<double>(p.stores.m_Building[0]->Zones().size());
 }
 BENCHMARK(BM_CalcProjekt20Zones)->Unit(benchmark::kMillisecond);
 
 // The office and n further zones of its uses, each with a wall and window, a roof and a floor: how
-// the kernel path (input, run, read-back) grows with the number of zones.
+// the kernel path (input, run, read-back) grows with the number of zones (25, 50, 100, 200).
 void BM_CalcProjektZones(benchmark::State& state) {
   TProject p;
   OfficeTables(p);
@@ -77,11 +80,12 @@ void BM_CalcProjektZones(benchmark::State& state) {
   for (auto _ : state) {
     p.Driver().CalcProjekt(0, calcAll);
     if (p.stores.VarIsDirty[0]) state.SkipWithError("calculation failed");
-    benchmark::DoNotOptimize(p.stores.PCommonDaten[0].Qp);
+    const float qp = p.stores.PCommonDaten[0].Qp;
+    benchmark::DoNotOptimize(qp);
   }
   state.counters["zones"] = static_cast<double>(p.stores.m_Building[0]->Zones().size());
 }
-BENCHMARK(BM_CalcProjektZones)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcProjektZones)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The 20 zones with their services from the services rows: one air-handling unit (heat recovery,
 // heating and cooling coil) for every zone, a chiller for room cooling and the coils, a lighting
@@ -139,7 +143,8 @@ void BM_CalcProjekt20ZonesAirCoolingLighting(benchmark::State& state) {
   for (auto _ : state) {
     p.Driver().CalcProjekt(0, calcAll);
     if (p.stores.VarIsDirty[0]) state.SkipWithError("calculation failed");
-    benchmark::DoNotOptimize(p.stores.PCommonDaten[0].Qp);
+    const float qp = p.stores.PCommonDaten[0].Qp;
+    benchmark::DoNotOptimize(qp);
   }
   state.counters["zones"] = static_cast<double>(p.stores.m_Building[0]->Zones().size());
 }

@@ -11,6 +11,8 @@
 #include "shared/KernelObjects.h"
 #include "shared/NumberFormat.h"
 
+#include <QHash>
+
 #include <cmath>
 
 using kernel::TKernelObject;
@@ -105,6 +107,10 @@ void ReadShellResults(TReadOut& r) {
     if (V == 0) InsertOrder(s, name, id, ht, qt);
     else ApplyOrder(s, V, name, ht, id, qt);
   };
+  // The element records by ID, the first of an ID.
+  QHash<int, int> btByID;
+  for (size_t i = 0; i < c.BTDaten.size(); ++i)
+    if (!btByID.contains(c.BTDaten[i].ID)) btByID.insert(c.BTDaten[i].ID, static_cast<int>(i));
   for (const TKernelObjectPtr& z : r.Building.Zones()) {
     if (!z->Sub(QStringLiteral("Status")).GetBool(QStringLiteral("bHeated"))) continue;
     const TKernelObject& res = z->Sub(QStringLiteral("Results"));
@@ -182,13 +188,11 @@ void ReadShellResults(TReadOut& r) {
       rank(name, GetElementID(tag), F * htRank, qt);
       InsertTyp(s, V, type, typeName, F * ht, qt);
       InsertTyp(s, V, 31, QStringLiteral("Wärmebrücken"), hwb, qwb);
-      const int id = IdOf(e->Name(), 20);
-      for (TPBTDaten& bt : c.BTDaten)
-        if (bt.ID == id) {
-          bt.Qt = qt;
-          bt.Ht = ht;
-          break;
-        }
+      if (const auto at = btByID.constFind(IdOf(e->Name(), 20)); at != btByID.cend()) {
+        TPBTDaten& bt = c.BTDaten[static_cast<size_t>(*at)];
+        bt.Qt = qt;
+        bt.Ht = ht;
+      }
     }
   }
   if (V == 0) ReplaceVariantOrders(s);

@@ -223,6 +223,10 @@ int TMemTable::FindFirstMatch(const std::vector<int>& fields, const QVariantList
     ordered = m_order[i].Column == m_fields[fields[i]]->m_column && !m_order[i].Key;
   const int n = static_cast<int>(m_rows.size());
   if (!ordered) {
+    if (fields.size() == 1 && options == 0 && keys[0].isValid()) {
+      const int row = FindByKeyRows(*m_fields[fields[0]], keys[0].toLongLong());
+      if (row != kNoKeyRows) return row;
+    }
     for (int i = 0; i < n; ++i)
       if (Matches(*m_rows[i], fields, keys, options)) return i;
     return -1;
@@ -250,6 +254,40 @@ int TMemTable::FindFirstMatch(const std::vector<int>& fields, const QVariantList
   for (int i = lo; i < n && keyCompare(m_rows[i]) == 0; ++i)
     if (Matches(*m_rows[i], fields, keys, options)) return i;
   return -1;
+}
+
+int TMemTable::FindByKeyRows(const TMemField& field, qlonglong key) const {
+  const TFieldType type = field.DataType();
+  if ((type != ftSmallint && type != ftInteger && type != ftLargeint) || field.FieldKind() != fkData) return kNoKeyRows;
+  const int column = field.m_column;
+  const std::uint64_t version = m_store ? m_store->Version : 0;
+  auto k = std::find_if(m_keyRows.begin(), m_keyRows.end(), [column](const TKeyRows& r) { return r.Column == column; });
+  if (k == m_keyRows.end()) {
+    if (m_keyRows.size() >= 4) m_keyRows.erase(m_keyRows.begin());
+    m_keyRows.push_back(TKeyRows{column, m_rowsGeneration, version, false, {}});
+    return kNoKeyRows;
+  }
+  if (k->Generation != m_rowsGeneration || k->Version != version) {
+    k->Generation = m_rowsGeneration;
+    k->Version = version;
+    k->Built = false;
+    k->Entries.clear();
+    return kNoKeyRows;
+  }
+  if (!k->Built) {
+    k->Entries.clear();
+    k->Entries.reserve(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+      const QVariant& v = m_rows[i]->Values[column];
+      // Equal numbers are what the comparison of an integer field calls a match; no value matches
+      // no key.
+      if (v.isValid()) k->Entries.emplace_back(v.toLongLong(), static_cast<int>(i));
+    }
+    std::sort(k->Entries.begin(), k->Entries.end());
+    k->Built = true;
+  }
+  const auto it = std::lower_bound(k->Entries.begin(), k->Entries.end(), std::pair<std::int64_t, int>(key, -1));
+  return it != k->Entries.end() && it->first == key ? it->second : -1;
 }
 
 const TMemTable::TIntKeys* TMemTable::IntKeys() const {

@@ -307,6 +307,21 @@ private:
   };
   mutable TIntKeys m_intKeys;
   const TIntKeys* IntKeys() const;
+  // For searches by one integer field the order does not lead with: the field's values with their
+  // rows, sorted by value and then row, so that the first entry of a value is the first match. Kept
+  // for a few fields; built on the second search at the same rows and values (a loop that posts
+  // between its searches keeps searching row by row).
+  struct TKeyRows {
+    int Column = -1;
+    std::uint64_t Generation = 0, Version = 0;
+    bool Built = false;
+    std::vector<std::pair<std::int64_t, int>> Entries;
+  };
+  mutable std::vector<TKeyRows> m_keyRows;
+  static constexpr int kNoKeyRows = -2;
+  // The row of the first record whose field holds the key, -1 for none, kNoKeyRows when the field
+  // has no key rows (yet).
+  int FindByKeyRows(const TMemField& field, qlonglong key) const;
   mutable int m_cur = -1;  // row of the current record, -1 when there is none
   mutable TBookmark m_curSerial = 0;
   bool m_eof = true;

@@ -277,6 +277,60 @@ TEST(MemTable, LocateOnAnIntegerOrderFollowsEveryChange) {
   check("appended and moved");
 }
 
+// Repeated searches by an integer field the order does not lead with use a sorted copy of its
+// values: they must find the first row in view order a plain scan finds (of equal IDs the one
+// the order puts first), after every change of the rows, their values, the filter and the order.
+TEST(MemTable, LocateByAnIntegerOutsideTheOrderFollowsEveryChange) {
+  TMemTable t("T");
+  DefineZones(t);
+  t.CreateTable();
+  TMemTable other("Other");
+  other.AttachTo(t);
+  t.SetIndexFieldNames("Bezeichnung");
+  for (auto [id, name] : std::vector<std::pair<int, const char*>>{{5, "Mitte"}, {-3, "Dach"}, {5, "Anbau"}, {12, "Keller"}, {7, "Zelle"}})
+    AddZone(t, id, QString::fromLatin1(name));
+  t.Append();
+  t.FieldByName("Bezeichnung").SetAsString(QStringLiteral("ohne"));
+  t.Post();
+  auto expected = [&t](int id) {
+    int row = 0;
+    for (const TMemRecord* r : t.OrderedRecords(false)) {
+      ++row;
+      const QVariant v = r->Values[t.Store().ColumnIndex(QStringLiteral("ID"))];
+      if (v.isValid() && v.toInt() == id) return row;
+    }
+    return -1;
+  };
+  auto check = [&](const char* when) {
+    for (int id : {-3, 0, 1, 5, 7, 12, 99})
+      for (int twice = 0; twice < 3; ++twice) {
+        const bool found = t.Locate("ID", id);
+        EXPECT_EQ(found ? t.RecNo() : -1, expected(id)) << when << " id " << id;
+        if (found) {
+          EXPECT_EQ(t.FieldByName("ID").AsInteger(), id) << when;
+        }
+      }
+  };
+  check("loaded");
+  ASSERT_TRUE(t.Locate("ID", 5));
+  EXPECT_EQ(t.FieldByName("Bezeichnung").AsString(), QStringLiteral("Anbau"));  // first in view order
+  ASSERT_TRUE(other.Locate("ID", 12));
+  other.Edit();
+  other.FieldByName("ID").SetAsInteger(1);
+  other.Post();
+  check("edited through another view");
+  ASSERT_TRUE(t.Locate("ID", 5));
+  t.Delete();
+  check("deleted");
+  AddZone(t, 5, QStringLiteral("Aaa"));
+  check("appended");
+  t.SetFilter("Bezeichnung <> 'Aaa'");
+  t.SetFiltered(true);
+  check("filtered");
+  t.SetIndexFieldNames("Bezeichnung:D");
+  check("order reversed");
+}
+
 TEST(MemTable, LocateRangeAndBookmarks) {
   TMemTable t("T");
   DefineZones(t);

@@ -97,17 +97,28 @@ class TComponents {
   std::map<const TKernelObject*, std::map<QString, double>> annual_;
 };
 
+// Whether the kind of the object hands out component results (asking does not make them).
+bool HasComponentResults(const TKernelObject& o) {
+  for (const TSubObjectDef& sub : o.Kind().SubObjects)
+    if (sub.Role == kResults) return sub.Kind == kResultKind;
+  return false;
+}
+
 // Clears the component results of the building, so that a component the run did not reach reads 0.
-void Reset(const TDIN18599Building& building) {
-  for (const TKernelObjectPtr& o : building.FindBelow({})) {
-    if (!o->HasSub(kResults) || o->Sub(kResults).Kind().Key != kResultKind) continue;
-    TKernelObject& r = o->Sub(kResults);
-    for (const TSubObjectDef& sub : r.Kind().SubObjects) {
-      TKernelObject& series = r.Sub(sub.Role);
-      for (int m = 0; m < kMonths; ++m) series.SetItem(m, 0.0);
-      if (kRatioSeries.contains(sub.Role)) series.SetResultSingle(QStringLiteral("fSum"), 0.0);
+// Results and series not made yet read 0 already; making them all would double the objects of a
+// building.
+void Reset(const QVector<TKernelObjectPtr>& objects) {
+  for (const TKernelObjectPtr& o : objects) {
+    if (!HasComponentResults(*o)) continue;
+    TKernelObject* r = o->SubIfMade(kResults);
+    if (!r) continue;
+    for (const TSubObjectDef& sub : r->Kind().SubObjects) {
+      TKernelObject* series = r->SubIfMade(sub.Role);
+      if (!series) continue;
+      for (int m = 0; m < kMonths; ++m) series->SetItem(m, 0.0);
+      if (kRatioSeries.contains(sub.Role)) series->SetResultSingle(QStringLiteral("fSum"), 0.0);
     }
-    r.SetResultBool(QStringLiteral("bCalculated"), false);
+    r->SetResultBool(QStringLiteral("bCalculated"), false);
   }
 }
 
@@ -115,18 +126,16 @@ void Reset(const TDIN18599Building& building) {
 // walk of the building for all generators, not one for each.
 using TComponentsByName = QHash<QString, const TKernelObject*>;
 
-TComponentsByName ComponentsByName(const TDIN18599Building& building) {
+TComponentsByName ComponentsByName(const QVector<TKernelObjectPtr>& objects) {
   TComponentsByName out;
-  for (const TKernelObjectPtr& o : building.FindBelow({}))
-    if (o->HasSub(kResults) && o->Sub(kResults).Kind().Key == kResultKind && !out.contains(o->Name())) out.insert(o->Name(), o.get());
+  for (const TKernelObjectPtr& o : objects)
+    if (HasComponentResults(*o) && !out.contains(o->Name())) out.insert(o->Name(), o.get());
   return out;
 }
 
 const TKernelObject* ByName(const TComponentsByName& components, const std::string& name) {
   return name.empty() ? nullptr : components.value(QString::fromStdString(name), nullptr);
 }
-
-bool HasComponentResults(const TKernelObject& o) { return o.HasSub(kResults) && o.Sub(kResults).Kind().Key == kResultKind; }
 
 template <typename TChain>
 void AddGenerators(TComponents& c, const TComponentsByName& components, const TChain& chain, bool heating, double thetaInside) {
@@ -315,8 +324,9 @@ void CirculationData(TComponents& c, const TCircuitPart& part, const THotWaterCh
 }  // namespace
 
 void WriteComponentResults(TDIN18599Building& building, const TModelInput& model, const TBuildingResult& result) {
-  Reset(building);
-  const TComponentsByName components = ComponentsByName(building);
+  const QVector<TKernelObjectPtr> objects = building.FindBelow({});
+  Reset(objects);
+  const TComponentsByName components = ComponentsByName(objects);
   TComponents c;
   QHash<QString, int> zoneIndex;
   for (std::size_t i = 0; i < model.zones.size(); ++i) zoneIndex.insert(model.zones[i].object->Name(), static_cast<int>(i));

@@ -171,6 +171,11 @@ TKernelObjectPtr TKernelObject::SubPtr(const QString& role) const { return SubAt
 
 TKernelObject& TKernelObject::Sub(const QString& role) const { return *SubAt(SubIndex(role)); }
 
+TKernelObject* TKernelObject::SubIfMade(const QString& role) const {
+  const size_t i = static_cast<size_t>(SubIndex(role));
+  return i < mSubs.size() ? mSubs[i].get() : nullptr;
+}
+
 int TKernelObject::SubIndex(const QString& role) const {
   const auto& subs = mKind->SubObjects;
   for (int i = 0; i < subs.size(); ++i)
@@ -310,20 +315,35 @@ QVector<float> TKernelObject::GetArray(const QString& property) const {
 void TKernelObject::SetArrayItem(const QString& property, int index, double value) {
   int i = 0;
   const TPropertyDef& def = Property(property, TValueType::SingleArray, &i);
-  const QString who = mName.isEmpty() ? mKind->Key : mName;
   if (index < 0 || index >= def.ArrayLength)
-    Fail(QStringLiteral("Index %3 für \"%2\" des Objekts \"%1\" außerhalb von 0 bis %4.").arg(who, property).arg(index).arg(def.ArrayLength - 1));
+    Fail(QStringLiteral("Index %3 für \"%2\" des Objekts \"%1\" außerhalb von 0 bis %4.")
+             .arg(mName.isEmpty() ? mKind->Key : mName, property)
+             .arg(index)
+             .arg(def.ArrayLength - 1));
+  // Monthly values are written item by item: a valid item changes the stored array in place (its
+  // other items were checked when they were set); otherwise the whole-array path checks and reports.
+  const float item = static_cast<float>(value);
+  TSlot* slot = const_cast<TSlot*>(SlotIfAny(i));
+  if (slot && slot->Set && slot->Array.size() == def.ArrayLength && std::isfinite(item) && item >= def.Min - 1e-6 &&
+      item <= def.Max + 1e-6) {
+    slot->Array[index] = item;
+    return;
+  }
   QVector<float> values = GetArray(property);
-  values[index] = static_cast<float>(value);
+  values[index] = item;
   SetArray(property, values);
 }
 
 float TKernelObject::GetArrayItem(const QString& property, int index) const {
   int i = 0;
   const TPropertyDef& def = Property(property, TValueType::SingleArray, &i);
-  const QString who = mName.isEmpty() ? mKind->Key : mName;
   if (index < 0 || index >= def.ArrayLength)
-    Fail(QStringLiteral("Index %3 für \"%2\" des Objekts \"%1\" außerhalb von 0 bis %4.").arg(who, property).arg(index).arg(def.ArrayLength - 1));
+    Fail(QStringLiteral("Index %3 für \"%2\" des Objekts \"%1\" außerhalb von 0 bis %4.")
+             .arg(mName.isEmpty() ? mKind->Key : mName, property)
+             .arg(index)
+             .arg(def.ArrayLength - 1));
+  const TSlot* slot = SlotIfAny(i);
+  if (slot && slot->Set && slot->Array.size() == def.ArrayLength) return slot->Array[index];
   return GetArray(property)[index];
 }
 

@@ -77,6 +77,9 @@ public:
   TKernelObject& Sub(const QString& role) const;
   TKernelObjectPtr SubPtr(const QString& role) const;
   bool HasSub(const QString& role) const;
+  // The sub-object under the role if it was made already, else null (one not yet made reads its
+  // kind's defaults when asked for). Raises for a role the kind does not have.
+  TKernelObject* SubIfMade(const QString& role) const;
 
   // --- values -------------------------------------------------------------------------------
   // Each setter raises for an unknown property, a property of another type, a read-only result

@@ -222,3 +222,38 @@ TEST(ComponentResults, PhotovoltaicSystemsShareTheBuildingsYieldAndCredit) {
   ExpectClose(Year(south, "Yield"), Year(south, "Irradiation") * 6.0 * 0.8, "E_sol · P_pk · f_perf");
   EXPECT_GT(Year(south, "OwnUse"), 0.0);  // the heat pump's electricity takes part of it
 }
+
+// A run clears what the components kept from before, whether the series were made by an earlier
+// run or never asked for, and a component written again reads what it read after the first run.
+TEST(ComponentResults, ASecondRunClearsOldValuesAndWritesTheSameAgain) {
+  TKernelNavigator nav;
+  nav.Connect();
+  TKernelNavigator2018 din;
+  din.Connect();
+  auto b = HouseModel(nav);
+  AddHeatPumpServices(*b);
+  auto pv = b->Create("PV_", "PV_20", "PV");
+  pv->SetInteger("iOrientation", 1);
+  pv->SetSingle("fTilt", 30);
+  pv->SetSingle("fP_peak", 6.0);
+  pv->SetSingle("ff_perf", 0.8);
+  auto wind = b->Create("Wind_", "Wind_22", "Windrad");
+  ASSERT_TRUE(din.CalculateForDIN18599Ver2018(*b));
+  const QVector<float> yield = Series(*pv, "Yield").GetArray("afItem");
+  ASSERT_GT(Year(*pv, "Yield"), 0.0);
+  // Left over as an earlier run of another input would have left them.
+  TKernelObject& kept = wind->Sub("Results");
+  for (int m = 0; m < 12; ++m) kept.Sub("Yield").SetItem(m, 5.0);
+  kept.Sub("COP").SetResultSingle("fSum", 3.0);
+  kept.SetResultBool("bCalculated", true);
+  Series(*pv, "SEER");  // made, never written
+  ASSERT_TRUE(din.CalculateForDIN18599Ver2018(*b));
+  EXPECT_FALSE(kept.GetBool("bCalculated"));
+  EXPECT_EQ(kept.Sub("Yield").GetArray("afItem"), QVector<float>(12, 0.0f));
+  EXPECT_FLOAT_EQ(kept.Sub("Yield").GetSingle("fSum"), 0.0f);
+  EXPECT_FLOAT_EQ(kept.Sub("COP").GetSingle("fSum"), 0.0f);
+  EXPECT_FLOAT_EQ(kept.Sub("Export").GetSingle("fSum"), 0.0f);  // never made
+  EXPECT_EQ(Series(*pv, "Yield").GetArray("afItem"), yield);
+  EXPECT_EQ(Series(*pv, "SEER").GetArray("afItem"), QVector<float>(12, 0.0f));
+  EXPECT_TRUE(pv->Sub("Results").GetBool("bCalculated"));
+}

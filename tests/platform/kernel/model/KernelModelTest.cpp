@@ -132,6 +132,25 @@ TEST(KernelModel, SetAndGetRoundTripForEachPropertyType) {
   EXPECT_EQ(b->Climate(), c);
 }
 
+// Items of an array are written in place once the array is set: each must still be checked
+// against the range, a refused item must change nothing, and arrays read earlier keep their values.
+TEST(KernelModel, ArrayItemsAreCheckedAndWrittenOneByOne) {
+  auto c = CoP10ClimaticZone("c_RefClimate_Dtl_Items");
+  EXPECT_THROW(c->SetArrayItem("afTemperature", 0, 70), EKernelFailure);
+  EXPECT_FALSE(c->IsSet("afTemperature"));
+  c->SetArrayItem("afTemperature", 1, 4.5);
+  c->SetArrayItem("afTemperature", 2, -12.25);
+  const QVector<float> before = c->GetArray("afTemperature");
+  c->SetArrayItem("afTemperature", 2, 7);
+  for (double bad : {70.0, -60.5, std::nan("")}) EXPECT_THROW(c->SetArrayItem("afTemperature", 3, bad), EKernelFailure) << bad;
+  EXPECT_THROW(c->SetArrayItem("afTemperature", 12, 1), EKernelFailure);
+  const QVector<float> after = c->GetArray("afTemperature");
+  EXPECT_EQ(before, (QVector<float>{0, 4.5f, -12.25f, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(after, (QVector<float>{0, 4.5f, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(c->GetArrayItem("afTemperature", 2), 7.0f);
+  EXPECT_FLOAT_EQ(c->GetArrayItem("afTemperature", 3), 0.0f);
+}
+
 TEST(KernelModel, UnsetValuesReadBackTheKernelDefault) {
   TKernelNavigator nav;
   nav.Connect();
