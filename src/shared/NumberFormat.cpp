@@ -303,6 +303,16 @@ double RoundTo(double value, int decimals) {
   return QLocale::c().toDouble(text);
 }
 
+double SingleToDouble(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  // The shortest text that reads back as this float, read as a double.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  double out = static_cast<double>(value);
+  std::from_chars(buf, r.ptr, out);
+  return out;
+}
+
 QString Format(const QString& format, const QVariantList& args) {
   QString out;
   int argIndex = 0;

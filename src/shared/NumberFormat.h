@@ -25,6 +25,9 @@ void SetThousandSeparator(QChar sep);
 std::int64_t Round(double value);
 // Round half away from zero to a number of decimals (on the 15-digit decimal value).
 double RoundTo(double value, int decimals);
+// A single-precision result widened to the decimal it stands for (0.35f gives 0.35, not
+// 0.349999994039536), for writing it to a double field that users see and files keep.
+double SingleToDouble(float value);
 
 // Delphi Format: %d %u %x %s %f %n %e %g %m with [index:][-][width][.precision]; "*" takes the
 // width or precision from the arguments. Decimal comma; %n inserts the thousands separator.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 #include "shared/Exceptions.h"
@@ -102,6 +103,19 @@ TEST(NumberFormat, FloatToStrGeneral) {
   EXPECT_EQ(FloatToStrDot(0.25), QStringLiteral("0.25"));
   EXPECT_DOUBLE_EQ(RoundTo(2.675, 2), 2.68);
   EXPECT_DOUBLE_EQ(RoundTo(-2.5, 0), -3);
+}
+
+// A single-precision value widened for a double field shows the decimal it stands for.
+TEST(NumberFormat, SingleToDoubleKeepsTheDecimal) {
+  struct TCase {
+    float in;
+    double out;
+  };
+  for (const TCase c : {TCase{0.35f, 0.35}, TCase{12.3f, 12.3}, TCase{-1.1f, -1.1}, TCase{0.0f, 0.0},
+                        TCase{1.0e-7f, 1.0e-7}, TCase{123456.7f, 123456.7}, TCase{3.4e38f, 3.4e38}})
+    EXPECT_EQ(SingleToDouble(c.in), c.out) << c.in;
+  EXPECT_EQ(FloatToStr(SingleToDouble(0.35f)), QStringLiteral("0,35"));
+  EXPECT_TRUE(std::isinf(SingleToDouble(std::numeric_limits<float>::infinity())));
 }
 
 // The significant digits of every format come from one decimal conversion; it must give exactly

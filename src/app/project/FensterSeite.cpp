@@ -25,6 +25,7 @@
 #include "project/tables/ProjektTabellenKinds.h"
 #include "project/tables/PrjTables2.h"
 #include "project/state/FlaechenZuordnung.h"
+#include "shared/NumberFormat.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
       if (CallSpreadsheet(w, src, MengenFeld(QStringLiteral("RAFlaeche"), QStringLiteral("RAMemo"), QStringLiteral("RAMemoUsed"), 1), lblRA)) {
         raF.SetAsFloat(CalcRA(*t));
         const float u = CalcUW2(*t, *calc);
-        if (u > 0) uwF.SetAsFloat(u);
+        if (u > 0) uwF.SetAsFloat(SingleToDouble(u));
       }
       PostIfEditing(t);
     } catch (const std::exception& e) {

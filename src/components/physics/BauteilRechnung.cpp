@@ -1221,10 +1221,10 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
     }
     // The net area is always written: the derived one, or 0 when the derivation did not finish
     // (no construction), so no stale area of an earlier construction survives.
-    SetIfDifferent(fl, lauf.fAnetto, flaecheOk ? static_cast<double>(bt.Flaeche) : 0.0);
+    SetIfDifferent(fl, lauf.fAnetto, flaecheOk ? SingleToDouble(bt.Flaeche) : 0.0);
     if (aufbauDa) {
       SetIfDifferent(fl, lauf.fBauteiltyp, Int(lauf.aBauteiltyp));
-      if (ok) SetIfDifferent(au, lauf.aUWert, static_cast<double>(bt.UWert));
+      if (ok) SetIfDifferent(au, lauf.aUWert, SingleToDouble(bt.UWert));
     }
   }
   cache.EndLauf();

@@ -2,6 +2,7 @@
 
 #include "memtable/MemTable.h"
 #include "shared/MessageOutput.h"
+#include "shared/NumberFormat.h"
 
 namespace {
 TMemField* FindAny(const TMemTable& t, std::initializer_list<const char*> names) {
@@ -149,9 +150,9 @@ void CalcFenster(TMemTable& calcFenster, TMemTable& calcFAufbau, int aufbauID, T
                   QStringLiteral("\": Uw konnte nicht berechnet werden, der bisherige Wert bleibt erhalten."));
       continue;
     }
-    if (!uwField->IsNull() && uwField->AsFloat() == static_cast<double>(uw)) continue;
+    if (!uwField->IsNull() && uwField->AsFloat() == SingleToDouble(uw)) continue;
     calcFenster.Edit();
-    uwField->SetAsFloat(uw);
+    uwField->SetAsFloat(SingleToDouble(uw));
     calcFenster.Post();
   }
   if (fensterTabelle) fensterTabelle->Refresh();

@@ -8,6 +8,7 @@
 #include "project/state/ProjektZustand.h"
 #include "project/tables/PrjTables2.h"
 #include "shared/Exceptions.h"
+#include "shared/NumberFormat.h"
 
 #include <QSet>
 #include <map>
@@ -81,7 +82,7 @@ int ErsetzeBaustoffInVariante(TProjektZustand& z, int varNr, const QString& alt,
     const double u = CalcAufbau(AufbauZeileFromTable(row), bt, opt, *k.Baustoffe, k.QNG);
     row.Edit();
     row.FieldByName(QStringLiteral("UWert")).SetAsFloat(u);
-    if (TMemField* f = row.FindField(QStringLiteral("kkorr"))) f->SetAsFloat(bt.Kkor);
+    if (TMemField* f = row.FindField(QStringLiteral("kkorr"))) f->SetAsFloat(SingleToDouble(bt.Kkor));
     row.Post();
   });
   if (n > 0) z.SetModified(true);

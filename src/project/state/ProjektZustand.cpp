@@ -12,6 +12,7 @@
 #include "project/tables/PrjTables2.h"
 #include "shared/Exceptions.h"
 #include "shared/MessageOutput.h"
+#include "shared/NumberFormat.h"
 #include "project/tables/ProjektTabellenKinds.h"
 
 #include <QDateTime>
@@ -220,7 +221,7 @@ void TProjektZustand::RecalcElement(int varNr, int id) {
   TMemTable& el = s->CalcFlaechenTabelle;
   if (el.Locate(QStringLiteral("ID"), id) && el.FindField(QStringLiteral("Anetto"))) {
     el.Edit();
-    el.FieldByName(QStringLiteral("Anetto")).SetAsFloat(bt.Flaeche);
+    el.FieldByName(QStringLiteral("Anetto")).SetAsFloat(SingleToDouble(bt.Flaeche));
     el.Post();
   }
 }

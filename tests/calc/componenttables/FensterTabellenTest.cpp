@@ -47,7 +47,7 @@ TEST(FensterTabellen, RecalculationAfterAConstructionChanged) {
 
   CalcFenster(t.CalcFensterTabelle, t.CalcFAufbauTabelle, 50, &t.FensterTabelle);
   auto uw = [&](int id) { return t.FensterTabelle.Lookup(QStringLiteral("ID"), {id}, QStringLiteral("Uw")).toDouble(); };
-  EXPECT_NEAR(uw(1), 1.3, 1e-6);
+  EXPECT_EQ(uw(1), 1.3);  // the decimal, not the single-precision 1.29999995
   EXPECT_NEAR(uw(2), 0.95, 1e-6);
   EXPECT_NEAR(uw(3), 1.5, 1e-6);  // not overwritten with 0
   EXPECT_TRUE(out.lines.contains(

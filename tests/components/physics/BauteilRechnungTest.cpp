@@ -289,6 +289,25 @@ TEST_F(BauteilRechnung, KernelReceivesTheRoundedUValue) {
   }
 }
 
+// A construction without layers keeps its entered U-value exactly, and the net area written back
+// is the decimal area: the single-precision record must not leave 0.349999994 in the row.
+TEST_F(BauteilRechnung, WrittenBackValuesCarryNoSinglePrecisionNoise) {
+  aufbauten.Append();
+  aufbauten.FieldByName("ID").SetAsInteger(100);
+  aufbauten.FieldByName("Bauteilname").SetAsString(QStringLiteral("Aufbau Bodenplatte"));
+  aufbauten.FieldByName("Bauteiltyp").SetAsInteger(1);
+  aufbauten.FieldByName("UWert").SetAsFloat(0.35);
+  aufbauten.FieldByName("UMemoUsed").SetAsBoolean(false);
+  aufbauten.Post();
+  AddElement(1, QStringLiteral("Bodenplatte"), 100, 87.3);
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    CalcBauteile(rechnung, tab, kontext);
+    EXPECT_EQ(Stored(aufbauten, 100, "UWert"), 0.35) << lauf;
+    EXPECT_EQ(Stored(elemente, 1, "Anetto"), 87.3) << lauf;
+  }
+  EXPECT_FALSE(Of(1).bUngueltig);
+}
+
 TEST_F(BauteilRechnung, LookUps) {
   AddAufbau(100, {Homogen("eps", 100)});
   AddElement(1, QStringLiteral("A"), 100, 1);
