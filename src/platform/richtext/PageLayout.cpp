@@ -502,7 +502,16 @@ void TPageLayout::PaintPage(QPainter& painter, int page) {
 
   painter.save();
   painter.translate(left, top - page * height);
-  body->drawContents(&painter, QRectF(0, page * height, width, height));
+  const QRectF area(0, page * height, width, height);
+  painter.setClipRect(area);
+  // A line that Qt moved to the next page starts exactly at this page's end, and the last line of
+  // a full page ends exactly at the next page's top: drawn with the page as the layout's clip,
+  // each would also be written (clipped, invisible, but found by search and text extraction) on
+  // the page it does not stand on. The layout leaves out the lines within half a point of either
+  // edge; the painter still clips to the whole page, so nothing visible changes.
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = area.adjusted(0, 0.5, 0, -0.5);
+  body->documentLayout()->draw(&painter, context);
   painter.restore();
 
   if (!ShowsHeaderFooter(page)) return;

@@ -129,6 +129,39 @@ TEST(Pdf, EveryParagraphBetweenTablesIsLaidOutAndPrinted) {
   EXPECT_TRUE(text.contains(QStringLiteral("Zusammenfassung nach Prozessbereichen:"))) << text.toStdString();
 }
 
+// A heading that does not fit at the foot of a page moves to the next one; the PDF holds it there
+// only, not also as clipped text at the foot of the page before. Nor is the last line of a full
+// page written again at the top of the next.
+TEST(Pdf, MovedLinesStandOnTheirOwnPageOnly) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+  TRichDocument doc;
+  QTextCursor c(doc.Body());
+  TPageLayout layout(doc);
+  int lines = 0;
+  for (; lines < 300; ++lines) {
+    c.insertText(QStringLiteral("Zeile %1").arg(lines));
+    c.insertBlock();
+    layout.Layout();
+    if (doc.Page.ContentHeightTw() - layout.YOnPageTw(c.position()) < 400) break;
+  }
+  QTextCharFormat big;
+  big.setFontPointSize(24);
+  c.insertText(QString::fromUtf8("Überschrift Sommer"), big);
+  c.insertBlock();
+  c.insertText(QStringLiteral("Text danach"), QTextCharFormat());
+  ASSERT_EQ(layout.Layout(), 2);
+  ASSERT_EQ(layout.PageOfPosition(doc.Body()->find(QString::fromUtf8("Überschrift")).position()), 1);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("b.pdf"));
+  layout.WritePdf(pdf, {});
+  const QStringList pages = PdfText(pdf).split(QLatin1Char('\f'));
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_FALSE(pages[0].contains(QString::fromUtf8("Überschrift"))) << pages[0].right(200).toStdString();
+  EXPECT_EQ(pages[1].count(QString::fromUtf8("Überschrift Sommer")), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Zeile %1").arg(lines)));
+  EXPECT_FALSE(pages[1].contains(QStringLiteral("Zeile"))) << pages[1].left(200).toStdString();
+}
+
 TEST(Pdf, MetadataCarriesTitleAuthorAndKeywords) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo fehlt";
   TRichDocument doc;
