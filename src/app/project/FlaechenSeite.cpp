@@ -152,7 +152,8 @@ QWidget* FlaechenSeite(TfrmProjekt& w, QWidget* gridPage) {
     const QString id = QStringLiteral("ID"), bn = QStringLiteral("Bauteilname"), bz = QStringLiteral("Bezeichnung");
     aufbau.Control->SetLookup(&s->AufbauLookupTabelle, id, bn);
     zoneVon.Control->SetLookup(&s->ZonenLookup1, id, bz);
-    zoneZu.Control->SetLookup(&s->ZonenLookup1, id, bz);
+    // Outside lies outside air, the ground or a neighbouring building as well as another zone.
+    zoneZu.Control->SetLookup(&s->ZonenLookup2, id, bz);
     abzug.Control->SetLookup(&s->FlaechenLookup, id, bn);
     licht.Control->SetLookup(&s->BeleuchtungLookup, id, bz);
     raum.Control->SetLookup(&s->RoomLookup, id, bn);

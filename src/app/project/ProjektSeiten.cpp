@@ -412,14 +412,15 @@ void ApplyGridLookups(TfrmProjekt& w, TPrjTables2& s) {
     g->SetLookup(QStringLiteral("AufbauID"), &s.AufbauLookupTabelle, id, bn);
     g->SetLookup(QStringLiteral("BauteilNr"), &s.FlaechenLookup, id, bn);
     g->SetLookup(QStringLiteral("Zone innen"), &s.ZonenLookup1, id, bz);
-    g->SetLookup(QStringLiteral("Zone aussen"), &s.ZonenLookup1, id, bz);
+    // The outer side may be one of the four boundary zones (outside air, ground, neighbours).
+    g->SetLookup(QStringLiteral("Zone aussen"), &s.ZonenLookup2, id, bz);
     g->SetPickList(QStringLiteral("Ausrichtung"), Ausrichtungen());
   }
   if (TDataGrid* g = w.Grid(kindFenster)) {
     g->SetLookup(QStringLiteral("AufbauID"), &s.FAufbauLookupTabelle, id, bn);
     g->SetLookup(QStringLiteral("BauteilNr"), &s.FlaechenLookup, id, bn);
     g->SetLookup(QStringLiteral("Zone Von"), &s.ZonenLookup1, id, bz);
-    g->SetLookup(QStringLiteral("Zone Zu"), &s.ZonenLookup1, id, bz);
+    g->SetLookup(QStringLiteral("Zone Zu"), &s.ZonenLookup2, id, bz);
     g->SetPickList(QStringLiteral("Ausrichtung"), Ausrichtungen());
   }
   if (TDataGrid* g = w.Grid(kindWBruecken)) g->SetLookup(QStringLiteral("Zone"), &s.FlaechenLookup, id, bn);

@@ -26,6 +26,12 @@ namespace {
 
 // A quantity with its calculation table: a text field with a button, its label blue while the
 // table supplies the value.
+// The group sits beside the zone's sheets, which take the width they need; without a minimum its
+// edits shrink to three digits ("780" of a volume of 3780 m³).
+void KeepQuantityReadable(TDBButtonEdit* edit) {
+  edit->Edit->setMinimumWidth(edit->Edit->fontMetrics().horizontalAdvance(QStringLiteral("000.000,000")) + 12);
+}
+
 void AddMenge(TfrmProjekt& w, QFormLayout* form, TMemDataSource* src, const char* name, const char* caption,
               const TMengenFeld& f) {
   auto* label = new QLabel(QString::fromUtf8(caption), form->parentWidget());
@@ -34,6 +40,7 @@ void AddMenge(TfrmProjekt& w, QFormLayout* form, TMemDataSource* src, const char
   edit->setObjectName(QStringLiteral("dbce") + QLatin1String(name));
   edit->Edit->Bind(src, f.Wert);
   edit->Button->setText(QStringLiteral("..."));
+  KeepQuantityReadable(edit);
   form->addRow(label, edit);
   QObject::connect(edit->Button, &QPushButton::clicked, &w, [&w, src, f, label] {
     try {
@@ -190,6 +197,7 @@ void ZonenMengen(TfrmProjekt& w, QFormLayout* form, TMemDataSource* z) {
   b->setToolTip(QStringLiteral("charakteristisches Bodenplattenmaß B´ nach DIN EN ISO 13370"));
   b->Edit->Bind(z, QStringLiteral("BBoden"));
   b->Button->setText(QStringLiteral("..."));
+  KeepQuantityReadable(b);
   form->addRow(bLabel, b);
   QObject::connect(b->Button, &QPushButton::clicked, &w, [&w, z] {
     try {

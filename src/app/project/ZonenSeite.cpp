@@ -516,6 +516,9 @@ void TZonenSeite::dbceZoneVolumenPropertiesChange() {
     lv->Button->setEnabled(nwg || perZone);
   }
   cbedtV_->setVisible(!(nwg || perZone));
+  // Its caption goes with it, else the form shows "Luftvolumen V" twice, once without a value.
+  if (auto* form = qobject_cast<QFormLayout*>(cbedtV_->parentWidget()->layout()))
+    if (QWidget* caption = form->labelForField(cbedtV_)) caption->setVisible(!(nwg || perZone));
   try {
     const TMemTable* t = src_ ? src_->DataSet() : nullptr;
     const TMemField* v = t && t->Active() && !t->IsEmpty() ? t->FindField(QStringLiteral("Volumen")) : nullptr;

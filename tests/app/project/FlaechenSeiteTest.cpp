@@ -233,6 +233,41 @@ TEST_F(FlaechenSeite, WindowsUsingTheirConstructionShowItsValues) {
   EXPECT_TRUE(Find<QWidget>("dbedtFenster")->isEnabled());
 }
 
+// A floor slab borders the ground and a wall the outside air: the outer zone's choice offers the
+// four boundary zones beside the project's zones, in the panel and in the grids; the inner zone
+// only the project's zones.
+TEST_F(FlaechenSeite, OuterZoneOffersOutsideAirAndGround) {
+  Open("NeuProjektNWG");
+  Row(s->ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}});
+  Row(s->AufbauTabelle, {{"ID", 33}, {"Bauteilname", "Bodenplatte"}, {"UWert", 0.35}, {"Bauteiltyp", 19}});
+  Row(s->FlaechenTabelle, {{"ID", 42}, {"Bauteilname", "Platte"}, {"Flaeche", 80.0}, {"AufbauID", 33},
+                           {"Zone innen", 50}, {"Zone aussen", 1}});
+  Row(s->FAufbauTabelle, {{"ID", 51}, {"Bauteilname", "Verglasung"}, {"Ug", 1.1}, {"G", 0.6}, {"Uf", 1.3}, {"Psig", 0.06},
+                          {"tD65", 0.7}, {"taueB", 0.0}, {"rhoeB", 0.0}, {"PosShading", 0}, {"OpeningShading", 0}});
+  Row(s->FensterTabelle, {{"ID", 80}, {"BauteilNr", 42}, {"Bauteilname", "F1"}, {"AufbauID", 51}, {"Flaeche", 2.0}});
+  Tab(6, 1);
+  ASSERT_TRUE(s->FlaechenTabelle.Locate("ID", 42));
+  QApplication::processEvents();
+  auto* aussen = Find<TDBLookupCombo>("dblcbFlaechenZoneZu");
+  auto* innen = Find<TDBLookupCombo>("dblcbFlaechenZoneVon");
+  ASSERT_TRUE(aussen && innen);
+  EXPECT_EQ(aussen->currentText(), "Erdreich");
+  for (const char* zone : {"Außenluft", "Erdreich", "Unbeheizt (extern)", "Beheizt (extern)", "Büro"})
+    EXPECT_GE(aussen->findText(QString::fromUtf8(zone)), 0) << zone;
+  EXPECT_LT(innen->findText(QStringLiteral("Erdreich")), 0);
+  aussen->setCurrentIndex(aussen->findText(QString::fromUtf8("Außenluft")));
+  emit aussen->activated(aussen->currentIndex());
+  QApplication::processEvents();
+  EXPECT_EQ(s->FlaechenTabelle.FieldByName("Zone aussen").AsInteger(), 0);
+  s->FlaechenTabelle.Cancel();
+  TDataGrid* g = w->Grid(kindFlaechen);
+  EXPECT_EQ(g->CellText(RowOf(*g->DataSet(), 42), "Zone aussen"), "Erdreich");
+  Tab(7, 1);
+  TDataGrid* f = w->Grid(kindFenster);
+  ASSERT_NE(f->DataSet(), nullptr);
+  EXPECT_EQ(f->CellText(RowOf(*f->DataSet(), 80), "Zone Zu"), "Erdreich");  // taken from its element
+}
+
 TEST_F(FlaechenSeite, ElementPanelFiltersRoomsAndRules) {
   Open("NeuProjektNWG");
   Row(s->ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}});

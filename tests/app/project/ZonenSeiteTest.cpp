@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -242,6 +243,34 @@ TEST_F(ZonenSeite, AssigningElementsNeedsTheAreasZone) {
   button->click();
   QApplication::processEvents();
   EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+}
+
+// The zone's quantities beside its sheets stay readable in a maximised window, and the
+// residential air-volume display leaves no caption of its own behind in a non-residential zone.
+TEST_F(ZonenSeite, ZoneQuantitiesAreReadableBesideTheSheets) {
+  main->resize(1600, 1000);
+  main->Action("NeuProjektNWG")->trigger();
+  QApplication::processEvents();
+  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  ASSERT_NE(w, nullptr);
+  if (QMdiSubWindow* sub = main->MdiArea()->activeSubWindow()) sub->showMaximized();
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}, {"Volumen", 3780.0}, {"LVolumen", 2850.0},
+                       {"ANGF", 950.0}, {"BBoden", 11.25}});
+  w->PageSelectPMClick(3);
+  QApplication::processEvents();
+  for (const char* name : {"dbceZoneVolumen", "dbceZoneLVolumen", "dbceZoneANGF", "cxDBButtonEditBBoden"}) {
+    auto* e = w->findChild<TDBButtonEdit*>(QLatin1String(name));
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_GE(e->Edit->width(), e->Edit->fontMetrics().horizontalAdvance(QStringLiteral("3.780,000")) + 8) << name;
+  }
+  auto* display = w->findChild<QLineEdit*>(QStringLiteral("cbedtV"));
+  ASSERT_NE(display, nullptr);
+  EXPECT_TRUE(display->isHidden());
+  int captions = 0;
+  for (QLabel* l : w->findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("Luftvolumen V [m³]") && l->isVisibleTo(w)) ++captions;
+  EXPECT_EQ(captions, 1);
 }
 
 TEST_F(ZonenSeite, QuantityDialogWritesSumAndRows) {
