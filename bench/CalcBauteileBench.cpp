@@ -7,7 +7,10 @@
 // (or after an edit of a material every construction uses); BM_CalcBauteile500WeitereVariante the
 // first calculation of a further variant with the same constructions. The 500 constructions have
 // 100 different build-ups (five constructions each); BM_CalcBauteile500ErstlaufVerschieden is the
-// first run over 500 different ones.
+// first run over 500 different ones. These memos are the ones the build-up editor writes (about
+// 11 900 characters each: pretty-printed, every life-cycle field); a construction taken from the
+// delivered library keeps the library's one-line memo (about 170 characters a layer, here some
+// 1 400): the cases ...Bibliothek run the same build-ups with memos in that form.
 //   build/relwithdebinfo/bench/bench_CalcBauteileBench
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,12 @@
 #include "memtable/MemTable.h"
 
 namespace {
+
+// A library-style GUID standing for one of the bench's material names.
+QString BibliothekGUID(const QString& name) {
+  const QByteArray hex = name.toUtf8().toHex().toUpper().leftJustified(12, '0');
+  return QStringLiteral("{5B1C7E2A-0D3F-5A41-9C6E-%1}").arg(QString::fromLatin1(hex));
+}
 
 class TBenchBaustoffe : public IBaustoffQuelle {
 public:
@@ -38,6 +47,9 @@ public:
       z.Dichte = r.rho;
       z.Waermekapazitaet = r.c;
       z.Diffusionmin = z.Diffusionmax = r.mu;
+      m_rows[z.GUID] = z;
+      // The same material under a GUID as the library writes it.
+      z.GUID = BibliothekGUID(z.GUID).toLower();
       m_rows[z.GUID] = z;
     }
   }
@@ -78,6 +90,22 @@ TLayerList BenchLayers(int i, bool verschieden = false) {
           Layer("eps", eps), Layer("render", 5), Layer("putz", 5), Layer("render", 3)};
 }
 
+// The layers as a memo of the delivered component library: one line, no life-cycle data.
+QString BibliothekMemo(const TLayerList& layers) {
+  QStringList items;
+  for (const TLayerData& l : layers) {
+    auto guid = [](const TBSTData& e) { return e.GUID.isEmpty() ? QString() : BibliothekGUID(e.GUID); };
+    items << QStringLiteral("{\"Typ\": \"%1\", \"D\": \"%2\", \"B\": \"%3\", \"A\": \"%4\", \"V\": \"0\", "
+                            "\"BSTDATA\": [{\"GUID\": \"%5\"}, {\"GUID\": \"%6\"}], \"VARIABLEISOLATION\": []}")
+                 .arg(static_cast<int>(l.Typ))
+                 .arg(static_cast<double>(l.Dicke), 0, 'f', 1)
+                 .arg(l.Typ == ltHomogen ? 60 : l.Breite)
+                 .arg(l.Typ == ltHomogen ? 625 : l.Abstand)
+                 .arg(guid(l.BSTData[0]), guid(l.BSTData[1]));
+  }
+  return QStringLiteral("{\"Layers\": [") + items.join(QStringLiteral(", ")) + QStringLiteral("]}");
+}
+
 // Time per element, in the counter "per_element".
 void CountElements(benchmark::State& state) {
   state.counters["per_element"] =
@@ -116,7 +144,7 @@ struct TVariante {
   QStringList used;
   TBauteilKontext kontext;
 
-  explicit TVariante(bool verschieden = false) {
+  explicit TVariante(bool verschieden = false, bool bibliothek = false) {
     Define(elemente, {{"ID", ftInteger}, {"AufbauID", ftInteger}, {"Bauteilname", ftWideString}, {"Flaeche", ftFloat},
                       {"MemoUsed", ftBoolean}, {"FMemo", ftWideMemo}, {"Anetto", ftFloat}, {"Bauteiltyp", ftInteger},
                       {"BauteilNr", ftInteger}});
@@ -134,7 +162,7 @@ struct TVariante {
       aufbauten.FieldByName("UMemoUsed").SetAsBoolean(true);
       aufbauten.FieldByName("Ai").SetAsFloat(0.13);
       aufbauten.FieldByName("Aa").SetAsFloat(0.04);
-      aufbauten.FieldByName("BSTMemo").SetAsString(LayersToJSON(layers));
+      aufbauten.FieldByName("BSTMemo").SetAsString(bibliothek ? BibliothekMemo(layers) : LayersToJSON(layers));
       aufbauten.Post();
       elemente.Append();
       elemente.FieldByName("ID").SetAsInteger(i);
@@ -201,8 +229,8 @@ BENCHMARK(BM_CalcBauteile500NachEdit)->Unit(benchmark::kMillisecond);
 
 // A first run over the variant's tables; `geteilt`: another variant with the same constructions
 // was calculated before (their parsed layers are shared).
-void Erstlauf(benchmark::State& state, bool geteilt, bool verschieden = false) {
-  TVariante v(verschieden);
+void Erstlauf(benchmark::State& state, bool geteilt, bool verschieden = false, bool bibliothek = false) {
+  TVariante v(verschieden, bibliothek);
   for (auto _ : state) {
     TBTRechnung rechnung;
     CalcBauteile(rechnung, v.tab, v.kontext);
@@ -221,6 +249,40 @@ void BM_CalcBauteile500WeitereVariante(benchmark::State& state) { Erstlauf(state
 BENCHMARK(BM_CalcBauteile500WeitereVariante)->Unit(benchmark::kMillisecond);
 void BM_CalcBauteile500ErstlaufVerschieden(benchmark::State& state) { Erstlauf(state, false, true); }
 BENCHMARK(BM_CalcBauteile500ErstlaufVerschieden)->Unit(benchmark::kMillisecond);
+void BM_CalcBauteile500ErstlaufBibliothek(benchmark::State& state) { Erstlauf(state, false, false, true); }
+BENCHMARK(BM_CalcBauteile500ErstlaufBibliothek)->Unit(benchmark::kMillisecond);
+void BM_CalcBauteile500WeitereVarianteBibliothek(benchmark::State& state) { Erstlauf(state, true, false, true); }
+BENCHMARK(BM_CalcBauteile500WeitereVarianteBibliothek)->Unit(benchmark::kMillisecond);
+
+// A report table over all elements reads each element's record: through the keyed look-up, or
+// as the look-up was before it (a search of the list and a copy of the record found).
+template <bool kSucheUndKopie>
+void Nachschlagen(benchmark::State& state) {
+  TVariante v;
+  TBTRechnungen r;
+  CalcBauteile(r.Slot(1), v.tab, v.kontext);
+  for (auto _ : state) {
+    double summe = 0;
+    for (int id = 1; id <= kElements; ++id) {
+      if constexpr (kSucheUndKopie) {
+        for (const TBTDaten& bt : r.Slot(1).BT)
+          if (bt.ID == id) {
+            const TBTDaten kopie = bt;
+            summe += kopie.UWert;
+            break;
+          }
+      } else {
+        summe += r.BTRechnung(1, id).UWert;
+      }
+    }
+    benchmark::DoNotOptimize(summe);
+  }
+  CountElements(state);
+}
+void BM_SucheUndKopie500(benchmark::State& state) { Nachschlagen<true>(state); }
+BENCHMARK(BM_SucheUndKopie500)->Unit(benchmark::kMicrosecond);
+void BM_BTRechnung500(benchmark::State& state) { Nachschlagen<false>(state); }
+BENCHMARK(BM_BTRechnung500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -230,5 +292,8 @@ int main(int argc, char** argv) {
                         {"BM_CalcBauteile500NachEdit", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500Erstlauf", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500WeitereVariante", "BM_Arithmetik500"},
-                        {"BM_CalcBauteile500ErstlaufVerschieden", "BM_Arithmetik500"}});
+                        {"BM_CalcBauteile500ErstlaufVerschieden", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500ErstlaufBibliothek", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500WeitereVarianteBibliothek", "BM_Arithmetik500"},
+                        {"BM_SucheUndKopie500", "BM_BTRechnung500"}});
 }

@@ -7,35 +7,10 @@
 #include "shared/Exceptions.h"
 #include "shared/MessageOutput.h"
 
-#include <QHash>
-
 #include <cmath>
-#include <optional>
 
 using kernel::TKernelObject;
 using kernel::TKernelObjectPtr;
-
-namespace {
-
-// The variant's component records by element ID and by construction ID, the first of each as a
-// search of the list finds it: a record is tens of kilobytes, and a search per element would read
-// every record before it.
-class TBTIndex {
- public:
-  explicit TBTIndex(const std::vector<TBTDaten>& records) {
-    for (const TBTDaten& bt : records) {
-      if (!byID_.contains(bt.ID)) byID_.insert(bt.ID, &bt);
-      if (!byAufbau_.contains(bt.AufbauID)) byAufbau_.insert(bt.AufbauID, &bt);
-    }
-  }
-  const TBTDaten* ByID(int id) const { return byID_.value(id, nullptr); }
-  const TBTDaten* ByAufbau(int aufbauID) const { return byAufbau_.value(aufbauID, nullptr); }
-
- private:
-  QHash<int, const TBTDaten*> byID_, byAufbau_;
-};
-
-}  // namespace
 
 bool ZoneUnconditioned(const TKernelObject& zone) {
   return zone.Sub(QStringLiteral("Status")).GetBool(QStringLiteral("bUnconditioned"));
@@ -76,9 +51,9 @@ void RaiseTypical(TPCommonDaten& c, int type, float u) {
 
 void KernelConstructions(TShellInput& s) {
   TMemTable& au = s.Tables.CalcAufbauTabelle;
-  const TBTIndex records(s.C().BTRechnungen.Slot(s.V).BT);
+  const TBTRechnungen& records = s.C().BTRechnungen;
   for (au.First(); !au.Eof(); au.Next()) {
-    const TBTDaten* found = records.ByAufbau(In(au, "ID"));
+    const TBTDaten* found = records.BTAufbau(s.V, In(au, "ID"));
     if (!found || found->ID == -1) continue;
     const TBTDaten& r = *found;
     try {
@@ -246,17 +221,14 @@ void KernelElements(TShellInput& s) {
   TMemTable* types = s.C().Host.BauteilTypTabelle();
   TPCommonDaten& c = s.Common();
   const bool nwg = s.PrjMode() == prjNWG;
-  const TBTIndex records(s.C().BTRechnungen.Slot(s.V).BT);
+  const TBTRechnungen& records = s.C().BTRechnungen;
   for (fl.First(); !fl.Eof(); fl.Next(), ++s.Index) {
     if (s.Index >= static_cast<int>(c.BTDaten.size())) c.BTDaten.resize(s.Index + 1);
     TPBTDaten& bt = c.BTDaten[s.Index];
     FillBTDatenFromFlaeche(s.Tables, bt);
     const QString name = St(fl, "Bauteilname").left(80);
     auto msg = [&](const QString& text) { return ObjectMessage(QStringLiteral("Bauteil"), name, text); };
-    const TBTDaten* found = records.ByID(In(fl, "ID"));
-    std::optional<TBTDaten> missing;
-    if (!found) found = &missing.emplace(s.C().BTRechnungen.GetBTRechnung(s.V, In(fl, "ID")));  // raises: no record
-    const TBTDaten& r = *found;
+    const TBTDaten& r = records.BTRechnung(s.V, In(fl, "ID"));  // raises: no record
     // An element whose component calculation failed (no valid construction, an unknown material)
     // carries no usable U-value or area: the variant is refused, at every run, not calculated on.
     if (r.bUngueltig)

@@ -238,6 +238,9 @@ struct TBTRechnung {
   // constructions while their "BSTMemo" stays the same, the materials it read, and the inputs
   // each record of BT was made from.
   std::shared_ptr<TBauteilCache> Cache;
+  // Raised by every change of BT other than of a record's values (a new calculation, a record
+  // replaced or marked deleted): the look-ups by ID keep their index while it stays.
+  std::uint64_t Stand = 0;
 };
 
 enum TBTTyp : std::uint8_t { btTransparent, btOpak };

@@ -9,6 +9,7 @@
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include <QHash>
 
@@ -1080,6 +1081,7 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
   opt.UsedBaustoffeIndex = &usedIndex;
   opt.LCAVersion = k.LCAVersion;
 
+  ++rechnung.Stand;
   if (!rechnung.Cache) rechnung.Cache = std::make_shared<TBauteilCache>();
   TBauteilCache& cache = *rechnung.Cache;
   TLaufOptionen laufOptionen;
@@ -1099,12 +1101,13 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
   const std::size_t n = frisch.size();
   // Every element has its record, also when the loop ends early.
   struct TAlleRecords {
-    std::vector<TBTDaten>& bt;
+    TBTRechnung& rechnung;
     std::size_t n;
     ~TAlleRecords() {
-      if (bt.size() < n) bt.resize(n);
+      if (rechnung.BT.size() < n) rechnung.BT.resize(n);
+      ++rechnung.Stand;
     }
-  } alleRecords{rechnung.BT, n};
+  } alleRecords{rechnung, n};
   size_t i = 0;
   for (fl.First(); !fl.Eof() && i < n; fl.Next(), ++i) {
     // The element's record; made here when the first run has not made it yet.
@@ -1261,50 +1264,85 @@ void PruefeBTRechnung(const TBTRechnung& rechnung) {
                            QStringLiteral(": Der U-Wert konnte nicht berechnet werden. ") + bt.Fehler);
 }
 
-TBTRechnung& TBTRechnungen::Slot(int v) {
+TBTRechnung& TBTRechnungen::Slot(int v) { return const_cast<TBTRechnung&>(std::as_const(*this).Slot(v)); }
+const TBTRechnung& TBTRechnungen::Slot(int v) const {
   if (v < 0 || v >= kSlots) throw EInternException(QStringLiteral("Interner Fehler: Variante %1 ungültig").arg(v));
   return m_slots[static_cast<size_t>(v)];
 }
-const TBTRechnung& TBTRechnungen::Slot(int v) const { return const_cast<TBTRechnungen*>(this)->Slot(v); }
 
-TBTDaten TBTRechnungen::GetBTRechnung(int v, int id) const {
-  for (const auto& bt : Slot(v).BT)
-    if (bt.ID == id) return bt;
-  throw EInternException(QStringLiteral("Interner Fehler: ID ") + QString::number(id) +
-                         QStringLiteral(" in GetBTRechnung nicht gefunden!"));
+std::ptrdiff_t TBTRechnungen::Position(int v, int wert, bool aufbau) const {
+  const std::vector<TBTDaten>& bt = Slot(v).BT;
+  auto key = [aufbau](const TBTDaten& r) { return aufbau ? r.AufbauID : r.ID; };
+  TIndex& x = m_index[static_cast<size_t>(v)];
+  if (!x.Gemacht || x.Stand != Slot(v).Stand || x.Daten != bt.data() || x.Anzahl != bt.size()) {
+    x.NachID.clear();
+    x.NachAufbau.clear();
+    for (std::size_t i = 0; i < bt.size(); ++i) {
+      x.NachID.emplace(bt[i].ID, i);  // keeps the first
+      x.NachAufbau.emplace(bt[i].AufbauID, i);
+    }
+    x.Stand = Slot(v).Stand;
+    x.Daten = bt.data();
+    x.Anzahl = bt.size();
+    x.Gemacht = true;
+  }
+  const auto& map = aufbau ? x.NachAufbau : x.NachID;
+  const auto it = map.find(wert);
+  if (it != map.end() && key(bt[it->second]) == wert) return static_cast<std::ptrdiff_t>(it->second);
+  // Not in the index, or a record changed without a new Stand: the search as it always was (an
+  // index that missed a record is made again).
+  for (std::size_t i = 0; i < bt.size(); ++i)
+    if (key(bt[i]) == wert) {
+      x.Gemacht = false;
+      return static_cast<std::ptrdiff_t>(i);
+    }
+  return -1;
+}
+
+const TBTDaten& TBTRechnungen::BTRechnung(int v, int id) const {
+  const std::ptrdiff_t i = Position(v, id, false);
+  if (i < 0)
+    throw EInternException(QStringLiteral("Interner Fehler: ID ") + QString::number(id) +
+                           QStringLiteral(" in GetBTRechnung nicht gefunden!"));
+  return Slot(v).BT[static_cast<size_t>(i)];
 }
 
 int TBTRechnungen::GetBTIndex(int v, int id, const std::function<void()>& recalc) {
-  auto find = [&]() {
-    const auto& list = Slot(v).BT;
-    for (size_t i = 0; i < list.size(); ++i)
-      if (list[i].ID == id) return static_cast<int>(i);
-    return -1;
-  };
-  int i = find();
+  std::ptrdiff_t i = Position(v, id, false);
   if (i < 0 && recalc) {
     recalc();
-    i = find();
+    i = Position(v, id, false);
   }
   if (i < 0) throw EInternException("Interner Fehler: ID in GetBTIndex nicht gefunden!");
-  return i;
+  return static_cast<int>(i);
+}
+
+const TBTDaten* TBTRechnungen::BTAufbau(int v, int aufbauID) const {
+  const std::ptrdiff_t i = Position(v, aufbauID, true);
+  return i < 0 ? nullptr : &Slot(v).BT[static_cast<size_t>(i)];
 }
 
 TBTDaten TBTRechnungen::GetBTAufbau(int v, int aufbauID) const {
-  for (const auto& bt : Slot(v).BT)
-    if (bt.AufbauID == aufbauID) return bt;
+  if (const TBTDaten* bt = BTAufbau(v, aufbauID)) return *bt;
   TBTDaten none;
   none.ID = -1;
   return none;
 }
 
+void TBTRechnungen::SetBTRechnung(int v, int index, const TBTDaten& bt) {
+  TBTRechnung& r = Slot(v);
+  if (index < 0 || static_cast<size_t>(index) >= r.BT.size())
+    throw EInternException(QStringLiteral("Interner Fehler: Index %1 in SetBTRechnung ungültig").arg(index));
+  r.BT[static_cast<size_t>(index)] = bt;
+  ++r.Stand;
+}
+
 void TBTRechnungen::DeleteBTRechnung(int v, int id) {
-  for (auto& bt : Slot(v).BT)
-    if (bt.ID == id) {
-      bt.ID = 0;
-      return;
-    }
-  throw EInternException("Interner Fehler: ID in GetBTRechnung nicht gefunden!");
+  const std::ptrdiff_t i = Position(v, id, false);
+  if (i < 0) throw EInternException("Interner Fehler: ID in GetBTRechnung nicht gefunden!");
+  TBTRechnung& r = Slot(v);
+  r.BT[static_cast<size_t>(i)].ID = 0;
+  ++r.Stand;
 }
 
 int GetBTDatenIndex(const std::vector<TPBTDaten>& btDaten, int id) {

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "components/physics/Aufbau.h"
@@ -70,25 +73,47 @@ void CalcBauteile2(const TBauteilTabellen& tabellen, int aufbauID);
 // refuses to use such results).
 void PruefeBTRechnung(const TBTRechnung& rechnung);
 
-// The 30 per-variant result lists of a project window with their look-ups.
+// The 30 per-variant result lists of a project window with their look-ups. The look-ups by
+// element and construction ID use an index of each list, made on the first look-up after the
+// list changed (TBTRechnung::Stand); a record is tens of kilobytes, and a search reads the ID of
+// every record before it.
 class TBTRechnungen {
 public:
   static constexpr int kSlots = 30;
   TBTRechnung& Slot(int variante);
   const TBTRechnung& Slot(int variante) const;
 
+  // The element's record; EInternException when absent. Valid until the list changes.
+  const TBTDaten& BTRechnung(int variante, int id) const;
   // Copy of the element's record; EInternException when absent.
-  TBTDaten GetBTRechnung(int variante, int id) const;
+  TBTDaten GetBTRechnung(int variante, int id) const { return BTRechnung(variante, id); }
   // Index of the element's record; when absent, `recalc` runs (the variant's CalcBauteile) and
   // the search is repeated before EInternException is raised.
   int GetBTIndex(int variante, int id, const std::function<void()>& recalc = {});
+  // The first record of the construction, or null. Valid until the list changes.
+  const TBTDaten* BTAufbau(int variante, int aufbauID) const;
   // Copy of the first record of the construction, or a record with ID −1.
   TBTDaten GetBTAufbau(int variante, int aufbauID) const;
+  // Replaces the record at `index` (as GetBTIndex gives it).
+  void SetBTRechnung(int variante, int index, const TBTDaten& bt);
   // Marks the element's record deleted (ID 0).
   void DeleteBTRechnung(int variante, int id);
 
 private:
+  // Position of the first record of each element and construction ID in one list, as made for
+  // the list's Stand, storage and length.
+  struct TIndex {
+    std::uint64_t Stand = 0;
+    const TBTDaten* Daten = nullptr;
+    std::size_t Anzahl = 0;
+    bool Gemacht = false;
+    std::unordered_map<int, std::size_t> NachID, NachAufbau;
+  };
+  // The position of the first record whose `key` (ID or AufbauID) is `wert`, or −1.
+  std::ptrdiff_t Position(int variante, int wert, bool aufbau) const;
+
   std::array<TBTRechnung, kSlots> m_slots;
+  mutable std::array<TIndex, kSlots> m_index;
 };
 
 // Index of an element in the calculation run's list of shell elements.

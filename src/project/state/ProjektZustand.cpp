@@ -217,7 +217,7 @@ void TProjektZustand::RecalcElement(int varNr, int id) {
     return;
   }
   const int index = BTRechnung.GetBTIndex(varNr, id, [&] { CalcBauteileVar(varNr); });
-  BTRechnung.Slot(varNr).BT[size_t(index)] = bt;
+  BTRechnung.SetBTRechnung(varNr, index, bt);
   TMemTable& el = s->CalcFlaechenTabelle;
   if (el.Locate(QStringLiteral("ID"), id) && el.FindField(QStringLiteral("Anetto"))) {
     el.Edit();

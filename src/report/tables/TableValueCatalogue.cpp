@@ -407,9 +407,9 @@ QVariant TTableValueCatalogue::ElementValue(int rowType, int code, int id, int v
     return Num(list[static_cast<size_t>(GetBTDatenIndex(list, id))].Ht);
   };
   switch (code) {
-    case 5000: return Num(c_.BTRechnung->GetBTRechnung(0, id).UWert);
-    case 5001: return Num(c_.BTRechnung->GetBTRechnung(varNr, id).UWert);
-    case 5004: return Num(c_.BTRechnung->GetBTRechnung(varNr, id).Flaeche);
+    case 5000: return Num(c_.BTRechnung->BTRechnung(0, id).UWert);
+    case 5001: return Num(c_.BTRechnung->BTRechnung(varNr, id).UWert);
+    case 5004: return Num(c_.BTRechnung->BTRechnung(varNr, id).Flaeche);
     case 5006: return rowType == trtGeaenderteBauteile ? shellHt(0) : QVariant();
     case 5007: return shellHt(varNr);
     case 5008:

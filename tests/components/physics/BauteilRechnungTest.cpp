@@ -1,6 +1,7 @@
 // Component calculation of a variant over the variant's in-memory tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "BTDatenText.h"
@@ -329,6 +330,67 @@ TEST_F(BauteilRechnung, LookUps) {
   list[1].ID = 7;
   EXPECT_EQ(GetBTDatenIndex(list, 7), 1);
   EXPECT_THROW(GetBTDatenIndex(list, 8), EInternException);
+}
+
+// The look-ups by ID keep an index of the list: every way the list changes is seen by the next
+// look-up, which gives the record (the first of an ID) a search of the list gives.
+TEST_F(BauteilRechnung, LookUpsFollowTheChangesOfTheList) {
+  AddAufbau(100, {Homogen("eps", 100)});
+  AddAufbau(200, {Homogen("ks", 175)});
+  AddElement(1, QStringLiteral("B"), 100, 1);
+  AddElement(2, QStringLiteral("C"), 100, 2);
+  AddElement(3, QStringLiteral("D"), 200, 3);
+  TBTRechnungen r;
+  CalcBauteile(r.Slot(1), tab, kontext);
+  auto expectAsSearched = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const auto& bt = r.Slot(1).BT;
+    for (const int id : {0, 1, 2, 3, 4}) {
+      const auto it = std::find_if(bt.begin(), bt.end(), [&](const TBTDaten& e) { return e.ID == id; });
+      if (it == bt.end()) {
+        EXPECT_THROW(r.BTRechnung(1, id), EInternException) << id;
+      } else {
+        EXPECT_EQ(&r.BTRechnung(1, id), &*it) << id;
+        EXPECT_EQ(r.GetBTIndex(1, id), it - bt.begin()) << id;
+      }
+    }
+    for (const int aufbau : {100, 200, 300}) {
+      const auto it = std::find_if(bt.begin(), bt.end(), [&](const TBTDaten& e) { return e.AufbauID == aufbau; });
+      EXPECT_EQ(r.BTAufbau(1, aufbau), it == bt.end() ? nullptr : &*it) << aufbau;
+      EXPECT_EQ(r.GetBTAufbau(1, aufbau).ID, it == bt.end() ? -1 : it->ID) << aufbau;
+    }
+  };
+  expectAsSearched("first run");
+  EXPECT_FLOAT_EQ(r.BTRechnung(1, 2).Flaeche, 2);
+  // A renamed element moves in the sorted list.
+  Edit(elemente, 1, "Bauteilname", QStringLiteral("E"));
+  CalcBauteile(r.Slot(1), tab, kontext);
+  expectAsSearched("order changed");
+  EXPECT_EQ(r.GetBTIndex(1, 1), 2);
+  // An element takes another construction: construction 200's first record is now element 2's.
+  Edit(elemente, 2, "AufbauID", 200);
+  CalcBauteile(r.Slot(1), tab, kontext);
+  expectAsSearched("construction changed");
+  EXPECT_EQ(r.BTAufbau(1, 200)->ID, 2);
+  // One record replaced (its element recalculated alone) with another construction.
+  TBTDaten einzeln = r.BTRechnung(1, 3);
+  einzeln.AufbauID = 300;
+  r.SetBTRechnung(1, r.GetBTIndex(1, 3), einzeln);
+  expectAsSearched("record replaced");
+  EXPECT_EQ(r.BTAufbau(1, 300)->ID, 3);
+  EXPECT_THROW(r.SetBTRechnung(1, 3, einzeln), EInternException);
+  r.DeleteBTRechnung(1, 2);
+  expectAsSearched("record deleted");
+  // An element added and one removed.
+  AddElement(4, QStringLiteral("A"), 100, 4);
+  ASSERT_TRUE(elemente.Locate(QStringLiteral("ID"), 3));
+  elemente.Delete();
+  CalcBauteile(r.Slot(1), tab, kontext);
+  expectAsSearched("elements added and removed");
+  EXPECT_FLOAT_EQ(r.BTRechnung(1, 4).Flaeche, 4);
+  // A record written in place without telling the list is still found by a search.
+  r.Slot(1).BT[0].ID = 0;
+  expectAsSearched("written in place");
 }
 
 TEST_F(BauteilRechnung, ConstructionTypeToElements) {
