@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -66,6 +67,9 @@ struct TKindDef {
   bool ZoneLinks = false;   // accepts links to zones of its building (with a share)
   QHash<QString, int> Index;                    // property name -> position
   QHash<QString, TStandardValueFn> Standards;   // property name -> derived standard value
+  // The most values an object of the kind has held so far: a new object takes room for as many
+  // with its first value, instead of growing value by value.
+  mutable std::atomic<int> SlotsHint{0};
 
   int PropertyIndex(const QString& name) const { return Index.value(name, -1); }
   const TPropertyDef* Property(const QString& name) const {

@@ -27,10 +27,19 @@ void SetOperationHandler(const QString& kind, const QString& operation, TOperati
 TKernelObject::TKernelObject(const TKindDef& kind, const QString& name, const QString& description)
     : mKind(&kind), mName(name), mDescription(description) {}
 
+namespace {
+
+// An object of the model as Make hands it out: object and reference count in one allocation.
+struct TMadeObject final : TKernelObject {
+  TMadeObject(const TKindDef& kind, const QString& name, const QString& description) : TKernelObject(kind, name, description) {}
+};
+
+}  // namespace
+
 TKernelObjectPtr TKernelObject::Make(const TKindDef& kind, const QString& name, const QString& description) {
   if (!kind.Prefix.isEmpty() && !name.startsWith(kind.Prefix))
     KernelFail(QStringLiteral("Der Name \"%1\" passt nicht zur Objektart \"%2\".").arg(name, kind.Key));
-  TKernelObjectPtr object(new TKernelObject(kind, name, description));
+  TKernelObjectPtr object = std::make_shared<TMadeObject>(kind, name, description);
   object->CreateSubObjects();
   return object;
 }
@@ -153,9 +162,10 @@ void TKernelObject::CollectBelow(const QStringList& kinds, const QString& name, 
   };
   for (const auto& s : mSubs) visit(s);
   for (const auto& c : mChildren) visit(c);
-  for (const auto& e : mSlots) {
-    visit(e.Slot.Object);
-    for (const auto& o : e.Slot.List) visit(o);
+  for (const TSlot& slot : mSlots) {
+    if (const auto* object = ValueIfAny<TKernelObjectPtr>(&slot)) visit(*object);
+    if (const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(&slot))
+      for (const auto& o : *list) visit(o);
   }
 }
 
@@ -203,14 +213,37 @@ const TPropertyDef& TKernelObject::Property(const QString& property, TValueType 
 }
 
 TKernelObject::TSlot& TKernelObject::Slot(int index) {
-  auto it = std::lower_bound(mSlots.begin(), mSlots.end(), index, [](const TSlotEntry& e, int i) { return e.Index < i; });
-  if (it == mSlots.end() || it->Index != index) it = mSlots.insert(it, TSlotEntry{index, TSlot()});
-  return it->Slot;
+  auto it = std::lower_bound(mSlots.begin(), mSlots.end(), index, [](const TSlot& e, int i) { return e.Index < i; });
+  if (it != mSlots.end() && it->Index == index) return *it;
+  // The first value takes room for as many as an object of the kind has held so far.
+  if (mSlots.empty()) {
+    mSlots.reserve(static_cast<size_t>(std::max(1, mKind->SlotsHint.load(std::memory_order_relaxed))));
+    it = mSlots.begin();
+  }
+  it = mSlots.insert(it, TSlot{});
+  it->Index = index;
+  const int count = static_cast<int>(mSlots.size());
+  if (count > mKind->SlotsHint.load(std::memory_order_relaxed)) mKind->SlotsHint.store(count, std::memory_order_relaxed);
+  return *it;
 }
 
 const TKernelObject::TSlot* TKernelObject::SlotIfAny(int index) const {
-  auto it = std::lower_bound(mSlots.begin(), mSlots.end(), index, [](const TSlotEntry& e, int i) { return e.Index < i; });
-  return it != mSlots.end() && it->Index == index ? &it->Slot : nullptr;
+  auto it = std::lower_bound(mSlots.begin(), mSlots.end(), index, [](const TSlot& e, int i) { return e.Index < i; });
+  return it != mSlots.end() && it->Index == index ? &*it : nullptr;
+}
+
+template <class T>
+T& TKernelObject::ValueOf(TSlot& slot) {
+  if (slot.Value == 0) {
+    mValues.emplace_back(std::in_place_type<T>);
+    slot.Value = static_cast<std::uint32_t>(mValues.size());
+  }
+  return std::get<T>(mValues[slot.Value - 1]);
+}
+
+template <class T>
+const T* TKernelObject::ValueIfAny(const TSlot* slot) const {
+  return slot && slot->Value != 0 ? std::get_if<T>(&mValues[slot->Value - 1]) : nullptr;
 }
 
 double TKernelObject::NumberValue(const TPropertyDef& def, int index) const {
@@ -276,14 +309,15 @@ void TKernelObject::SetText(const QString& property, const QString& value) {
   Property(property, TValueType::Text, &i);
   TSlot& slot = Slot(i);
   slot.Set = true;
-  slot.Text = value;
+  ValueOf<QString>(slot) = value;
 }
 
 QString TKernelObject::GetText(const QString& property) const {
   int i = 0;
   const TPropertyDef& def = Property(property, TValueType::Text, &i);
   const TSlot* slot = SlotIfAny(i);
-  return slot && slot->Set ? slot->Text : def.DefaultText;
+  const QString* text = ValueIfAny<QString>(slot);
+  return text && slot->Set ? *text : def.DefaultText;
 }
 
 void TKernelObject::SetArray(const QString& property, const QVector<float>& values) {
@@ -301,14 +335,15 @@ void TKernelObject::SetArray(const QString& property, const QVector<float>& valu
                .arg(who, property, KernelNumber(v), KernelNumber(def.Min), KernelNumber(def.Max)));
   TSlot& slot = Slot(i);
   slot.Set = true;
-  slot.Array = values;
+  ValueOf<QVector<float>>(slot) = values;
 }
 
 QVector<float> TKernelObject::GetArray(const QString& property) const {
   int i = 0;
   const TPropertyDef& def = Property(property, TValueType::SingleArray, &i);
   const TSlot* slot = SlotIfAny(i);
-  if (slot && slot->Set) return slot->Array;
+  const QVector<float>* array = ValueIfAny<QVector<float>>(slot);
+  if (array && slot->Set) return *array;
   return QVector<float>(def.ArrayLength, static_cast<float>(def.Default));
 }
 
@@ -323,10 +358,11 @@ void TKernelObject::SetArrayItem(const QString& property, int index, double valu
   // Monthly values are written item by item: a valid item changes the stored array in place (its
   // other items were checked when they were set); otherwise the whole-array path checks and reports.
   const float item = static_cast<float>(value);
-  TSlot* slot = const_cast<TSlot*>(SlotIfAny(i));
-  if (slot && slot->Set && slot->Array.size() == def.ArrayLength && std::isfinite(item) && item >= def.Min - 1e-6 &&
+  const TSlot* slot = SlotIfAny(i);
+  auto* array = const_cast<QVector<float>*>(ValueIfAny<QVector<float>>(slot));
+  if (array && slot->Set && array->size() == def.ArrayLength && std::isfinite(item) && item >= def.Min - 1e-6 &&
       item <= def.Max + 1e-6) {
-    slot->Array[index] = item;
+    (*array)[index] = item;
     return;
   }
   QVector<float> values = GetArray(property);
@@ -343,7 +379,8 @@ float TKernelObject::GetArrayItem(const QString& property, int index) const {
              .arg(index)
              .arg(def.ArrayLength - 1));
   const TSlot* slot = SlotIfAny(i);
-  if (slot && slot->Set && slot->Array.size() == def.ArrayLength) return slot->Array[index];
+  const QVector<float>* array = ValueIfAny<QVector<float>>(slot);
+  if (array && slot->Set && array->size() == def.ArrayLength) return array->at(index);
   return GetArray(property)[index];
 }
 
@@ -392,7 +429,8 @@ void TKernelObject::SetLink(const QString& property, const QString& targetName) 
   const TPropertyDef& def = Property(property, TValueType::Link, &i);
   TSlot& slot = Slot(i);
   if (targetName.isEmpty()) {
-    slot = TSlot();
+    slot.Set = false;
+    ValueOf<TLinkValue>(slot) = TLinkValue();
     return;
   }
   const QString who = mName.isEmpty() ? mKind->Key : mName;
@@ -406,22 +444,21 @@ void TKernelObject::SetLink(const QString& property, const QString& targetName) 
   if (found.size() > 1)
     Fail(QStringLiteral("Das Objekt \"%1\" verweist mit \"%2\" auf \"%3\", das im Gebäude mehrfach vorhanden ist.").arg(who, property, targetName));
   slot.Set = true;
-  slot.LinkName = targetName;
-  slot.LinkTarget = found.first();
+  ValueOf<TLinkValue>(slot) = TLinkValue{targetName, found.first()};
 }
 
 QString TKernelObject::GetLink(const QString& property) const {
   int i = 0;
   Property(property, TValueType::Link, &i);
-  const TSlot* slot = SlotIfAny(i);
-  return slot ? slot->LinkName : QString();
+  const TLinkValue* link = ValueIfAny<TLinkValue>(SlotIfAny(i));
+  return link ? link->Name : QString();
 }
 
 TKernelObjectPtr TKernelObject::LinkTarget(const QString& property) const {
   int i = 0;
   Property(property, TValueType::Link, &i);
-  const TSlot* slot = SlotIfAny(i);
-  return slot ? slot->LinkTarget.lock() : nullptr;
+  const TLinkValue* link = ValueIfAny<TLinkValue>(SlotIfAny(i));
+  return link ? link->Target.lock() : nullptr;
 }
 
 void TKernelObject::Adopt(const TKernelObjectPtr& object) {
@@ -439,15 +476,15 @@ void TKernelObject::SetObject(const QString& property, const TKernelObjectPtr& o
     Fail(QStringLiteral("Das Objekt \"%1\" nimmt für \"%2\" kein Objekt der Art \"%3\" an.").arg(who, property, object->KindKey()));
   TSlot& slot = Slot(i);
   slot.Set = object != nullptr;
-  slot.Object = object;
+  ValueOf<TKernelObjectPtr>(slot) = object;
   Adopt(object);
 }
 
 TKernelObjectPtr TKernelObject::GetObject(const QString& property) const {
   int i = 0;
   Property(property, TValueType::Object, &i);
-  const TSlot* slot = SlotIfAny(i);
-  return slot ? slot->Object : nullptr;
+  const TKernelObjectPtr* object = ValueIfAny<TKernelObjectPtr>(SlotIfAny(i));
+  return object ? *object : nullptr;
 }
 
 void TKernelObject::AddToList(const QString& property, const TKernelObjectPtr& object) {
@@ -459,21 +496,21 @@ void TKernelObject::AddToList(const QString& property, const TKernelObjectPtr& o
     Fail(QStringLiteral("Das Objekt \"%1\" nimmt für \"%2\" kein Objekt der Art \"%3\" an.").arg(who, property, object->KindKey()));
   TSlot& slot = Slot(i);
   slot.Set = true;
-  slot.List.append(object);
+  ValueOf<QVector<TKernelObjectPtr>>(slot).append(object);
   Adopt(object);
 }
 
 void TKernelObject::ClearList(const QString& property) {
   int i = 0;
   Property(property, TValueType::ObjectList, &i);
-  Slot(i).List.clear();
+  ValueOf<QVector<TKernelObjectPtr>>(Slot(i)).clear();
 }
 
 QVector<TKernelObjectPtr> TKernelObject::GetList(const QString& property) const {
   int i = 0;
   Property(property, TValueType::ObjectList, &i);
-  const TSlot* slot = SlotIfAny(i);
-  return slot ? slot->List : QVector<TKernelObjectPtr>();
+  const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(SlotIfAny(i));
+  return list ? *list : QVector<TKernelObjectPtr>();
 }
 
 // --- monthly values ---------------------------------------------------------------------------
@@ -532,18 +569,24 @@ void TKernelObject::CopyContentFrom(const TKernelObject& src) {
     c->CopyContentFrom(*o);
     return c;
   };
-  mSlots.clear();
-  mSlots.reserve(src.mSlots.size());
-  for (const TSlotEntry& e : src.mSlots) {
-    const TSlot& s = e.Slot;
-    mSlots.push_back(TSlotEntry{e.Index, s});
-    TSlot& d = mSlots.back().Slot;
-    d.LinkTarget.reset();
-    // A handed object owned elsewhere (a climate of the method parameters) stays shared.
-    auto owned = [&src](const TKernelObjectPtr& o) { return o && o->mOwner.lock().get() == &src; };
-    d.Object = owned(s.Object) ? copyOf(s.Object) : s.Object;
-    d.List.clear();
-    for (const auto& o : s.List) d.List.append(owned(o) ? copyOf(o) : o);
+  mSlots = src.mSlots;
+  mValues.clear();
+  mValues.reserve(src.mValues.size());
+  // A handed object owned elsewhere (a climate of the method parameters) stays shared.
+  auto owned = [&src](const TKernelObjectPtr& o) { return o && o->mOwner.lock().get() == &src; };
+  for (const TValue& v : src.mValues) {
+    if (const auto* link = std::get_if<TLinkValue>(&v)) {
+      mValues.emplace_back(TLinkValue{link->Name, {}});
+    } else if (const auto* object = std::get_if<TKernelObjectPtr>(&v)) {
+      mValues.emplace_back(owned(*object) ? copyOf(*object) : *object);
+    } else if (const auto* list = std::get_if<QVector<TKernelObjectPtr>>(&v)) {
+      QVector<TKernelObjectPtr> copied;
+      copied.reserve(list->size());
+      for (const auto& o : *list) copied.append(owned(o) ? copyOf(o) : o);
+      mValues.emplace_back(std::move(copied));
+    } else {
+      mValues.push_back(v);
+    }
   }
   for (size_t i = 0; i < src.mSubs.size(); ++i)
     if (src.mSubs[i]) SubAt(static_cast<int>(i))->CopyContentFrom(*src.mSubs[i]);
@@ -557,18 +600,22 @@ void TKernelObject::CopyContentFrom(const TKernelObject& src) {
 
 void TKernelObject::Relink() {
   const TDIN18599Building* building = Building();
-  for (TSlotEntry& e : mSlots) {
-    const int i = e.Index;
-    if (i >= mKind->Properties.size()) continue;
-    TSlot& s = e.Slot;
-    if (mKind->Properties[i].Type == TValueType::Link && !s.LinkName.isEmpty() && building) {
-      auto found = building->FindNamed(mKind->Properties[i].TargetKinds, s.LinkName);
-      if (found.isEmpty()) found = TKernelCatalog::Instance().Find(mKind->Properties[i].TargetKinds, s.LinkName);
-      s.LinkTarget = found.isEmpty() ? std::weak_ptr<TKernelObject>() : found.first();
+  for (const TSlot& s : mSlots) {
+    const int i = s.Index;
+    if (i >= mKind->Properties.size() || s.Value == 0) continue;
+    TValue& v = mValues[s.Value - 1];
+    if (auto* link = std::get_if<TLinkValue>(&v)) {
+      if (mKind->Properties[i].Type == TValueType::Link && !link->Name.isEmpty() && building) {
+        auto found = building->FindNamed(mKind->Properties[i].TargetKinds, link->Name);
+        if (found.isEmpty()) found = TKernelCatalog::Instance().Find(mKind->Properties[i].TargetKinds, link->Name);
+        link->Target = found.isEmpty() ? std::weak_ptr<TKernelObject>() : found.first();
+      }
+    } else if (auto* object = std::get_if<TKernelObjectPtr>(&v)) {
+      if (*object && (*object)->mOwner.lock().get() == this) (*object)->Relink();
+    } else if (auto* list = std::get_if<QVector<TKernelObjectPtr>>(&v)) {
+      for (const auto& o : *list)
+        if (o->mOwner.lock().get() == this) o->Relink();
     }
-    if (s.Object && s.Object->mOwner.lock().get() == this) s.Object->Relink();
-    for (const auto& o : s.List)
-      if (o->mOwner.lock().get() == this) o->Relink();
   }
   for (auto& z : mZoneLinks) z.Zone = building ? building->FindZone(z.ZoneName) : nullptr;
   for (const auto& s : mSubs)

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "kernel/model/KernelKind.h"
@@ -156,26 +158,30 @@ protected:
   void Relink();
 
 private:
+  // A value that was set, under the position of its property in the kind. A number (Single,
+  // Integer, Boolean) lives in the slot itself; a text, an array, a link or handed objects live
+  // apart in mValues, so that the slots stay small and a building's many numbers stay close.
   struct TSlot {
-    bool Set = false;
-    double Number = 0;
-    QString Text;
-    QVector<float> Array;
-    QString LinkName;
-    std::weak_ptr<TKernelObject> LinkTarget;
-    TKernelObjectPtr Object;
-    QVector<TKernelObjectPtr> List;
-  };
-
-  // A value that was set, under the position of its property in the kind.
-  struct TSlotEntry {
     int Index = 0;
-    TSlot Slot;
+    std::uint32_t Set : 1 = 0;
+    std::uint32_t Value : 31 = 0;  // 1 + the position in mValues; 0 while the slot holds none
+    double Number = 0;
   };
+  struct TLinkValue {
+    QString Name;
+    std::weak_ptr<TKernelObject> Target;
+  };
+  // By the property's type: Text, SingleArray, Link, Object, ObjectList.
+  using TValue = std::variant<QString, QVector<float>, TLinkValue, TKernelObjectPtr, QVector<TKernelObjectPtr>>;
 
   const TPropertyDef& Property(const QString& property, TValueType type, int* index) const;
   TSlot& Slot(int index);
   const TSlot* SlotIfAny(int index) const;
+  // The text, array, link or objects of a slot: made (empty) on first use, or null when none.
+  template <class T>
+  T& ValueOf(TSlot& slot);
+  template <class T>
+  const T* ValueIfAny(const TSlot* slot) const;
   // The sub-object of the kind's declared role `i`, made when first asked for.
   const TKernelObjectPtr& SubAt(int i) const;
   int SubIndex(const QString& role) const;  // raises for a role the kind does not have
@@ -195,7 +201,8 @@ private:
   QString mDescription;
   std::weak_ptr<TKernelObject> mOwner;
   // Only the properties that were set have a slot, in the order of the kind's properties.
-  std::vector<TSlotEntry> mSlots;
+  std::vector<TSlot> mSlots;
+  std::vector<TValue> mValues;
   // By the kind's sub-object roles; empty or null until first asked for.
   mutable std::vector<TKernelObjectPtr> mSubs;
   QVector<TKernelObjectPtr> mChildren;
