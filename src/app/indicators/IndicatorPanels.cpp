@@ -452,7 +452,8 @@ void TIndicatorPanels::ApplyMeanUValues() {
     meanUCells_[i]->setToolTip(QString::fromUtf8(kMeanUNames[i % 4]) + QStringLiteral("\n") +
                                Format(QStringLiteral("vorhandener mittlerer U-Wert %.2f\n"), {present}) +
                                Format(QStringLiteral("zulässiger mittlerer U-Wert %.2f"), {permitted}) +
-                               QStringLiteral("\n(Der Grenzwert gilt nur für den besseren KfW-Nachweis.)"));
+                               // In a law proof the mean U-values are the law's own requirement.
+                               (FtoolKfW ? QStringLiteral("\n(Der Grenzwert gilt nur für den besseren KfW-Nachweis.)") : QString()));
   }
 }
 

@@ -132,6 +132,7 @@ void ShowProjektResults(TfrmProjekt& w, int V) {
   in.EAWBedarf = z.Daten.Optionen.EAWBedarf;
   in.QNG_LCA = z.Daten.Optionen.QNG_LCA;
   in.Aenderung = z.Daten.Optionen.Aenderung;
+  in.Anbau = z.Daten.Optionen.Anbau;
   in.Stores = &w.Stores();
   in.AnzWE = Int(p, "AnzWE");
   in.UGBeheizt = Bool(p, "UGBeheizt");

@@ -172,13 +172,18 @@ class TDisplay {
     Hint("tooledtEmCO", QStringLiteral("CO2-Emission"));
   }
 
+  // An extension is proved by H'T (residential) or the mean U-values (non-residential); the
+  // non-residential requirement still holds a permitted Qp, which the panel must not compare with.
+  bool NoQpLimit() const { return in_.Anbau && in_.Modus == modeGEG; }
+
   void ModeIndicators() {
     QString qpHint;
     if (in_.Modus == modeGEG || in_.Modus == modeKfW) {
       Ind("toolEnEV", 1);
       const bool kfw = in_.Modus == modeKfW;
       qpHint = kfw ? QStringLiteral("Vergleich Qp und Qp Referenzgebäude (Sondernachweis KfW)")
-                   : QStringLiteral("Vergleich Qp und zul. Qp (Referenzgebäude)");
+               : NoQpLimit() ? QStringLiteral("vorh Qp des Gebäudes (kein Grenzwert!)")
+                             : QStringLiteral("Vergleich Qp und zul. Qp (Referenzgebäude)");
       Ind("toolKfW", kfw);
     } else {
       Ind("toolEnEV", 0);
@@ -243,8 +248,8 @@ class TDisplay {
       Ind("toolQp", r_.Qp / r_.An);
       const bool kfw = in_.Modus == modeKfW;
       v_.PrefixZulQp = kfw ? QStringLiteral("Ref") : QStringLiteral("zul.");
-      v_.ZulQpGrund = ZulQpFehlt(r_) ? ZulQpGrundSatz(r_) : QString();
-      Ind("toolZulQp", kfw ? r_.zulQANeubau : r_.zulQA);
+      v_.ZulQpGrund = ZulQpFehlt(r_) && !NoQpLimit() ? ZulQpGrundSatz(r_) : QString();
+      Ind("toolZulQp", kfw ? r_.zulQANeubau : NoQpLimit() ? 0.0 : r_.zulQA);
     } else {
       Ind("toolQp", 0);
       Ind("toolZulQp", 0);

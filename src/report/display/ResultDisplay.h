@@ -48,6 +48,7 @@ struct TResultDisplayInput {
   int Modus = modeGEG;
   int GEGMode = 5;
   bool EAWBedarf = false, QNG_LCA = false, Aenderung = false;
+  bool Anbau = false;  // proof of an extension: judged on H'T or the mean U-values, Qp has no limit
   double EVFaktor = 1;
   TCalcStores* Stores = nullptr;
   // project record

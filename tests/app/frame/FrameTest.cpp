@@ -234,6 +234,11 @@ TEST_F(Frame, IndicatorLabelColoursAtBelowAndAboveTheLimit) {
   EXPECT_EQ(PanelColor(ind->Panel("pnlU1AW")), QColor(51, 187, 51));
   EXPECT_EQ(PanelColor(ind->Panel("pnlU1Fe")), QColor(255, 68, 68));
   EXPECT_TRUE(ind->Panel("pnlU1AW")->toolTip().contains("vorhandener mittlerer U-Wert 0,35"));
+  // The remark on the funding proof only where the panel shows one, not in a law proof.
+  EXPECT_TRUE(ind->Panel("pnlU1AW")->toolTip().contains("besseren KfW-Nachweis"));
+  ind->SettoolKfW(false);
+  ind->ApplyMeanUValues();
+  EXPECT_FALSE(ind->Panel("pnlU1AW")->toolTip().contains("KfW")) << ind->Panel("pnlU1AW")->toolTip().toStdString();
 }
 
 // A special proof's verdict shows as the result display hands it over, in a fresh window too

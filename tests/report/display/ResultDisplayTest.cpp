@@ -96,6 +96,23 @@ TEST(ResultDisplay, CalculatedResidentialVariant) {
   EXPECT_TRUE(live);
 }
 
+// An extension carries no Qp requirement: the Qp bar shows the value without a limit, for a
+// residential (permitted Qp 0) and a non-residential variant (whose requirement still holds one).
+TEST(ResultDisplay, ExtensionShowsNoPermittedQp) {
+  for (const TPrjMode mode : {prjWG, prjNWG}) {
+    TFixture f;
+    f.In.PrjMode = mode;
+    f.In.Anbau = true;
+    if (mode == prjWG) f.R().zulQA = 0;
+    const TResultView v = f.Show();
+    EXPECT_DOUBLE_EQ(v.Indicators.value("toolQp"), 60) << mode;
+    EXPECT_DOUBLE_EQ(v.Indicators.value("toolZulQp"), 0) << mode;
+    EXPECT_EQ(v.Hints.value("pnlQp"), QStringLiteral("vorh Qp des Gebäudes (kein Grenzwert!)")) << mode;
+    EXPECT_EQ(v.ZulQpGrund, QString()) << mode;
+    EXPECT_NEAR(v.Indicators.value("toolZulHt"), 0.4, 1e-6) << mode;  // H'T keeps its limit
+  }
+}
+
 TEST(ResultDisplay, NotActiveAndUncalculatedModes) {
   TFixture f;
   f.In.V = 2;
