@@ -525,6 +525,9 @@ void TTabellenRegeln::TabelleAfterPost(TMemTable& t) {
   }
   PostedID = 0;
   postedTable_ = nullptr;
+  // A post that stores a new row lists no changed fields (the recorder reports only edits), but
+  // the new zone, element or window changes the building all the same.
+  const bool inserted = WasDsInsert;
   QString description;
   if (DisableTableControls) DisableTableControls();
   struct TFinally {
@@ -572,7 +575,7 @@ void TTabellenRegeln::TabelleAfterPost(TMemTable& t) {
   WasDsInsert = false;
 
   if (kind != kindRaum) {
-    if (DeltaListNeedsCalculation(z_.Slots.DeltaList)) {
+    if (inserted || DeltaListNeedsCalculation(z_.Slots.DeltaList)) {
       try {
         z_.CalcProjekt(v, calcAll);
       } catch (const std::exception& e) {

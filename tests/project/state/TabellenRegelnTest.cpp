@@ -359,6 +359,31 @@ TEST_F(Regeln, RowLeavingTheFilterIsStillThePostedRow) {
   EXPECT_EQ(s.Lookup("Typ;Funktion;SubTyp;SBNr", {1, 6, 19, unit}, "Bezeichnung").toString(), "Kessel (Heizung)");
 }
 
+// Storing a new row calculates at once (its fields are no "changes" of an earlier version); a
+// change of only the name does not.
+TEST_F(Regeln, NewRowsCalculateOnTheirFirstPost) {
+  const int a = Aufbau("Wand");
+  const int e = Element("Wand Süd", a);
+  const int fa = FAufbau();
+  int calcs = 0;
+  z.CalcProjektHook = [&](int v, int) { calcs += v == 0; };
+  const int f = Fenster("F1", e, fa);
+  EXPECT_EQ(calcs, 1);
+  Element("Dach", a);
+  EXPECT_EQ(calcs, 2);
+  calcs = 0;
+  T(kindFenster).Locate("ID", f);
+  T(kindFenster).Edit();
+  T(kindFenster).FieldByName("Bauteilname").SetAsString("F1 Süd");
+  T(kindFenster).Post();
+  EXPECT_EQ(calcs, 0);
+  EXPECT_TRUE(z.VarIsDirty[0]);
+  T(kindFenster).Edit();
+  T(kindFenster).FieldByName("Flaeche").SetAsFloat(3);
+  T(kindFenster).Post();
+  EXPECT_EQ(calcs, 1);
+}
+
 TEST_F(Regeln, MasterDataChangeReachesTheVariantsAndKeepsTheirOwnValues) {
   const int a = Aufbau("Wand");
   const int e = Element("Wand Süd", a);
