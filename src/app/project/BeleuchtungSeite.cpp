@@ -112,11 +112,35 @@ private:
   void* lastSlot_ = nullptr;
 };
 
-// A label with the index part of a symbol ("A" with "TL" below).
-QLabel* Index(QFormLayout* form, const QString& name, const QString& text) {
-  auto* l = new QLabel(text, form->parentWidget());
+// The index part of a symbol ("a" with "TL" below) beside the field's caption, in the caption's
+// place of the field's row.
+QLabel* Index(QFormLayout* form, QLabel* caption, QWidget* field, const QString& name, const QString& text) {
+  auto* box = new QWidget(form->parentWidget());
+  auto* bl = new QHBoxLayout(box);
+  bl->setContentsMargins(0, 0, 0, 0);
+  bl->setSpacing(0);
+  auto* l = new QLabel(text, box);
   l->setObjectName(name);
+  QFont small = l->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  l->setFont(small);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  int row = -1;
+  QFormLayout::ItemRole role;
+  form->getWidgetPosition(field, &row, &role);
+  form->removeWidget(caption);
+  caption->setParent(box);
+  bl->addWidget(caption);
+  bl->addWidget(l, 0, Qt::AlignBottom);
+  bl->addStretch();
+  form->setWidget(row, QFormLayout::LabelRole, box);
   return l;
+}
+
+// The caption with its index shows and hides with its field.
+void ShowIndex(QLabel* index, bool on) {
+  index->setVisible(on);
+  index->parentWidget()->setVisible(on);
 }
 
 TBeleuchtungSeite::TBeleuchtungSeite(TfrmProjekt& w, QWidget* gridPage) : w_(w), src_(w.DataSource(kindBeleuchtung)) {
@@ -263,8 +287,8 @@ TBeleuchtungSeite::TBeleuchtungSeite(TfrmProjekt& w, QWidget* gridPage) : w_(w),
                      const char* field) {
     f = AddEdit(form, QLatin1String(name), QString::fromUtf8(caption), src_, QLatin1String(field));
     f.Label->setObjectName(QStringLiteral("lbl") + QLatin1String(name) + QStringLiteral("1"));
-    index = Index(form, QStringLiteral("lbl") + QLatin1String(name) + QStringLiteral("2"), QString::fromUtf8(idx));
-    form->insertRow(form->rowCount() - 1, index);
+    index = Index(form, f.Label, f.Control, QStringLiteral("lbl") + QLatin1String(name) + QStringLiteral("2"),
+                  QString::fromUtf8(idx));
   };
   indexed(atl_, atl2_, "ATL", "Tiefe a", "TL [m]", "ATL");
   indexed(hR_, hR2_, "hR", "Raumhöhe h", "R [m]", "hR");
@@ -277,8 +301,7 @@ TBeleuchtungSeite::TBeleuchtungSeite(TfrmProjekt& w, QWidget* gridPage) : w_(w),
                           {3, QStringLiteral("Bestandsleuchten")}});
   connect(artificial_.Control, QOverload<int>::of(&QComboBox::activated), this, [this] { ArtificialLightingModeChange(); });
   pExtern_ = AddEdit(form, QStringLiteral("PExtern"), QStringLiteral("Bewertungsleistung p"), src_, QStringLiteral("PExtern"));
-  pExtern2_ = Index(form, QStringLiteral("lblPExtern2"), QStringLiteral("ext"));
-  form->insertRow(form->rowCount() - 1, pExtern2_);
+  pExtern2_ = Index(form, pExtern_.Label, pExtern_.Control, QStringLiteral("lblPExtern2"), QStringLiteral("ext"));
   lampType_ = AddCombo(form, QStringLiteral("LampType"), QStringLiteral("Lampenart Kunstlicht"), src_, QStringLiteral("Lamp"),
                        Items({"Glühlampen", "Halogenglühlampen", "Leuchtstofflampen stabförmig, konventionelles Vorschaltgerät",
                               "Leuchtstofflampen stabförmig, verlustarmes Vorschaltgerät",
@@ -466,12 +489,12 @@ void TBeleuchtungSeite::OperationModeChange(bool force) {
   zoneRoom_->setEnabled(false);
   zoneRoom_->Bind(nullptr, QString());
   atl_.SetVisible(f.Tiefe);
-  atl2_->setVisible(f.Tiefe);
+  ShowIndex(atl2_, f.Tiefe);
   hR_.SetVisible(f.Raumhoehe);
-  hR2_->setVisible(f.Raumhoehe);
+  ShowIndex(hR2_, f.Raumhoehe);
   for (auto* e : {&hBr_, &hSt_}) e->SetVisible(f.SturzBruestung);
-  hBr2_->setVisible(f.SturzBruestung);
-  hSt2_->setVisible(f.SturzBruestung);
+  ShowIndex(hBr2_, f.SturzBruestung);
+  ShowIndex(hSt2_, f.SturzBruestung);
   flaeche_.SetVisible(f.Flaeche);
   flaecheBox_->setVisible(f.Flaeche);
   flaecheRoom_->setVisible(!f.Flaeche);
@@ -494,7 +517,7 @@ void TBeleuchtungSeite::ArtificialLightingModeChange() {
   const TKunstlichtFreigabe f = ::ArtificialLightingModeChange(artificial_.Control->currentIndex());
   if (!f.Aendern) return;
   pExtern_.SetVisible(f.Extern);
-  pExtern2_->setVisible(f.Extern);
+  ShowIndex(pExtern2_, f.Extern);
   if (f.Extern) {
     pExtern_.Control->setToolTip(f.PExternHint);
     pExtern2_->setText(f.PExternIndex);

@@ -3,6 +3,7 @@
 // dialog writing its sum and rows.
 #include <QApplication>
 #include <QDir>
+#include <QFormLayout>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -271,6 +272,31 @@ TEST_F(ZonenSeite, ZoneQuantitiesAreReadableBesideTheSheets) {
   for (QLabel* l : w->findChildren<QLabel*>())
     if (l->text() == QStringLiteral("Luftvolumen V [m³]") && l->isVisibleTo(w)) ++captions;
   EXPECT_EQ(captions, 1);
+}
+
+// The lighting area's symbols keep their index beside the caption ("Tiefe a" with "TL [m]"), in
+// the field's row, not as a row of their own above it.
+TEST_F(ZonenSeite, LightingSymbolsKeepTheirIndexInTheFieldsRow) {
+  main->Action("NeuProjektNWG")->trigger();
+  QApplication::processEvents();
+  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  ASSERT_NE(w, nullptr);
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}});
+  Row(s.BeleuchtungTabelle, {{"ID", 70}, {"Bezeichnung", "Licht Büro"}, {"Zone", 50}, {"Flaeche", 90.0}});
+  w->PageSelectPMClick(7);
+  QApplication::processEvents();
+  for (const char* name : {"ATL", "hBr", "hSt", "hR", "PExtern"}) {
+    auto* field = w->findChild<QWidget*>(QStringLiteral("dbedt") + QLatin1String(name));
+    auto* index = w->findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(name) + QStringLiteral("2"));
+    ASSERT_TRUE(field && index) << name;
+    auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+    ASSERT_NE(form, nullptr) << name;
+    QWidget* caption = form->labelForField(field);
+    ASSERT_NE(caption, nullptr) << name;
+    EXPECT_TRUE(caption->isAncestorOf(index)) << name;
+    EXPECT_EQ(caption->isVisibleTo(w), field->isVisibleTo(w)) << name;
+  }
 }
 
 TEST_F(ZonenSeite, QuantityDialogWritesSumAndRows) {

@@ -105,3 +105,27 @@ TEST(DeliveredElementTypes, NumbersWrittenByTheProgramAndTheLibraryExist) {
         << name.toStdString();
   }
 }
+
+// Every hot-water profile the zone page offers is one the kernel knows: a zone with it
+// calculates and gets its hot-water demand.
+TEST(DeliveredHotWaterProfiles, EveryOfferedProfileCalculates) {
+  TMemTable profiles{QStringLiteral("dhwprofile")};
+  const TReferenceTableDef* def = FindReferenceTableDef(QStringLiteral("dhwprofile.adb"));
+  ASSERT_NE(def, nullptr);
+  LoadReferenceTable(profiles, *def, kRes + QStringLiteral("/dhwprofile.adb"));
+  ASSERT_GE(profiles.RecordCount(), 5);
+  for (profiles.First(); !profiles.Eof(); profiles.Next()) {
+    const QString key = profiles.FieldByName(QStringLiteral("strObjectID")).AsString();
+    SCOPED_TRACE(key.toStdString());
+    TProject p;
+    OfficeTables(p);
+    p.steps.CalcProjektTechnik = [&p](int V) { BoilerForAllZones(*p.stores.m_Building[V]); FullCoverage(p, V); };
+    TMemTable& z = p.Tables(0).ZonenTabelle;
+    ASSERT_TRUE(z.Locate(QStringLiteral("ID"), 101));
+    Set(z, {{"DHWProfile", key}, {"DHWIsCoveredID", 101}});
+    p.Driver().CalcProjekt(0, calcAll);
+    const QString all = p.messages.lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(all.contains(QStringLiteral("refProfile"))) << all.toStdString();
+    EXPECT_TRUE(p.stores.PDaten2[0].ZDaten[0].HasWarmWater) << all.toStdString();
+  }
+}
