@@ -37,6 +37,7 @@
 #include "app/settings/Einstellungen.h"
 #include "richtext/Fonts.h"
 #include "richtext/Odt.h"
+#include "richtext/PageCounter.h"
 #include "richtext/PageLayout.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -144,18 +145,17 @@ TfrmEditor::TfrmEditor(QWidget* AOwner, const QString& APrintTitle, const TEdito
   status_ = new QLabel(this);
   statusBar()->addWidget(status_);
   connect(edit_, &QTextEdit::cursorPositionChanged, this, [this] { UpdateStatus(); });
-  // The pages are counted again shortly after the text changed.
+  // The pages are counted again shortly after the text changed; a count still running is stale.
+  pager_ = std::make_unique<TPageCounter>();
+  connect(pager_.get(), &TPageCounter::Counted, this, &TfrmEditor::ApplyPagination);
   paginationTimer_ = new QTimer(this);
   paginationTimer_->setSingleShot(true);
   paginationTimer_->setInterval(400);
-  connect(paginationTimer_, &QTimer::timeout, this, [this] {
-    try {
-      RefreshPagination();
-    } catch (...) {
-      // the indicator keeps its last pages
-    }
+  connect(paginationTimer_, &QTimer::timeout, this, &TfrmEditor::RequestPagination);
+  connect(doc_.Body(), &QTextDocument::contentsChanged, this, [this] {
+    pager_->Cancel();
+    paginationTimer_->start();
   });
-  connect(doc_.Body(), &QTextDocument::contentsChanged, paginationTimer_, qOverload<>(&QTimer::start));
   doc_.Body()->setUndoRedoEnabled(true);
   const QString userDic = AppFolders().DBPath.isEmpty() ? QString() : JoinPath(AppFolders().DBPath, QStringLiteral("userdic.dic"));
   spell_ = std::make_unique<TSpellChecker>(QStringLiteral("de_DE"), userDic);
@@ -545,18 +545,43 @@ std::unique_ptr<TRichDocument> TfrmEditor::PrintCopy() const {
   return copy;
 }
 
+void TfrmEditor::RequestPagination() {
+  // A body filled from outside (a report) gets its page margins here; that change needs no count.
+  view_->PrepareBody();
+  paginationTimer_->stop();
+  TPageCountRequest request;
+  request.KeepAllTables = keepTables_;
+  request.ThumbnailWidths = ThumbnailWidths();
+  if (gridLines_) request.PrepareCopy = [](TRichDocument& copy) { ShowGridLines(copy, false); };  // only for the screen
+  pager_->Start(doc_, request);
+}
+
 void TfrmEditor::RefreshPagination() {
+  pager_->Cancel();
+  view_->PrepareBody();
+  paginationTimer_->stop();
   std::unique_ptr<TRichDocument> copy = PrintCopy();
   TPageLayout layout(*copy);
   layout.KeepAllTables = keepTables_;
   layout.RebuildBody = true;  // a print copy
-  pageCount_ = layout.Layout();
-  blockPages_.clear();
-  for (QTextBlock b = copy->Body()->begin(); b.isValid(); b = b.next()) blockPages_.append(layout.PageOfPosition(b.position()));
-  // A body filled from outside (a report) gets its page margins here.
-  view_->PrepareBody();
-  RenderPages(*copy);
+  TPageCount count;
+  count.Pages = layout.Layout();
+  for (QTextBlock b = copy->Body()->begin(); b.isValid(); b = b.next()) count.BlockPages.append(layout.PageOfPosition(b.position()));
+  for (const int width : ThumbnailWidths()) {
+    QList<QImage>& pages = count.Thumbnails[width];
+    for (int i = 0; i < std::min(count.Pages, TPagesView::kMaxPages); ++i) pages.append(layout.PageImage(i, width));
+  }
+  ApplyPagination(count);
+}
+
+void TfrmEditor::ApplyPagination(const TPageCount& count) {
+  pageCount_ = count.Pages;
+  blockPages_ = count.BlockPages;
+  if (PreviewVisible() && count.Thumbnails.contains(preview_->PixelWidth())) preview_->SetPages(count.Thumbnails.value(preview_->PixelWidth()));
+  if (stack_->currentWidget() == doublePages_ && count.Thumbnails.contains(doublePages_->PixelWidth()))
+    doublePages_->SetPages(count.Thumbnails.value(doublePages_->PixelWidth()));
   UpdateStatus();
+  emit PagesCounted();
 }
 
 void TfrmEditor::closeEvent(QCloseEvent* event) {

@@ -37,6 +37,8 @@ struct TRaenderFormat;
 namespace richtext {
 class TSpellChecker;
 class TSpellHighlighter;
+class TPageCounter;
+struct TPageCount;
 }
 
 // Access to a rich-text memo field: read the stored text, write the edited text back (the
@@ -154,9 +156,11 @@ class TfrmEditor : public QMainWindow {
   void EditPart(int part);
   QTextDocument* EditedDocument() const;
 
-  // The page indicator of the status bar: the pages of the document counted again (also done
-  // shortly after every change).
+  // The page indicator of the status bar, the thumbnails and the two-page view: the pages of the
+  // document counted again at once. Shortly after every change they are counted in the background
+  // (RequestPagination), and PagesCounted() tells when the indicator shows the new count.
   void RefreshPagination();
+  void RequestPagination();
   int PageCount() const { return pageCount_; }
   QString StatusText() const;
   // Prints or previews a copy of the document (the text on screen keeps its look).
@@ -256,6 +260,7 @@ class TfrmEditor : public QMainWindow {
  signals:
   // The window list of the main window shows the new name ("neues Dokument" while empty).
   void OpenFilenameChanged(const QString& name);
+  void PagesCounted();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -288,6 +293,8 @@ class TfrmEditor : public QMainWindow {
   richtext::TRichDocument doc_;
   QTextEdit* edit_ = nullptr;
   QLabel* status_ = nullptr;
+  // Counts the pages of a copy in a thread of its own; goes before the document it reads.
+  std::unique_ptr<richtext::TPageCounter> pager_;
   std::unique_ptr<richtext::TSpellChecker> spell_;
   richtext::TSpellHighlighter* highlighter_ = nullptr;
   QTimer* paginationTimer_ = nullptr;
@@ -320,7 +327,10 @@ class TfrmEditor : public QMainWindow {
   bool RunSpellSetup(QDialog& dlg);
   void NameCommands();
   void BuildFormatMenu();
-  void RenderPages(richtext::TRichDocument& copy);
+  // The widths of the thumbnails the shown page views want (the two-page view made as wide as
+  // the window allows first).
+  QList<int> ThumbnailWidths();
+  void ApplyPagination(const richtext::TPageCount& count);
   void BuildZoomBox();
 };
 

@@ -403,7 +403,7 @@ TViewMode TfrmEditor::ViewMode() const {
 void TfrmEditor::SetViewMode(TViewMode mode) {
   if (mode == TViewMode::Doppelseite) {
     stack_->setCurrentWidget(doublePages_);
-    RefreshPagination();
+    RequestPagination();
   } else {
     view_->SetMode(mode);
     stack_->setCurrentWidget(edit_);
@@ -419,13 +419,14 @@ void TfrmEditor::SetViewMode(TViewMode mode) {
 
 void TfrmEditor::ShowPreview(bool on) {
   previewDock_->setVisible(on);
-  if (on) RefreshPagination();
+  if (on) RequestPagination();
 }
 
 bool TfrmEditor::PreviewVisible() const { return previewDock_ && !previewDock_->isHidden(); }
 
-void TfrmEditor::RenderPages(TRichDocument& copy) {
-  if (PreviewVisible()) preview_->Render(copy, pageCount_);
+QList<int> TfrmEditor::ThumbnailWidths() {
+  QList<int> widths;
+  if (PreviewVisible()) widths << preview_->PixelWidth();
   if (stack_->currentWidget() == doublePages_) {
     // Two sheets side by side fill the window's width.
     const int w = std::max(120, (doublePages_->viewport()->width() - 70) / 2);
@@ -443,8 +444,9 @@ void TfrmEditor::RenderPages(TRichDocument& copy) {
       doublePages_->deleteLater();
       doublePages_ = fresh;
     }
-    doublePages_->Render(copy, pageCount_);
+    if (!widths.contains(w)) widths << w;
   }
+  return widths;
 }
 
 void TfrmEditor::GoToPage(int page) {

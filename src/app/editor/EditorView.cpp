@@ -199,29 +199,13 @@ TPagesView::TPagesView(int pixelWidth, QWidget* parent) : QListWidget(parent), w
   connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { emit PageClicked(row(it)); });
 }
 
-void TPagesView::Render(TRichDocument& doc, int pageCount) {
-  TPageLayout layout(doc);
-  // A very long document shows its first pages.
-  const int pages = std::min(pageCount, 300);
-  const double ratio = double(doc.Page.HeightTw) / std::max(1, doc.Page.WidthTw);
-  const QSize size(width_, static_cast<int>(std::lround(width_ * ratio)));
+void TPagesView::SetPages(const QList<QImage>& pages) {
   const int current = currentRow();
   clear();
-  setIconSize(size);
-  for (int i = 0; i < pages; ++i) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-      QPainter p(&img);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setRenderHint(QPainter::TextAntialiasing);
-      p.scale(width_ / TwToPt(doc.Page.WidthTw), width_ / TwToPt(doc.Page.WidthTw));
-      layout.PaintPage(p, i);
-      p.resetTransform();
-      p.setPen(QColor(150, 150, 150));
-      p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    }
-    auto* it = new QListWidgetItem(QIcon(QPixmap::fromImage(img)), QStringLiteral("Seite %1").arg(i + 1), this);
+  if (!pages.isEmpty()) setIconSize(pages.first().size());
+  for (int i = 0; i < std::min<int>(pages.size(), kMaxPages); ++i) {
+    const QSize size = pages[i].size();
+    auto* it = new QListWidgetItem(QIcon(QPixmap::fromImage(pages[i])), QStringLiteral("Seite %1").arg(i + 1), this);
     it->setSizeHint(QSize(size.width() + 8, size.height() + fontMetrics().height() + 10));
   }
   if (current >= 0 && current < count()) setCurrentRow(current);

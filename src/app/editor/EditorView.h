@@ -65,9 +65,10 @@ class TPagesView : public QListWidget {
   Q_OBJECT
 public:
   TPagesView(int pixelWidth, QWidget* parent = nullptr);
-  // Renders the pages of a print copy that TPageLayout::Layout() has laid out (the first 300 of a
-  // very long one).
-  void Render(richtext::TRichDocument& doc, int pageCount);
+  // Shows pictures of the pages (TPageLayout::PageImage); a very long document shows its first
+  // kMaxPages.
+  void SetPages(const QList<QImage>& pages);
+  static constexpr int kMaxPages = 300;
   void SetCurrentPage(int page);
   int PixelWidth() const { return width_; }
 

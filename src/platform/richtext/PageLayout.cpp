@@ -3,6 +3,7 @@
 #include "base/ScopeGuard.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QThread>
 #include <QTime>
 #include <cmath>
 #include <memory>
@@ -172,19 +174,21 @@ int TPageLayout::Layout() {
     }
     edit.endEditBlock();
   }
-  auto settle = [this] {
+  auto cancelled = [this] { return Cancelled && Cancelled(); };
+  auto settle = [&] {
     // After a piece-by-piece layout no kept table crosses a page end here.
-    for (int round = 0; round < 50; ++round)
+    for (int round = 0; round < 50 && !cancelled(); ++round)
       if (!KeepTablesTogether()) break;
     // Field texts can change the layout (a two-digit page number is wider); a few rounds settle it.
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3 && !cancelled(); ++round)
       if (!UpdateBodyFields()) break;
   };
+  if (cancelled()) return PageCount();
   settle();
   // Qt's incremental relayout after format changes can leave paragraphs between tables without any
   // line: they would be missing from the PDF and the printout and from the page count. Such a
   // document is laid out anew.
-  for (int repair = 0; repair < 3 && HasUnlaidBlocks(*body); ++repair) {
+  for (int repair = 0; repair < 3 && !cancelled() && HasUnlaidBlocks(*body); ++repair) {
     body->markContentsDirty(0, body->characterCount());
     settle();
   }
@@ -192,7 +196,9 @@ int TPageLayout::Layout() {
 }
 
 void TPageLayout::HoldPicturesAsPixmaps() {
-  // Qt turns a picture held as an image into a pixmap each time it lays it out or draws it.
+  // Qt turns a picture held as an image into a pixmap each time it lays it out or draws it, in the
+  // main thread; elsewhere it takes the image, and pixmaps cannot be made there.
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
   for (auto it = doc_.Images().cbegin(); it != doc_.Images().cend(); ++it) {
     const QUrl name(it.key());
     if (doc_.Body()->resource(QTextDocument::ImageResource, name).userType() == QMetaType::QPixmap) continue;
@@ -248,7 +254,7 @@ void TPageLayout::LayOutPieceByPiece() {
   };
   const int end = held.characterCount() - 1;
   append(starts.isEmpty() ? end : starts.first());
-  for (int i = 0; i < starts.size(); ++i) {
+  for (int i = 0; i < starts.size() && !(Cancelled && Cancelled()); ++i) {
     const qsizetype framesBefore = body->rootFrame()->childFrames().size();
     append(i + 1 < starts.size() ? starts[i + 1] : end);
     // The piece's kept tables, in order: a break for one moves the next.
@@ -534,6 +540,22 @@ void TPageLayout::PaintPage(QPainter& painter, int page) {
     footer->drawContents(&painter, QRectF(0, 0, width, h));
     painter.restore();
   }
+}
+
+QImage TPageLayout::PageImage(int page, int pixelWidth) {
+  const double ratio = double(doc_.Page.HeightTw) / std::max(1, doc_.Page.WidthTw);
+  QImage img(pixelWidth, static_cast<int>(std::lround(pixelWidth * ratio)), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const double scale = pixelWidth / TwToPt(std::max(1, doc_.Page.WidthTw));
+  p.scale(scale, scale);
+  PaintPage(p, page);
+  p.resetTransform();
+  p.setPen(QColor(150, 150, 150));
+  p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+  return img;
 }
 
 int TPageLayout::WritePdf(const QString& path, const TPdfOptions& options) {

@@ -7,8 +7,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QImage>
 #include <QTextFormat>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "richtext/RichDocument.h"
@@ -57,14 +59,19 @@ class TPageLayout {
   // The document is a copy nothing else points into (printing, PDF, page view). Its body's text is
   // then laid out anew piece by piece, each kept table decided as it arrives: one layout of the
   // body instead of one more for every table moved. Cursors and table pointers into the body do
-  // not survive Layout(); the pictures are held as pixmaps (in the program's main thread only).
+  // not survive Layout(); in the program's main thread the pictures are held as pixmaps.
   bool RebuildBody = false;
+  // Asked between the steps of Layout(): true ends it early (its page count then means nothing).
+  std::function<bool()> Cancelled;
   // Page number offset added to every page number shown ("PageOffset").
   int PageOffset() const;
 
   // Paints one page with header and footer; the painter works in points from the page's top
   // left corner.
   void PaintPage(QPainter& painter, int page);
+  // The page as a picture `pixelWidth` wide, framed by a thin grey line (a thumbnail). Any thread
+  // may draw the pages of a document it owns.
+  QImage PageImage(int page, int pixelWidth);
   // Writes the whole document as PDF. Throws std::runtime_error when the file cannot be written.
   // Prints every page on a paint device of a printer (or any device with a resolution).
   void Print(QPagedPaintDevice& device);

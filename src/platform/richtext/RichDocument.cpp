@@ -131,23 +131,46 @@ QString TRichDocument::Register(TImageData data) {
   return name;
 }
 
-void TRichDocument::CopyTo(TRichDocument& to) const {
-  to.Clear();
-  to.Page = Page;
-  to.Variables = Variables;
-  to.DecimalTabChar = DecimalTabChar;
-  to.Styles = Styles;
-  to.DefaultFontName = DefaultFontName;
-  to.DefaultFontSize = DefaultFontSize;
-  to.images_ = images_;
-  to.nextImage_ = nextImage_;
+void TRichDocument::CopyTo(TRichDocument& to) const { to.PutCopy(TakeCopy()); }
+
+TRichDocument::TCopy TRichDocument::TakeCopy(bool withBody) const {
+  TCopy c;
+  c.Page = Page;
+  c.Variables = Variables;
+  c.DecimalTabChar = DecimalTabChar;
+  c.Styles = Styles;
+  c.DefaultFontName = DefaultFontName;
+  c.DefaultFontSize = DefaultFontSize;
+  c.Images = images_;
+  c.NextImage = nextImage_;
   const QTextDocument* from[] = {body_.get(), header_.get(), footer_.get()};
-  QTextDocument* into[] = {to.body_.get(), to.header_.get(), to.footer_.get()};
   for (int i = 0; i < 3; ++i) {
-    into[i]->setDefaultFont(from[i]->defaultFont());
+    c.Fonts[i] = from[i]->defaultFont();
+    if (!from[i]->isEmpty() && (i > 0 || withBody)) c.Texts[i] = QTextDocumentFragment(from[i]);
+  }
+  return c;
+}
+
+void TRichDocument::MoveToThread(QThread* thread) {
+  for (QTextDocument* d : {body_.get(), header_.get(), footer_.get()}) d->moveToThread(thread);
+}
+
+void TRichDocument::PutCopy(const TCopy& from) {
+  Clear();
+  Page = from.Page;
+  Variables = from.Variables;
+  DecimalTabChar = from.DecimalTabChar;
+  Styles = from.Styles;
+  DefaultFontName = from.DefaultFontName;
+  DefaultFontSize = from.DefaultFontSize;
+  images_ = from.Images;
+  nextImage_ = from.NextImage;
+  QTextDocument* into[] = {body_.get(), header_.get(), footer_.get()};
+  for (int i = 0; i < 3; ++i) {
+    into[i]->setDefaultFont(from.Fonts[i]);
     for (auto it = images_.constBegin(); it != images_.constEnd(); ++it)
       into[i]->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value().Image);
-    if (!from[i]->isEmpty()) QTextCursor(into[i]).insertFragment(QTextDocumentFragment(from[i]));
+    if (!from.Texts[i].isEmpty()) QTextCursor(into[i]).insertFragment(from.Texts[i]);
   }
 }
 

@@ -13,12 +13,14 @@
 // Bookmarks are anchor names on a zero-width space (U+200B) so that they mark a position.
 
 #include <QByteArray>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QSize>
 #include <QString>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFormat>
 #include <memory>
 
@@ -26,6 +28,7 @@
 
 class QTextTable;
 class QTextCursor;
+class QThread;
 
 namespace richtext {
 
@@ -118,6 +121,13 @@ class TRichDocument {
   // body, header and footer with all their formats. What a window sets on the documents only to
   // show them (frame margins, paint device, paragraph marks) is not copied.
   void CopyTo(TRichDocument& to) const;
+  // The same copy in two halves: TakeCopy() reads this document, PutCopy() makes a document of it.
+  // Without `withBody` the body's text is left out (the caller copies it piece by piece).
+  struct TCopy;
+  TCopy TakeCopy(bool withBody = true) const;
+  void PutCopy(const TCopy& from);
+  // Hands the three documents to another thread (only from the thread they live in).
+  void MoveToThread(QThread* thread);
 
  private:
   void Prepare(QTextDocument* doc);
@@ -125,6 +135,19 @@ class TRichDocument {
   std::unique_ptr<QTextDocument> body_, header_, footer_;
   QHash<QString, TImageData> images_;
   int nextImage_ = 1;
+};
+
+struct TRichDocument::TCopy {
+  TPageSetup Page;
+  QMap<QString, QString> Variables;
+  QChar DecimalTabChar;
+  TParagraphStyles Styles;
+  QString DefaultFontName;
+  double DefaultFontSize = 0;
+  QHash<QString, TImageData> Images;
+  int NextImage = 1;
+  QFont Fonts[3];                 // default fonts of body, header, footer
+  QTextDocumentFragment Texts[3];  // their text; empty for an empty document
 };
 
 // --- helpers on any of the three documents -------------------------------------------------

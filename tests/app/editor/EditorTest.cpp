@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -32,6 +34,16 @@
 #include "richtext/RtfWriter.h"
 #include "richtext/SpellChecker.h"
 
+namespace {
+// Runs the event loop until the editor has counted its pages in the background; false after `ms`.
+bool WaitForPages(TfrmEditor& editor, int ms = 10000) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, [&loop] { loop.exit(1); });
+  QObject::connect(&editor, &TfrmEditor::PagesCounted, &loop, [&loop] { loop.exit(0); });
+  return loop.exec() == 0;
+}
+}  // namespace
+
 TEST(Editor, OpensTextBlockMarksMisspeltWordAndSaves) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("baustein.rtf"));
@@ -59,7 +71,8 @@ TEST(Editor, OpensTextBlockMarksMisspeltWordAndSaves) {
 }
 
 // Counting a document's pages lays it out once more; after a file is read the count waits until
-// the text has been painted, so that the first page shows without that wait.
+// the text has been painted, so that the first page shows without that wait. After a change the
+// pages are counted again.
 TEST(Editor, PagesOfAReadFileAreCountedAfterItShows) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("seiten.rtf"));
@@ -79,6 +92,13 @@ TEST(Editor, PagesOfAReadFileAreCountedAfterItShows) {
   editor.show();
   wait(900);
   EXPECT_EQ(editor.PageCount(), 3);
+  // A change is counted again in the background, and the indicator shows the new count.
+  editor.TextEdit()->moveCursor(QTextCursor::End);
+  editor.InsertPageBreak();
+  editor.TextEdit()->insertPlainText(QStringLiteral("vier"));
+  ASSERT_TRUE(WaitForPages(editor));
+  EXPECT_EQ(editor.PageCount(), 4);
+  EXPECT_TRUE(editor.StatusText().startsWith(QStringLiteral("Seite 4/4 "))) << editor.StatusText().toStdString();
 }
 
 TEST(Editor, MarkupPrintModeAndTableNames) {
@@ -346,6 +366,7 @@ TEST(Editor, ZoomAndPageViewChangeTheScreenOnly) {
 
   // The two-page view shows the sheets; a double click returns to "Layout" at that page.
   editor.SetViewMode(TViewMode::Doppelseite);
+  ASSERT_TRUE(WaitForPages(editor));
   ASSERT_EQ(editor.DoublePages()->count(), 3);
   emit editor.DoublePages()->itemDoubleClicked(editor.DoublePages()->item(1));
   EXPECT_EQ(editor.ViewMode(), TViewMode::Layout);
@@ -364,6 +385,7 @@ TEST(Editor, ThumbnailsFollowTheCursorAndMoveIt) {
   editor.TextEdit()->insertPlainText(QStringLiteral("drei"));
   editor.ShowPreview(true);
   ASSERT_TRUE(editor.PreviewVisible());
+  ASSERT_TRUE(WaitForPages(editor));
   ASSERT_EQ(editor.Preview()->count(), 3);
   EXPECT_EQ(editor.Preview()->currentRow(), 2);  // the cursor is on the last page
   emit editor.Preview()->PageClicked(0);
