@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "base/Cp1252.h"
 #include "memtable/MemField.h"
 #include "project/state/BerichtAuswahl.h"
 #include "project/state/ProjektZustand.h"
@@ -152,6 +154,45 @@ TEST_F(BerichtAuswahl, BrokenFilesAreRefusedAndTheSelectionStays) {
   EXPECT_THROW(a.LoadBerichtAuswahl(dir.filePath("fehlt.sel"), 0), EGUIException);
   EXPECT_EQ(Rows(0), before);
   EXPECT_EQ(z.PTabellen.LoadBerichtTabelle.RecordCount(), 0);
+}
+
+
+// The delivered default selections (new residential project, new non-residential project and
+// master data, variants) load whole and name only report forms of the delivered catalogue that
+// are valid where the file is used.
+TEST_F(BerichtAuswahl, DeliveredDefaultSelectionsNameValidForms) {
+  QFile catalogue(QStringLiteral(KALORAD_SOURCE_RESOURCES "/Form.adb"));
+  ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+  const QStringList lines = cp1252::Decode(catalogue.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QStringList head = lines.value(0).split(QLatin1Char(','));
+  QHash<QString, QStringList> forms;  // name -> fields
+  for (const QString& l : lines.mid(1)) {
+    QStringList f = l.split(QLatin1Char(','));
+    for (QString& x : f) x.remove(QLatin1Char('"'));
+    forms.insert(f.value(1), f);
+  }
+  auto flag = [&](const QString& form, const char* column) {
+    const qsizetype c = head.indexOf(QLatin1Char('"') + QLatin1String(column) + QLatin1Char('"'));
+    return c >= 0 && forms.value(form).value(c) == QLatin1String("True");
+  };
+  struct TCase {
+    const char* file;
+    int varNr;
+    bool wg, nwg;
+  };
+  for (const TCase c : {TCase{"bervor5.sel", 0, true, false}, TCase{"bervor3.sel", 0, true, true}, TCase{"bervor2.sel", 1, true, true}}) {
+    SCOPED_TRACE(c.file);
+    a.LoadBerichtAuswahl(QStringLiteral(KALORAD_SOURCE_RESOURCES "/") + QLatin1String(c.file), c.varNr);
+    const QStringList rows = Rows(c.varNr);
+    EXPECT_GE(rows.size(), 8);
+    for (const QString& r : rows) {
+      const QString name = r.section(QLatin1Char('/'), 0, 0);
+      ASSERT_TRUE(forms.contains(name)) << name.toStdString();
+      EXPECT_TRUE(flag(name, c.varNr ? "VValid" : "SValid")) << name.toStdString();
+      if (c.wg) EXPECT_TRUE(flag(name, "WG18599Valid")) << name.toStdString();
+      if (c.nwg) EXPECT_TRUE(flag(name, "18599Valid")) << name.toStdString();
+    }
+  }
 }
 
 }  // namespace
