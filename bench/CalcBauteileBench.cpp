@@ -229,8 +229,17 @@ BENCHMARK(BM_CalcBauteile500NachEdit)->Unit(benchmark::kMillisecond);
 
 // A first run over the variant's tables; `geteilt`: another variant with the same constructions
 // was calculated before (their parsed layers are shared).
+// The tables as a saved project holds them (net areas and U-values written) and, for a further
+// variant, the first variant calculated.
+[[gnu::noinline]] void ErsteVariante(TVariante& v, bool geteilt) {
+  TBTRechnung erste;
+  CalcBauteile(erste, v.tab, v.kontext);
+  if (!geteilt) VergissGeteilteLayers();
+}
+
 void Erstlauf(benchmark::State& state, bool geteilt, bool verschieden = false, bool bibliothek = false) {
   TVariante v(verschieden, bibliothek);
+  ErsteVariante(v, geteilt);
   for (auto _ : state) {
     TBTRechnung rechnung;
     CalcBauteile(rechnung, v.tab, v.kontext);

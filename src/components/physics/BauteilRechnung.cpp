@@ -1,6 +1,7 @@
 #include "components/physics/BauteilRechnung.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -90,6 +91,17 @@ private:
 };
 
 QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+// SingleToDouble of the values written back: a run writes a few distinct areas and U-values
+// hundreds of times, and each conversion goes through their text.
+double AlsDouble(float wert) {
+  // By the float's bits; the empty slots hold +0, which is their right value.
+  thread_local std::array<std::pair<std::uint32_t, double>, 64> zuletzt{};
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(wert);
+  auto& slot = zuletzt[(bits ^ (bits >> 11) ^ (bits >> 22)) % zuletzt.size()];
+  if (slot.first != bits) slot = {bits, SingleToDouble(wert)};
+  return slot.second;
+}
 
 }  // namespace
 
@@ -331,6 +343,7 @@ bool GleicheRechnung(const TAufbauZeile& a, const TAufbauZeile& b) {
 // The result of one build-up calculation of a run, with everything it was made from, for the
 // other elements of the same build-up in this and other variants and projects.
 struct TAufbauErgebnis {
+  explicit TAufbauErgebnis(const TBTDaten& record) : Record(record) {}
   std::shared_ptr<const TLayerList> Layers;
   TAufbauZeile Zeile;
   bool Feuchte = false, Feuchte2 = false;
@@ -429,6 +442,7 @@ public:
       it = it->second.Lauf == m_lauf ? std::next(it) : m_eintraege.erase(it);
     for (auto it = m_geprueft.begin(); it != m_geprueft.end(); )
       it = it->second.Lauf == m_lauf ? std::next(it) : m_geprueft.erase(it);
+    m_zuletzt.clear();
   }
 
   // A shared build-up result as a run of this variant checked it against the sources: once per
@@ -446,6 +460,8 @@ public:
     if (!g.Ergebnis) g.Ergebnis = e;
     return g;
   }
+  // The shared result of these layers an element of this run took last (null: none yet).
+  TGeprueft*& Zuletzt(const TLayerList* layers) { return m_zuletzt[layers]; }
 
   // The entry of a material (life-cycle data set) by its GUID as written; entries stay for the
   // cache's life, so records may point to them.
@@ -494,6 +510,7 @@ private:
 
   std::unordered_map<int, TEintrag> m_eintraege;
   std::unordered_map<const TAufbauErgebnis*, TGeprueft> m_geprueft;
+  std::unordered_map<const TLayerList*, TGeprueft*> m_zuletzt;  // this run's; its entries point into m_geprueft
   std::unordered_map<QString, TMaterialWert> m_materialien;
   std::unordered_map<QString, TQNGWert> m_qng;
   TLaufOptionen m_optionen;
@@ -509,6 +526,17 @@ void Protokolliere(TQuellenProtokoll<TWert>* protokoll, TQuellenWert<TWert>& m) 
   for (const auto& p : *protokoll)
     if (p.first == &m) return;
   protokoll->emplace_back(&m, m.Stand);
+}
+
+// The answers of a checked shared result (each once) into the protocol of an element.
+template <typename TWert>
+void ProtokolliereAlle(TQuellenProtokoll<TWert>* protokoll, const std::vector<TQuellenWert<TWert>*>& werte) {
+  if (!protokoll->empty()) {
+    for (TQuellenWert<TWert>* m : werte) Protokolliere(protokoll, *m);
+    return;
+  }
+  protokoll->reserve(werte.size());
+  for (TQuellenWert<TWert>* m : werte) protokoll->emplace_back(m, m->Stand);
 }
 
 // Every answer in `protokoll` is still the one the source gives.
@@ -771,8 +799,22 @@ private:
   TGruppen m_teilflaechen, m_fenster;
 };
 
-double Float(const TMemField* f, double def = 0) { return f && !f->IsNull() ? f->AsFloat() : def; }
-int Int(const TMemField* f, int def = 0) { return f && !f->IsNull() ? f->AsInteger() : def; }
+// The field readers of a run: the value of the current row is fetched once and converted as
+// TMemField converts it (texts in number fields through the field).
+const QVariant& WertVon(const TMemField* f) {
+  static const QVariant kNull;
+  return f ? f->DataSet().CurrentValueRef(*f) : kNull;
+}
+double Float(const TMemField* f, double def = 0) {
+  const QVariant& v = WertVon(f);
+  if (!v.isValid() || v.isNull()) return def;
+  return v.typeId() == QMetaType::QString ? f->AsFloat() : v.toDouble();
+}
+int Int(const TMemField* f, int def = 0) {
+  const QVariant& v = WertVon(f);
+  if (!v.isValid() || v.isNull()) return def;
+  return v.typeId() == QMetaType::Int && f->DataType() != ftFloat ? v.toInt() : f->AsInteger();
+}
 bool Bool(const TMemField* f) { return f && f->AsBoolean(); }
 QString Text(const TMemField* f) { return f ? f->AsString() : QString(); }
 
@@ -857,14 +899,24 @@ void SetzeElement(const TRechenLauf& lauf, const TEingaben& in, TBTDaten& bt, bo
   // Area derivation: memo lines, then the sub-elements and windows.
   bt.TAnz = 0;
   if (in.MitFMemo) ReadFlaechenMemo(in.FMemo, &in.Parameter, bt);
+  const auto teile = lauf.Teilflaechen(in.ID);
+  const auto fenster = lauf.Fenster(in.ID);
+  if (!teile.empty() || !fenster.empty()) {
+    // The lines' texts are allocated once (a gross-area line, then one line for each).
+    const std::size_t zeilen =
+        std::min<std::size_t>(static_cast<std::size_t>(bt.TAnz) + 1 + teile.size() + fenster.size(), btlimits::kFlaechenZeilen);
+    bt.TBez.reserve(zeilen);
+    bt.TFormel.reserve(zeilen);
+    bt.TWerte[4].reserve(zeilen);
+  }
   double flaeche = bt.Flaeche;
-  for (const TAbzug& t : lauf.Teilflaechen(in.ID)) {
+  for (const TAbzug& t : teile) {
     if (!AddAbzugZeile(bt, t.Name, t.Flaeche, QStringLiteral("(Siehe opake Bauteile)"))) break;
     flaeche -= t.Flaeche;
     bt.Flaeche = static_cast<float>(flaeche);
   }
   double feFlaeche = 0;
-  for (const TAbzug& f : lauf.Fenster(in.ID)) {
+  for (const TAbzug& f : fenster) {
     if (!AddAbzugZeile(bt, f.Name, f.Flaeche, QStringLiteral("(Siehe transparente Bauteile)"))) break;
     flaeche -= f.Flaeche;
     feFlaeche += f.Flaeche;
@@ -996,13 +1048,21 @@ namespace {
 
 // A shared result of the element's build-up made from the same inputs, whose answers the sources
 // still give, as this run checked it; null when there is none.
+bool PasstZu(const TAufbauErgebnis& e, const TEingaben& in, const TLaufOptionen& optionen) {
+  return GleicheRechnung(e.Zeile, in.Zeile) && e.Feuchte == in.Feuchte && e.Feuchte2 == in.Feuchte2 &&
+         Gleich(e.Optionen, optionen);
+}
+
 const TBauteilCache::TGeprueft* FindeErgebnis(TBauteilCache& cache, const TLayerList& layers, const TEingaben& in,
                                               const TLaufOptionen& optionen, const IBaustoffQuelle& baustoffe,
                                               const IQNGMaterialQuelle* qng) {
+  // Mostly the result the element before with these layers took (the sources' answers it read
+  // were checked in this run); any valid result of the same inputs is the same record.
+  TBauteilCache::TGeprueft*& zuletzt = cache.Zuletzt(&layers);
+  if (zuletzt && zuletzt->Lauf == cache.Lauf() && zuletzt->Gueltig && PasstZu(*zuletzt->Ergebnis, in, optionen))
+    return zuletzt;
   for (auto& e : TGeteilteErgebnisse::Kandidaten(&layers)) {
-    if (!GleicheRechnung(e->Zeile, in.Zeile) || e->Feuchte != in.Feuchte || e->Feuchte2 != in.Feuchte2 ||
-        !Gleich(e->Optionen, optionen))
-      continue;
+    if (!PasstZu(*e, in, optionen)) continue;
     TBauteilCache::TGeprueft& g = cache.Geprueft(e);
     if (g.Lauf != cache.Lauf()) {
       g.Lauf = cache.Lauf();
@@ -1034,7 +1094,10 @@ const TBauteilCache::TGeprueft* FindeErgebnis(TBauteilCache& cache, const TLayer
         if (std::find(g.Benutzt.begin(), g.Benutzt.end(), m) == g.Benutzt.end()) g.Benutzt.push_back(m);
       }
     }
-    if (g.Gueltig) return &g;
+    if (g.Gueltig) {
+      zuletzt = &g;
+      return &g;
+    }
   }
   return nullptr;
 }
@@ -1042,11 +1105,10 @@ const TBauteilCache::TGeprueft* FindeErgebnis(TBauteilCache& cache, const TLayer
 // Shares the build-up result of an element just calculated, with the answers it read.
 void MerkeErgebnis(const std::shared_ptr<const TLayerList>& layers, const TEingaben& in, const TLaufOptionen& optionen,
                    const TStand& stand, const std::vector<QString>& notiert, const TBTDaten& bt, double u) {
-  auto e = std::make_shared<TAufbauErgebnis>();
-  for (const auto& [m, wertStand] : stand.Materialien) {
+  for (const auto& [m, wertStand] : stand.Materialien)
     if (!m->Gefunden) return;
-    e->Materialien.emplace_back(m->GUID, m->Wert);
-  }
+  auto e = std::make_shared<TAufbauErgebnis>(bt);
+  for (const auto& [m, wertStand] : stand.Materialien) e->Materialien.emplace_back(m->GUID, m->Wert);
   for (const auto& [q, wertStand] : stand.QNG) e->QNG.emplace_back(q->GUID, q->Gefunden, q->Wert);
   e->Layers = layers;
   e->Zeile = in.Zeile;
@@ -1055,7 +1117,6 @@ void MerkeErgebnis(const std::shared_ptr<const TLayerList>& layers, const TEinga
   e->Feuchte2 = in.Feuchte2;
   e->Optionen = optionen;
   e->Notiert = notiert;
-  e->Record = bt;
   OhneElement(e->Record);
   e->U = u;
   TGeteilteErgebnisse::Merke(std::move(e));
@@ -1162,8 +1223,8 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
           NameOhneElementName(in, bt);
           bt.UWert = static_cast<float>(RoundUWert(geteilt->Ergebnis->U));
           // The answers it read, for the next run's check of this record.
-          for (TMaterialWert* m : geteilt->Materialien) Protokolliere(&stand.Materialien, *m);
-          for (TQNGWert* q : geteilt->QNG) Protokolliere(&stand.QNG, *q);
+          ProtokolliereAlle(&stand.Materialien, geteilt->Materialien);
+          ProtokolliereAlle(&stand.QNG, geteilt->QNG);
           for (TMaterialWert* m : geteilt->Benutzt)
             if (m->Notiert != cache.Lauf()) {  // a second time changes nothing
               NoteUsedBaustoff(opt, m->GUID);
@@ -1224,10 +1285,10 @@ void CalcBauteile(TBTRechnung& rechnung, const TBauteilTabellen& tab, const TBau
     }
     // The net area is always written: the derived one, or 0 when the derivation did not finish
     // (no construction), so no stale area of an earlier construction survives.
-    SetIfDifferent(fl, lauf.fAnetto, flaecheOk ? SingleToDouble(bt.Flaeche) : 0.0);
+    SetIfDifferent(fl, lauf.fAnetto, flaecheOk ? AlsDouble(bt.Flaeche) : 0.0);
     if (aufbauDa) {
       SetIfDifferent(fl, lauf.fBauteiltyp, Int(lauf.aBauteiltyp));
-      if (ok) SetIfDifferent(au, lauf.aUWert, SingleToDouble(bt.UWert));
+      if (ok) SetIfDifferent(au, lauf.aUWert, AlsDouble(bt.UWert));
     }
   }
   cache.EndLauf();

@@ -1,8 +1,12 @@
 #include "components/physics/LayerJsonReader.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "shared/Exceptions.h"
 #include "shared/NumberFormat.h"
@@ -112,15 +116,60 @@ std::optional<double> JsonNumber(QStringView token) {
 
 constexpr int kTiefe = 32;  // nesting taken here
 
+// The two scans that read most of a memo's characters (the indentation of the written memo and
+// the texts), eight characters at a time where the processor has the instructions for it.
+#if defined(__SSE2__)
+__m128i Acht(const char16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+const char16_t* Erstes(const char16_t* p, __m128i treffer) {
+  return p + std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(treffer))) / 2;
+}
+#endif
+
+// The first character at or after p that is no JSON whitespace.
+const char16_t* NachLeerraum(const char16_t* p, const char16_t* e) {
+  if (p < e && *p > u' ') return p;  // mostly: a token follows at once
+#if defined(__SSE2__)
+  const __m128i sp = _mm_set1_epi16(u' '), nl = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r'),
+                tab = _mm_set1_epi16(u'\t');
+  for (; e - p >= 8; p += 8) {
+    const __m128i v = Acht(p);
+    const __m128i leer = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, sp), _mm_cmpeq_epi16(v, nl)),
+                                      _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, tab)));
+    const __m128i anderes = _mm_cmpeq_epi16(leer, _mm_setzero_si128());
+    if (_mm_movemask_epi8(anderes) != 0) return Erstes(p, anderes);
+  }
+#endif
+  while (p < e && (*p == u' ' || *p == u'\n' || *p == u'\r' || *p == u'\t')) ++p;
+  return p;
+}
+
+// The first character at or after p that ends the plain characters of a text: a quote, a
+// backslash, a control character or a surrogate.
+const char16_t* NachTextzeichen(const char16_t* p, const char16_t* e) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi16(u'"'), backslash = _mm_set1_epi16(u'\\'), c1f = _mm_set1_epi16(0x1F),
+                f800 = _mm_set1_epi16(static_cast<short>(0xF800)), d800 = _mm_set1_epi16(static_cast<short>(0xD800)),
+                null = _mm_setzero_si128();
+  for (; e - p >= 8; p += 8) {
+    const __m128i v = Acht(p);
+    const __m128i steuer = _mm_cmpeq_epi16(_mm_subs_epu16(v, c1f), null);  // below 0x20
+    const __m128i surrogat = _mm_cmpeq_epi16(_mm_and_si128(v, f800), d800);
+    const __m128i ende = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash)),
+                                      _mm_or_si128(steuer, surrogat));
+    if (_mm_movemask_epi8(ende) != 0) return Erstes(p, ende);
+  }
+#endif
+  while (p < e && *p >= 0x20 && *p != u'"' && *p != u'\\' && (*p < 0xD800 || *p > 0xDFFF)) ++p;
+  return p;
+}
+
 class TLeser {
 public:
   explicit TLeser(QStringView s) : p(s.utf16()), e(s.utf16() + s.size()) {}
 
   [[noreturn]] static void Anders() { throw TAndererLeser{}; }
 
-  void Ws() {
-    while (p < e && (*p == u' ' || *p == u'\n' || *p == u'\r' || *p == u'\t')) ++p;
-  }
+  void Ws() { p = NachLeerraum(p, e); }
   bool Ist(char16_t c) {
     Ws();
     if (p < e && *p == c) {
@@ -258,7 +307,7 @@ private:
     Erwarte(u'"');
     const char16_t* start = p;
     // Plain characters first; controls, surrogates and escapes are looked at one by one.
-    while (p < e && *p >= 0x20 && *p != u'"' && *p != u'\\' && (*p < 0xD800 || *p > 0xDFFF)) ++p;
+    p = NachTextzeichen(p, e);
     while (p < e && *p != u'"' && *p != u'\\') p += Zeichen();
     if (p >= e) Anders();
     if (*p == u'"') {

@@ -280,6 +280,33 @@ TEST(LayerJson, DirectReaderAgreesWithTheDocumentReader) {
   EXPECT_GT(read, 0);
 }
 
+// The reader scans texts and whitespace in blocks of characters: a character that ends a text or
+// the whitespace, and one that just does not, read the same at every place in a block and at the
+// end of the memo.
+TEST(LayerJson, DirectReaderAgreesAtEveryPlaceOfAScannedBlock) {
+  const QString enden[] = {QStringLiteral("\\\""), QStringLiteral("\\n"), QString(QChar(0x1F)), QStringLiteral(" "),
+                           QString(QChar(0xD7FF)), QString(QChar(0xE000)), QString(QChar(0xFFFF)),
+                           QString(QChar(0xD83D)), QString(QChar(0xDE00)), QStringLiteral("😀")};
+  const QString leer[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\r\n"), QString(QChar(0x0B))};
+  for (int k = 0; k <= 17; ++k) {
+    for (const QString& ende : enden) {
+      const QString guid = QString(k, QLatin1Char('g')) + ende + QStringLiteral("h");
+      const QString t = Layer("\"BSTDATA\": [{\"GUID\": \"%1\"}, {\"GUID\": \"\"}]").arg(guid);
+      EXPECT_EQ(AllAtOnce(t), ByDocument(t)) << k << " " << t.toStdString();
+    }
+    for (const QString& l : leer) {
+      QString einrueckung;
+      for (int i = 0; i < k; ++i) einrueckung += l;
+      const QString t = QStringLiteral("{\"Layers\":") + einrueckung + QStringLiteral("[{\"Typ\": \"0\", \"D\":") + einrueckung +
+                        QStringLiteral("\"1\", \"B\": \"1\", \"A\": \"1\", \"V\": \"0\"}]") + einrueckung + QStringLiteral("}");
+      EXPECT_EQ(AllAtOnce(t), ByDocument(t)) << k << " " << t.toStdString();
+      // The memo ends inside the whitespace or a text.
+      EXPECT_EQ(AllAtOnce(t.left(t.size() - 1)), ByDocument(t.left(t.size() - 1))) << k;
+      EXPECT_EQ(AllAtOnce(t.left(14 + k)), ByDocument(t.left(14 + k))) << k;
+    }
+  }
+}
+
 // The layer fields' number conversions give exactly the general conversions' values.
 TEST(LayerJson, NumberConversionsAreTheGeneralOnes) {
   std::mt19937_64 random(46);
