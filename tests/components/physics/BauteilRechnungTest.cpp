@@ -659,6 +659,16 @@ TEST_F(BauteilRechnung, SharedBuildUpResultsFollowEveryChangeOfTheirInputs) {
   const float masse = of(erste, 3).MMasse;
   lib.Row("holz").Dichte = 600;
   EXPECT_GT(of(expectAsAlone("another value of a material"), 3).MMasse, masse);
+
+  // Two constructions of one build-up with different rows, their elements in turns: each element
+  // takes the result of its own construction's row.
+  AddAufbau(103, wand);
+  Edit(aufbauten, 103, "Ai", 0.25);
+  AddElement(5, QStringLiteral("Wand Nord 1"), 103, 10);
+  AddElement(6, QStringLiteral("Wand Ost"), 100, 8);
+  const TBTRechnung abwechselnd = expectAsAlone("rows in turns");
+  EXPECT_FLOAT_EQ(of(abwechselnd, 5).Ai, 0.25f);
+  EXPECT_FLOAT_EQ(of(abwechselnd, 6).Ai, 0.13f);
   VergissGeteilteLayers();
 }
 
