@@ -474,18 +474,32 @@ void TfrmEditor::DocumentReplaced() {
 }
 
 void TfrmEditor::PutInDocument(const std::function<void()>& load) {
-  // The spelling marks are set once for the whole document after it is in.
+  // While the new text goes in, the body has no page size, so Qt lays nothing out; the spelling
+  // marks are set once for the whole document after it is in. Giving the page back then lays the
+  // text out once, the part that shows first and the rest in slices while the window waits for
+  // input, instead of once for the text and once more for its marks.
+  QTextDocument* body = doc_.Body();
+  const QSizeF page = body->pageSize();
+  const QSizeF none(0, 0);
+  body->setPageSize(none);
+  auto settle = [&] {
+    highlighter_->SetDeferred(false);
+    highlighter_->MarkDocument();
+  };
   highlighter_->SetDeferred(true);
   try {
     load();
   } catch (...) {
-    highlighter_->SetDeferred(false);
-    highlighter_->MarkDocument();
+    settle();
+    if (body->pageSize().isNull()) body->setPageSize(page);
     throw;
   }
-  highlighter_->SetDeferred(false);
+  settle();
+  // The caret goes to the start, where the text shows (kept at the end, it would have the text
+  // laid out up to there before the window shows).
+  if (edit_->document() == body) edit_->setTextCursor(QTextCursor(body));
   DocumentReplaced();
-  highlighter_->MarkDocument();
+  if (body->pageSize().isNull()) body->setPageSize(page);
 }
 
 // ---- context menus and picture positions ----

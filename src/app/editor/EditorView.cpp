@@ -40,6 +40,17 @@ void TEditorView::SetDocuments(QTextDocument* body, QTextDocument* header, QText
   body_ = body;
   header_ = header;
   footer_ = footer;
+  QObject::disconnect(bodySize_);
+  bodyHeight_ = 0;
+  if (!body_) return;
+  // Qt lays a long text out in slices and reports the height laid out so far: the sheets follow
+  // it (asking for the full size would lay the whole text out before the first page shows).
+  bodySize_ = connect(body_->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& size) {
+    const double step = PageStep();
+    const bool morePages = step > 0 && std::ceil((size.height() - 1) / step) != std::ceil((bodyHeight_ - 1) / step);
+    bodyHeight_ = size.height();
+    if (morePages) viewport()->update();
+  });
 }
 
 void TEditorView::SetPage(const TPageSetup& page) {
@@ -154,8 +165,7 @@ void TEditorView::PaintSheets(QPainter& p) {
   const int xOff = horizontalScrollBar()->value(), yOff = verticalScrollBar()->value();
   p.fillRect(viewport()->rect(), palette().color(QPalette::Window));
   if (step <= 0) return;
-  const double docHeight = document()->documentLayout()->documentSize().height();
-  const int pages = std::max(1, static_cast<int>(std::ceil((docHeight - 1) / step)));
+  const int pages = std::max(1, static_cast<int>(std::ceil((bodyHeight_ - 1) / step)));
   const int first = std::max(0, static_cast<int>(std::floor(yOff / step)));
   const int last = std::min(pages - 1, static_cast<int>(std::floor((yOff + viewport()->height()) / step)));
   p.translate(-xOff, -yOff);

@@ -54,6 +54,8 @@ private:
   QTextDocument* header_ = nullptr;
   QTextDocument* footer_ = nullptr;
   richtext::TPageSetup page_;
+  double bodyHeight_ = 0;  // of the body's text laid out so far, as its layout reported it
+  QMetaObject::Connection bodySize_;
   int zoom_ = 100;
   TViewMode mode_ = TViewMode::Layout;
   bool relayouting_ = false;
