@@ -290,6 +290,12 @@ void TfrmEditor::LoadFile(const QString& path) {
   SetModified(false);
 }
 
+void TfrmEditor::ShowWritten(const TRichDocument& written, const QString& path) {
+  PutInDocument([&] { doc_.TakeContentOf(written); });
+  SetOpenFilename(path);
+  SetModified(false);
+}
+
 void TfrmEditor::WriteMemo() {
   const bool lines = gridLines_;
   if (lines) SetGridLines(false);  // the screen-only lines are not saved
@@ -855,19 +861,16 @@ void TfrmEditor::BuildMenus() {
   }
 }
 
-TfrmEditor* OpenEditorWindow(QMdiArea* area, const QString& path) {
+namespace {
+// An editor window filled by `fill`, shown in the area.
+TfrmEditor* NewEditorWindow(QMdiArea* area, const std::function<void(TfrmEditor&)>& fill) {
   auto* editor = new TfrmEditor(nullptr, QString(), nullptr, 0, false);
   editor->setAttribute(Qt::WA_DeleteOnClose);
-  if (!path.isEmpty()) {
-    try {
-      editor->LoadFile(path);
-    } catch (...) {
-      delete editor;
-      throw;
-    }
-  } else {
-    editor->SetOpenFilename(QString());
-    editor->setWindowTitle(QStringLiteral("Editor - neues Dokument"));
+  try {
+    fill(*editor);
+  } catch (...) {
+    delete editor;
+    throw;
   }
   if (area) {
     QMdiSubWindow* sub = area->addSubWindow(editor);
@@ -880,6 +883,22 @@ TfrmEditor* OpenEditorWindow(QMdiArea* area, const QString& path) {
   }
   editor->SetModified(false);
   return editor;
+}
+}  // namespace
+
+TfrmEditor* OpenEditorWindow(QMdiArea* area, const QString& path) {
+  return NewEditorWindow(area, [&](TfrmEditor& editor) {
+    if (!path.isEmpty()) {
+      editor.LoadFile(path);
+    } else {
+      editor.SetOpenFilename(QString());
+      editor.setWindowTitle(QStringLiteral("Editor - neues Dokument"));
+    }
+  });
+}
+
+TfrmEditor* OpenEditorWindow(QMdiArea* area, const TRichDocument& written, const QString& path) {
+  return NewEditorWindow(area, [&](TfrmEditor& editor) { editor.ShowWritten(written, path); });
 }
 
 QTextDocument* TfrmEditor::EditedDocument() const { return edit_->document(); }

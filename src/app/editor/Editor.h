@@ -104,6 +104,9 @@ class TfrmEditor : public QMainWindow {
 
   // Files. Errors throw (they reach the application's error box).
   void LoadFile(const QString& path);
+  // Shows a document just written (a report) as reading `path`, the file saved from it, would;
+  // the document is copied, not read back.
+  void ShowWritten(const richtext::TRichDocument& written, const QString& path);
   void Save();
   void SaveAs(const QString& path);
   void InsertFileAtCursor(const QString& path);
@@ -343,3 +346,5 @@ QString FilterTableName(const QString& typed);
 // Opens a rich-text file (or a new document when `path` is empty) in an editor child window of
 // the main window's area; returns the window.
 TfrmEditor* OpenEditorWindow(QMdiArea* area, const QString& path = QString());
+// The same for a document just written and saved as `path` (TfrmEditor::ShowWritten).
+TfrmEditor* OpenEditorWindow(QMdiArea* area, const richtext::TRichDocument& written, const QString& path);

@@ -170,7 +170,8 @@ QString CreateAusgabe(TfrmProjekt& w, const QString& FName, TAusgabeModus Ausgab
   if (terminated || file.isEmpty() || AusgabeModus == amEnergieausweis14) return terminated ? QString() : file;
 
   if (mode == outWP) {
-    TfrmEditor* editor = OpenEditorWindow(main ? main->MdiArea() : nullptr, file);
+    // The editor gets the document just written, as reading the saved file would give it.
+    TfrmEditor* editor = OpenEditorWindow(main ? main->MdiArea() : nullptr, run.TextMemo(), file);
     const bool save = run.Settings.SaveOutput;
     if (!save) {
       editor->SetOpenFilename(QString());

@@ -174,6 +174,27 @@ void TRichDocument::PutCopy(const TCopy& from) {
   }
 }
 
+void TRichDocument::TakeContentOf(const TRichDocument& written) {
+  Page = written.Page;
+  Variables = written.Variables;
+  images_ = written.images_;
+  nextImage_ = std::max(nextImage_, written.nextImage_);
+  const QTextDocument* from[] = {written.body_.get(), written.header_.get(), written.footer_.get()};
+  QTextDocument* into[] = {body_.get(), header_.get(), footer_.get()};
+  for (int i = 0; i < 3; ++i) {
+    const QTextFrameFormat root = into[i]->rootFrame()->frameFormat();
+    into[i]->clear();
+    for (auto it = images_.constBegin(); it != images_.constEnd(); ++it)
+      into[i]->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value().Image);
+    QTextCursor c(into[i]);
+    // One edit: a document a window shows is laid out once, at the end.
+    c.beginEditBlock();
+    if (into[i]->rootFrame()->frameFormat() != root) into[i]->rootFrame()->setFrameFormat(root);
+    if (!from[i]->isEmpty()) c.insertFragment(QTextDocumentFragment(from[i]));
+    c.endEditBlock();
+  }
+}
+
 const TImageData* TRichDocument::Image(const QString& name) const {
   auto it = images_.constFind(name);
   return it == images_.constEnd() ? nullptr : &it.value();

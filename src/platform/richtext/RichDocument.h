@@ -128,6 +128,11 @@ class TRichDocument {
   void PutCopy(const TCopy& from);
   // Hands the three documents to another thread (only from the thread they live in).
   void MoveToThread(QThread* thread);
+  // Puts the content of `written` into this document as reading the file saved from it would:
+  // page set-up, variables, pictures and the text of body, header and footer. What belongs to this
+  // document's window stays: styles, default font, decimal tab character and the root frame
+  // formats (an editor's page margins).
+  void TakeContentOf(const TRichDocument& written);
 
  private:
   void Prepare(QTextDocument* doc);

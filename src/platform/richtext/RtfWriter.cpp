@@ -122,6 +122,24 @@ class TRtfWriter {
     return out;
   }
 
+  // A run's group starts from the paragraph mark's character state: what the mark switches on
+  // and the run does not have is switched off, or a reader would give the run the mark's bold,
+  // italics or colour.
+  static QByteArray OffAgainstMark(const QTextCharFormat& mark, const QTextCharFormat& f) {
+    QByteArray out;
+    if (mark.fontWeight() >= QFont::DemiBold && f.fontWeight() < QFont::DemiBold) out += "\\b0";
+    if (mark.fontItalic() && !f.fontItalic()) out += "\\i0";
+    if (mark.fontUnderline() && !f.fontUnderline()) out += "\\ulnone";
+    if (mark.fontStrikeOut() && !f.fontStrikeOut()) out += "\\strike0";
+    if (mark.verticalAlignment() != f.verticalAlignment() &&
+        (mark.verticalAlignment() == QTextCharFormat::AlignSuperScript || mark.verticalAlignment() == QTextCharFormat::AlignSubScript) &&
+        f.verticalAlignment() != QTextCharFormat::AlignSuperScript && f.verticalAlignment() != QTextCharFormat::AlignSubScript)
+      out += "\\nosupersub";
+    const auto colour = [](const QTextCharFormat& x) { return x.hasProperty(QTextFormat::ForegroundBrush) && x.foreground().style() != Qt::NoBrush; };
+    if (colour(mark) && !colour(f)) out += "\\cf0";
+    return out;
+  }
+
   QByteArray ParaProps(const QTextBlockFormat& f, bool inTable) {
     QByteArray out = "\\pard\\plain";
     if (inTable) out += "\\intbl";
@@ -153,7 +171,8 @@ class TRtfWriter {
   void WriteBlock(QByteArray& out, const QTextBlock& block, bool inTable, bool lastInCell) {
     out += ParaProps(block.blockFormat(), inTable);
     // The paragraph mark carries the block's character format (size of an empty line).
-    out += CharProps(block.charFormat(), true) + " ";
+    const QTextCharFormat mark = block.charFormat();
+    out += CharProps(mark, true) + " ";
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();
       if (!fr.isValid()) continue;
@@ -166,7 +185,7 @@ class TRtfWriter {
       const int field = cf.intProperty(PropFieldKind);
       if (field != 0) {
         out += "{\\field{\\*\\fldinst " + FieldInstruction(static_cast<TFieldKind>(field), cf.stringProperty(PropFieldArg)) +
-               "}{\\fldrslt {" + CharProps(cf) + " " + Escape(fr.text()) + "}}}";
+               "}{\\fldrslt {" + CharProps(cf) + OffAgainstMark(mark, cf) + " " + Escape(fr.text()) + "}}}";
         continue;
       }
       QString text = fr.text();
@@ -177,7 +196,7 @@ class TRtfWriter {
         if (text.isEmpty()) continue;
       }
       const bool symbol = cf.fontFamilies().toStringList().value(0).compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
-      out += "{" + CharProps(cf) + " " + Escape(text, symbol) + "}";
+      out += "{" + CharProps(cf) + OffAgainstMark(mark, cf) + " " + Escape(text, symbol) + "}";
     }
     out += lastInCell ? "\\cell\n" : "\\par\n";
   }

@@ -10,6 +10,8 @@
 #include "ReportRun.h"
 #include "app/certificate/CertificateWriters.h"
 #include "memtable/MemField.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "report/body/ChapterWriters.h"
 #include "shared/Enums.h"
 
@@ -65,6 +67,19 @@ TEST_P(AlleFormulare, EveryFormOfTheCatalogueReachesAChapter) {
       if (l.contains(QStringLiteral("nicht enthalten"))) missing << l;
     EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
     EXPECT_FALSE(a->CloseFlag) << lines.lines.join("\n").toStdString();
+    if (backEnd == outWP) {
+      // The editor shows the written document taken over, not read back from the saved file: both
+      // must be the same document.
+      richtext::TRichDocument shown, read;
+      shown.TakeContentOf(a->TextMemo());
+      richtext::LoadRtfFile(read, a->OutputFile);
+      const QByteArray shownRtf = richtext::WriteRtf(shown), readRtf = richtext::WriteRtf(read);
+      qsizetype at = 0;
+      while (at < shownRtf.size() && at < readRtf.size() && shownRtf[at] == readRtf[at]) ++at;
+      EXPECT_TRUE(shownRtf == readRtf) << "first difference at " << at << ":\n"
+                                       << shownRtf.mid(at - 200, 400).toStdString() << "\n----\n"
+                                       << readRtf.mid(at - 200, 400).toStdString();
+    }
   }
   ChapterWriters() = writersBefore;
 }

@@ -179,3 +179,64 @@ TEST(Rtf, ReadingKeepsTheMarginsOfTheShowingWindow) {
   EXPECT_EQ(shown.Header()->rootFrame()->frameFormat().leftMargin(), 0);
   EXPECT_EQ(DocumentSig(shown).toStdString(), DocumentSig(sample).toStdString());
 }
+
+// A paragraph whose mark is bold (or italic, underlined, coloured, raised) may hold plain runs, as
+// after a bold heading line: saved and read again, the runs keep their own format.
+TEST(Rtf, RunsDoNotTakeOverTheFormatOfTheParagraphMark) {
+  struct TCase {
+    const char* name;
+    void (*set)(QTextCharFormat&);
+  };
+  const TCase cases[] = {
+      {"fett", [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }},
+      {"kursiv", [](QTextCharFormat& f) { f.setFontItalic(true); }},
+      {"unterstrichen", [](QTextCharFormat& f) { f.setFontUnderline(true); }},
+      {"durchgestrichen", [](QTextCharFormat& f) { f.setFontStrikeOut(true); }},
+      {"hochgestellt", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }},
+      {"farbig", [](QTextCharFormat& f) { f.setForeground(QColor(200, 0, 0)); }},
+  };
+  for (const TCase& c : cases) {
+    TRichDocument doc;
+    QTextCursor cur(doc.Body());
+    QTextCharFormat mark;
+    c.set(mark);
+    cur.setBlockCharFormat(mark);
+    cur.insertText(QStringLiteral("Kennwert"), QTextCharFormat());
+    InsertField(cur, TFieldKind::Page, QString(), QStringLiteral("3"));
+    TRichDocument back;
+    LoadRtf(back, WriteRtf(doc));
+    for (QTextBlock::iterator it = back.Body()->begin().begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      EXPECT_LT(f.fontWeight(), QFont::DemiBold) << c.name;
+      EXPECT_FALSE(f.fontItalic() || f.fontUnderline() || f.fontStrikeOut()) << c.name;
+      EXPECT_EQ(f.verticalAlignment(), QTextCharFormat::AlignNormal) << c.name;
+      EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() == QColor(200, 0, 0)) << c.name;
+    }
+    EXPECT_EQ(back.Body()->begin().charFormat().fontWeight() >= QFont::DemiBold, mark.fontWeight() >= QFont::DemiBold) << c.name;
+  }
+}
+
+// A document just written handed to a window that shows it (a report to its editor): the same as
+// reading the file saved from it, the window's page margins and styles kept; a second one replaces
+// the first with its pictures.
+TEST(Rtf, TakingOverAWrittenDocumentIsReadingItsFile) {
+  TRichDocument sample;
+  BuildSampleDocument(sample);
+  TRichDocument shown;
+  QTextFrameFormat margins = shown.Body()->rootFrame()->frameFormat();
+  margins.setLeftMargin(57);
+  shown.Body()->rootFrame()->setFrameFormat(margins);
+  shown.Styles.insert(QStringLiteral("Eigen"), {});
+  TRichDocument other;
+  LoadRtf(other, "{\\rtf1 Alt {\\*\\docvar {Alt}{1}}\\par}");
+  shown.TakeContentOf(other);
+  shown.TakeContentOf(sample);
+  TRichDocument read;
+  LoadRtf(read, WriteRtf(sample));
+  EXPECT_EQ(DocumentSig(shown).toStdString(), DocumentSig(read).toStdString());
+  EXPECT_EQ(WriteRtf(shown), WriteRtf(read));
+  EXPECT_EQ(shown.Variables, read.Variables);
+  EXPECT_EQ(shown.Images().size(), 1);
+  EXPECT_EQ(shown.Body()->rootFrame()->frameFormat().leftMargin(), 57);
+  EXPECT_TRUE(shown.Styles.contains(QStringLiteral("Eigen")));
+}
