@@ -104,5 +104,5 @@ void FensterAssistentAufbau(const TFensterGeometrie& g, TFAufbauZeile& a) {
   a.lAF = l.lAF;
   a.Paneelanteil = CalcPA(a);
   a.Rahmenanteil = CalcAufbauRA(a);
-  a.Uw = CalcUW(a);
+  a.Uw = SingleToDouble(CalcUW(a));
 }

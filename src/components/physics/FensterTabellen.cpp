@@ -214,7 +214,7 @@ void UwBerechnung(TMemTable& fenster, TMemTable& calcFAufbau) {
   Set(fenster, "UwMemoUsed", true);
   const float uw = CalcUW2(fenster, calcFAufbau);
   if (uw > 0.1f) {
-    Set(fenster, "Uw", static_cast<double>(uw));
+    Set(fenster, "Uw", SingleToDouble(uw));
   } else {
     Set(fenster, "UwMemoUsed", false);
     MOut(3, QStringLiteral("Fenster \"") + S(fenster, {"Bauteilname"}) +
@@ -228,7 +228,7 @@ void UwAufbauBerechnung(TMemTable& aufbau) {
   Set(aufbau, "UwMemoUsed", true);
   const float uw = CalcUW(aufbau);
   if (uw >= 0.1f) {
-    Set(aufbau, "Uw", static_cast<double>(uw));
+    Set(aufbau, "Uw", SingleToDouble(uw));
   } else {
     Set(aufbau, "UwMemoUsed", false);
     MOut(3, QStringLiteral("Fensteraufbau \"") + S(aufbau, {"Bauteilname"}) +
@@ -242,7 +242,7 @@ void GtotBerechnung(TMemTable& aufbau) {
   Set(aufbau, "gMemoUsed", true);
   const float g = Calcgtot(aufbau);
   if (g > 0.001f) {
-    Set(aufbau, "gtot", static_cast<double>(g));
+    Set(aufbau, "gtot", SingleToDouble(g));
   } else {
     Set(aufbau, "gtot", 0.0);
     Set(aufbau, "gMemoUsed", false);
@@ -277,7 +277,7 @@ void FAufbauChange(TMemTable& fenster, TMemTable& calcFAufbau) {
   EnsureEditing(fenster);
   const float uw = CalcUW2(fenster, calcFAufbau);
   if (uw > 0)
-    Set(fenster, "Uw", static_cast<double>(uw));
+    Set(fenster, "Uw", SingleToDouble(uw));
   else if (B(fenster, {"UwMemoUsed"}) || calcFAufbau.Lookup(QStringLiteral("ID"), {I(fenster, {"AufbauID"})}, QStringLiteral("ID")).isNull())
     MOut(3, QStringLiteral("Fenster \"") + S(fenster, {"Bauteilname"}) +
                 QStringLiteral("\": Uw konnte nicht berechnet werden, der bisherige Wert bleibt erhalten."));

@@ -217,7 +217,7 @@ int FensterAusTyp(const TFensterTypLauf& lauf, TMemTable& fenster, TMemTable& fl
     Set(fenster, "Paneelanteil", CalcPA(fenster));
     Set(fenster, "Rahmenanteil", CalcRA(fenster));
     Set(fenster, "UwMemoUsed", true);
-    Set(fenster, "Uw", double(CalcUW2(fenster, aufbau)));
+    Set(fenster, "Uw", SingleToDouble(CalcUW2(fenster, aufbau)));
     Set(fenster, "HFe", lauf.Masse[2]);
     fenster.Post();
   }

@@ -243,9 +243,9 @@ void TProjektZustand::CalcFensterVar(int varNr, int aufbauID) {
 double TProjektZustand::FensterRA(const TMemTable& fenster) const { return ::CalcRA(fenster); }
 double TProjektZustand::FensterPA(const TMemTable& fenster) const { return ::CalcPA(fenster); }
 double TProjektZustand::FensterUw(const TMemTable& fenster, TMemTable& calcFAufbau) const {
-  return ::CalcUW2(fenster, calcFAufbau);
+  return SingleToDouble(::CalcUW2(fenster, calcFAufbau));
 }
-double TProjektZustand::FAufbauGtot(const TMemTable& fAufbau) const { return ::Calcgtot(fAufbau); }
+double TProjektZustand::FAufbauGtot(const TMemTable& fAufbau) const { return SingleToDouble(::Calcgtot(fAufbau)); }
 
 void TProjektZustand::WbrueckenVerlust(TMemTable& wb) const {
   TMemField* v = wb.FindField(QStringLiteral("Verlust"));

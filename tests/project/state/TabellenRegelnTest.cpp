@@ -427,7 +427,7 @@ TEST_F(Regeln, WindowUwFollowsItsCalculationUntilTheUserDropsIt) {
                                    {"BauteilNr", element}, {"UwMemoUsed", true}});
   TMemTable& w = T(kindFenster);
   ASSERT_TRUE(w.Locate("ID", id));
-  EXPECT_NEAR(w.FieldByName("Uw").AsFloat(), 1.2, 1e-6);
+  EXPECT_EQ(w.FieldByName("Uw").AsFloat(), 1.2);  // the decimal, not the single-precision 1.2000000477
   EXPECT_TRUE(z.asked.isEmpty()) << "storing the row wrote Uw through its change handler";
 
   z.answer = false;  // No: the calculation stays and overwrites the typed value
@@ -437,7 +437,7 @@ TEST_F(Regeln, WindowUwFollowsItsCalculationUntilTheUserDropsIt) {
   EXPECT_TRUE(z.asked[0].contains("Sollen diese Daten wirklich gelöscht werden?"));
   EXPECT_NEAR(w.FieldByName("Uw").AsFloat(), 1.2, 1e-6);
   w.FieldByName("AufbauID").SetAsInteger(dreifach);
-  EXPECT_NEAR(w.FieldByName("Uw").AsFloat(), 0.72, 1e-6);
+  EXPECT_EQ(w.FieldByName("Uw").AsFloat(), 0.72);
   w.Post();
   EXPECT_NEAR(w.FieldByName("Uw").AsFloat(), 0.72, 1e-6);
 
@@ -472,7 +472,7 @@ TEST_F(Regeln, WindowConstructionAsksBeforeTypedValuesReplaceCalculatedOnes) {
   z.answer = false;
   a.Edit();
   a.FieldByName("Uw").SetAsFloat(2.0);
-  EXPECT_NEAR(a.FieldByName("Uw").AsFloat(), 1.2, 1e-6);
+  EXPECT_EQ(a.FieldByName("Uw").AsFloat(), 1.2);
   a.FieldByName("gtot").SetAsFloat(0.05);
   EXPECT_NEAR(a.FieldByName("gtot").AsFloat(), gtot, 1e-6);
   ASSERT_EQ(z.asked.size(), 2);
