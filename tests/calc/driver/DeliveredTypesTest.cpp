@@ -5,6 +5,7 @@
 #include "../../platform/kernel/core/ModelFixtures.h"
 #include "DriverFixture.h"
 #include "components/library/ReferenceTables.h"
+#include "kernel/core/UseProfiles.h"
 #include "memtable/MemCsv.h"
 
 #include <QFile>
@@ -127,5 +128,43 @@ TEST(DeliveredHotWaterProfiles, EveryOfferedProfileCalculates) {
     const QString all = p.messages.lines.join(QLatin1Char('\n'));
     EXPECT_FALSE(all.contains(QStringLiteral("refProfile"))) << all.toStdString();
     EXPECT_TRUE(p.stores.PDaten2[0].ZDaten[0].HasWarmWater) << all.toStdString();
+  }
+}
+
+// The delivered library's usage profiles ("NN name") start a user-defined profile from the values
+// of that standard use of DIN V 18599-10, as the calculation knows them.
+TEST(DeliveredUsageProfiles, LibraryProfilesCarryTheirStandardUsesValues) {
+  QFile f(kRes + QStringLiteral("/DB/UP.csv"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList names = {"UPBeginNutz", "UPEndNutz", "UPAnnualOpDays", "UPAnnualOpHoursDay", "UPAnnualOpHoursNight",
+                             "UPBeginV", "UPEndV", "UPAnnualOpDaysHVC", "UPBeginH", "UPEndH", "UPTempHSoll", "UPTempCSoll",
+                             "UPTempHMin", "UPTempCMax", "UPDeltaTempNA", "UPHumiRequ", "UPVa", "UPVaGeb", "UPFRLT", "UPcRLT",
+                             "UPEm", "UPHNe", "UPKa", "UPCam", "UPk", "UPFtn", "UPkVB", "UPOccupancy", "UPQip", "UPQifac"};
+  TMemTable lib{QStringLiteral("UP")};
+  lib.AddFieldDef({QStringLiteral("Bezeichnung"), ftWideString, 200});
+  for (const QString& n : names)
+    lib.AddFieldDef({n, n.startsWith(QLatin1String("UPBegin")) || n.startsWith(QLatin1String("UPEnd")) ? ftWideString : ftFloat, 20});
+  lib.CreateTable();
+  TMemCsvFormat().Load(lib, f.readAll());
+  ASSERT_GT(lib.RecordCount(), 0);
+  auto hours = [](const QString& t) { return t.section(':', 0, 0).toDouble() + t.section(':', 1, 1).toDouble() / 60; };
+  for (lib.First(); !lib.Eof(); lib.Next()) {
+    const QString name = lib.FieldByName(QStringLiteral("Bezeichnung")).AsString();
+    SCOPED_TRACE(name.toStdString());
+    const std::string number = QString::number(name.left(2).toInt()).toStdString();
+    const kernel::core::TUseProfile* p = nullptr;
+    for (const auto& s : kernel::core::StandardProfiles())
+      if (s.number == number) p = &s;
+    ASSERT_NE(p, nullptr);
+    const double expected[] = {p->usageBegin, p->usageEnd, p->annualUsageDays, p->annualDayHours, p->annualNightHours,
+                               p->hvacBegin, p->hvacEnd, p->annualHvacDays, p->heatingBegin, p->heatingEnd, p->thetaHeat,
+                               p->thetaCool, p->thetaHeatMin, p->thetaCoolMax, p->setback, double(p->humidityRequirement),
+                               p->va, p->vaGeb, p->fRLT, p->cRLT, p->em, p->hNe, p->kA, p->cA, p->roomIndex, p->ft, p->kVB,
+                               p->occupancy, p->qIp, p->qIfac};
+    for (int i = 0; i < names.size(); ++i) {
+      const TMemField& fld = lib.FieldByName(names[i]);
+      const double v = fld.DataType() == ftWideString ? hours(fld.AsString()) : fld.AsFloat();
+      EXPECT_NEAR(v, expected[i], 1e-9) << names[i].toStdString();
+    }
   }
 }
