@@ -101,6 +101,29 @@ TEST(Editor, PagesOfAReadFileAreCountedAfterItShows) {
   EXPECT_TRUE(editor.StatusText().startsWith(QStringLiteral("Seite 4/4 "))) << editor.StatusText().toStdString();
 }
 
+// A file is read into a body that is not laid out on the way; it is laid out once afterwards, in
+// the page views and in "Normal" alike.
+TEST(Editor, ReadFileIsLaidOutInEveryView) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("text.rtf"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 eins\\par zwei\\page drei\\par}");
+  f.close();
+  for (const TViewMode mode : {TViewMode::Layout, TViewMode::Normal}) {
+    TfrmEditor editor(nullptr, QStringLiteral("Test"), nullptr, 0, false);
+    editor.SetViewMode(mode);
+    editor.show();
+    const QSizeF before = editor.Document().Body()->pageSize();
+    editor.LoadFile(path);
+    QApplication::processEvents();
+    QTextDocument* body = editor.Document().Body();
+    EXPECT_EQ(body->pageSize(), before) << int(mode);
+    EXPECT_GT(body->documentLayout()->documentSize().height(), 0) << int(mode);
+    for (QTextBlock b = body->begin(); b.isValid(); b = b.next()) EXPECT_GT(b.layout()->lineCount(), 0) << int(mode) << " " << b.text().toStdString();
+  }
+}
+
 TEST(Editor, MarkupPrintModeAndTableNames) {
   TfrmEditor editor(nullptr, QString(), nullptr, 0, false);
   editor.InsertVariable(101);
