@@ -68,6 +68,7 @@ TDIN18599Building::TDIN18599Building() : TKernelObject(TKindRegistry::Instance()
 
 std::shared_ptr<TDIN18599Building> TDIN18599Building::New(const TKernelEventSourcePtr& events) {
   std::shared_ptr<TDIN18599Building> b(new TDIN18599Building());
+  b->MakeArena();
   b->CreateSubObjects();
   b->mEvents = events;
   for (const auto& c : kOwnCarriers) {
@@ -77,6 +78,11 @@ std::shared_ptr<TDIN18599Building> TDIN18599Building::New(const TKernelEventSour
     carrier->SetBool(QStringLiteral("bKernelDefined"), true);
   }
   return b;
+}
+
+void TDIN18599Building::MakeArena() {
+  mArenaHold = std::make_shared<TKernelArena>();
+  UseArena(mArenaHold.get());
 }
 
 TKernelObjectPtr TDIN18599Building::AddZone(const QString& name, const QString& description) {
@@ -188,6 +194,7 @@ void TDIN18599Building::CheckEnergySource(const QString& id) const {
 
 std::shared_ptr<TDIN18599Building> TDIN18599Building::Copy() const {
   std::shared_ptr<TDIN18599Building> b(new TDIN18599Building());
+  b->MakeArena();
   b->CreateSubObjects();
   b->mEvents = mEvents;
   b->CopyContentFrom(*this);

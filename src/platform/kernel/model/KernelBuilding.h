@@ -87,6 +87,11 @@ protected:
   TDIN18599Building();
 
 private:
+  // Makes the arena the building's objects are made in.
+  void MakeArena();
+
+  // Where the objects under the building live; each of them keeps it alive as well.
+  std::shared_ptr<TKernelArena> mArenaHold;
   TKernelEventSourcePtr mEvents;
   QVector<TSupplyRelation> mSupply;
   QMultiHash<QString, std::weak_ptr<TKernelObject>> mNameIndex;

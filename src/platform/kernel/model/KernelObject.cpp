@@ -24,22 +24,32 @@ void SetOperationHandler(const QString& kind, const QString& operation, TOperati
   OperationHandlers().insert(HandlerKey(kind, operation), std::move(fn));
 }
 
-TKernelObject::TKernelObject(const TKindDef& kind, const QString& name, const QString& description)
-    : mKind(&kind), mName(name), mDescription(description) {}
+TKernelObject::TKernelObject(const TKindDef& kind, const QString& name, const QString& description, TKernelArena* arena)
+    : mKind(&kind),
+      mArena(arena),
+      mName(name),
+      mDescription(description),
+      mSlots(arena ? static_cast<std::pmr::memory_resource*>(arena) : std::pmr::new_delete_resource()),
+      mValues(mSlots.get_allocator()),
+      mSubs(mSlots.get_allocator()) {}
 
 namespace {
 
 // An object of the model as Make hands it out: object and reference count in one allocation.
 struct TMadeObject final : TKernelObject {
-  TMadeObject(const TKindDef& kind, const QString& name, const QString& description) : TKernelObject(kind, name, description) {}
+  TMadeObject(const TKindDef& kind, const QString& name, const QString& description, TKernelArena* arena)
+      : TKernelObject(kind, name, description, arena) {}
 };
 
 }  // namespace
 
-TKernelObjectPtr TKernelObject::Make(const TKindDef& kind, const QString& name, const QString& description) {
+TKernelObjectPtr TKernelObject::Make(const TKindDef& kind, const QString& name, const QString& description,
+                                     TKernelArena* arena) {
   if (!kind.Prefix.isEmpty() && !name.startsWith(kind.Prefix))
     KernelFail(QStringLiteral("Der Name \"%1\" passt nicht zur Objektart \"%2\".").arg(name, kind.Key));
-  TKernelObjectPtr object = std::make_shared<TMadeObject>(kind, name, description);
+  TKernelObjectPtr object =
+      arena ? std::allocate_shared<TMadeObject>(TArenaAllocator<TMadeObject>(arena->shared_from_this()), kind, name, description, arena)
+            : std::make_shared<TMadeObject>(kind, name, description, nullptr);
   object->CreateSubObjects();
   return object;
 }
@@ -56,7 +66,7 @@ const TKernelObjectPtr& TKernelObject::SubAt(int i) const {
   if (mSubs.size() <= static_cast<size_t>(i)) mSubs.resize(static_cast<size_t>(mKind->SubObjects.size()));
   TKernelObjectPtr& sub = mSubs[static_cast<size_t>(i)];
   if (!sub) {
-    TKernelObjectPtr made = Make(TKindRegistry::Instance().Get(mKind->SubObjects[i].Kind), QString(), QString());
+    TKernelObjectPtr made = Make(TKindRegistry::Instance().Get(mKind->SubObjects[i].Kind), QString(), QString(), mArena);
     made->mOwner = const_cast<TKernelObject*>(this)->weak_from_this();
     sub = std::move(made);
   }
@@ -107,7 +117,7 @@ TKernelObjectPtr TKernelObject::Create(const QString& kind, const QString& name,
     Fail(QStringLiteral("Ein Objekt der Art \"%1\" kann nicht unter \"%2\" angelegt werden.").arg(kind, mName.isEmpty() ? mKind->Key : mName));
   if (name.isEmpty()) Fail(QStringLiteral("Ein Objekt der Art \"%1\" braucht einen Namen.").arg(kind));
   if (Find(kind, name)) Fail(QStringLiteral("Das Objekt \"%1\" existiert bereits.").arg(name));
-  TKernelObjectPtr child = Make(def, name, description);
+  TKernelObjectPtr child = Make(def, name, description, mArena);
   child->mOwner = weak_from_this();
   mChildren.append(child);
   mChildIndex.insert(ChildKey(kind, name), child);
@@ -564,7 +574,7 @@ void TKernelObject::CopyContentFrom(const TKernelObject& src) {
   mZoneLinks = src.mZoneLinks;
   auto copyOf = [this](const TKernelObjectPtr& o) -> TKernelObjectPtr {
     if (!o) return nullptr;
-    TKernelObjectPtr c = Make(*o->mKind, o->mName, o->mDescription);
+    TKernelObjectPtr c = Make(*o->mKind, o->mName, o->mDescription, mArena);
     c->mOwner = weak_from_this();
     c->CopyContentFrom(*o);
     return c;

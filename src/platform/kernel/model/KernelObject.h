@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "kernel/model/KernelArena.h"
 #include "kernel/model/KernelKind.h"
 
 namespace kernel {
@@ -148,10 +149,14 @@ public:
   QStringList Dump() const;
 
 protected:
-  TKernelObject(const TKindDef& kind, const QString& name, const QString& description);
+  // `arena`: where the object's lists and the objects made under it live (null: the heap).
+  TKernelObject(const TKindDef& kind, const QString& name, const QString& description, TKernelArena* arena = nullptr);
   // Sub-objects are made on first use; kept for the factories, which call it after construction.
   void CreateSubObjects() {}
-  static TKernelObjectPtr Make(const TKindDef& kind, const QString& name, const QString& description);
+  static TKernelObjectPtr Make(const TKindDef& kind, const QString& name, const QString& description,
+                               TKernelArena* arena = nullptr);
+  // The arena of the objects made under this one (a building's own; null: the heap).
+  void UseArena(TKernelArena* arena) { mArena = arena; }
   // Copies values, sub-objects, children, handed objects and zone links of `src` (same kind)
   // into this object; links are then re-resolved within the copy by Relink.
   void CopyContentFrom(const TKernelObject& src);
@@ -197,14 +202,15 @@ private:
   [[noreturn]] void Fail(const QString& text) const;
 
   const TKindDef* mKind;
+  TKernelArena* mArena;
   QString mName;
   QString mDescription;
   std::weak_ptr<TKernelObject> mOwner;
   // Only the properties that were set have a slot, in the order of the kind's properties.
-  std::vector<TSlot> mSlots;
-  std::vector<TValue> mValues;
+  std::pmr::vector<TSlot> mSlots;
+  std::pmr::vector<TValue> mValues;
   // By the kind's sub-object roles; empty or null until first asked for.
-  mutable std::vector<TKernelObjectPtr> mSubs;
+  mutable std::pmr::vector<TKernelObjectPtr> mSubs;
   QVector<TKernelObjectPtr> mChildren;
   QHash<QString, TKernelObjectPtr> mChildIndex;  // kind + "|" + name -> child
   QVector<TZoneLink> mZoneLinks;

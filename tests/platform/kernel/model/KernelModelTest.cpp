@@ -307,3 +307,77 @@ TEST(KernelModel, ValuesAndSubObjectsReadBackAlikeInTheBuildingAndItsCopy) {
   EXPECT_EQ(&zone->Sub("Geometry"), &zone->Sub("Geometry"));
   EXPECT_EQ(zone->Sub("Geometry").Owner(), zone);
 }
+
+// A building's objects share its memory: an object still held after its building is released
+// keeps its values, also when later buildings take the memory given back; a copy holds every kind
+// of value on its own and outlives the original.
+TEST(KernelModel, ObjectsOutliveTheirBuildingAndACopyHoldsItsOwnValues) {
+  TKernelNavigator nav;
+  nav.Connect();
+  auto b = nav.NewBuilding();
+  b->SetIdentifier("P-1");
+  auto climate = CoP10ClimaticZone("c_RefClimate_Dtl_Test");
+  climate->SetArray("afTemperature", QVector<float>(12, 5.0f));
+  b->AssignClimate(climate);
+  b->CreateConstruction("aufbau_7", "Wand", 0.24);
+  auto zone = b->AddZone("z_5", "Büro");
+  zone->Sub("Geometry").SetSingle("fA_NGF", 123.5);
+  auto wall = zone->Create("b_", "b_8", "Wand Süd");
+  wall->SetLink("refConstruction", "aufbau_7");
+  auto bridge = CoP2LinearThermalBridge("wb_3", "Ecke");
+  bridge->SetSingle("fPsi", 0.05);
+  wall->AddToList("lstLinearThermalBridges", bridge);
+  QVector<float> days(12);
+  for (int m = 0; m < 12; ++m) days[m] = m + 0.5f;
+  zone->Sub("Results").SetArray("afDaysUsage", days);
+
+  auto copy = b->Copy();
+  auto zone2 = copy->FindZone("z_5");
+  ASSERT_NE(zone2, nullptr);
+  auto wall2 = zone2->Find("b_", "b_8");
+  ASSERT_NE(wall2, nullptr);
+  EXPECT_NE(wall2, wall);
+  EXPECT_EQ(copy->GetText("strID"), QStringLiteral("P-1"));
+  EXPECT_EQ(wall2->LinkTarget("refConstruction"), copy->FindAnywhere("aufbau_", "aufbau_7"));
+  ASSERT_EQ(wall2->GetList("lstLinearThermalBridges").size(), 1);
+  const TKernelObjectPtr bridge2 = wall2->GetList("lstLinearThermalBridges").first();
+  EXPECT_NE(bridge2, bridge);
+  EXPECT_EQ(bridge2->Owner(), wall2);
+  bridge2->SetSingle("fPsi", 0.1);
+  EXPECT_FLOAT_EQ(bridge->GetSingle("fPsi"), 0.05f);
+  ASSERT_NE(copy->Climate(), nullptr);
+  EXPECT_NE(copy->Climate(), climate);
+  EXPECT_EQ(copy->Climate()->GetArray("afTemperature"), climate->GetArray("afTemperature"));
+  TKernelObject& results2 = zone2->Sub("Results");
+  results2.SetArrayItem("afDaysUsage", 3, 9);
+  EXPECT_FLOAT_EQ(zone->Sub("Results").GetArrayItem("afDaysUsage", 3), 3.5f);
+  EXPECT_FLOAT_EQ(results2.GetArrayItem("afDaysUsage", 4), 4.5f);
+
+  // Release the original but keep its zone and wall; fill the memory given back with others.
+  const QStringList zoneValues = zone->Dump();
+  const QStringList geometry = zone->Sub("Geometry").Dump();
+  b.reset();
+  for (int n = 0; n < 3; ++n) {
+    auto other = nav.NewBuilding();
+    for (int i = 0; i < 300; ++i) {
+      auto z = other->AddZone(QStringLiteral("z_%1").arg(100 + i), QStringLiteral("Zone %1").arg(i));
+      z->Sub("Geometry").SetSingle("fA_NGF", 7);
+      z->Create("b_", QStringLiteral("b_%1").arg(i), "Wand");
+    }
+  }
+  EXPECT_EQ(zone->Dump(), zoneValues);
+  EXPECT_EQ(zone->Sub("Geometry").Dump(), geometry);
+  EXPECT_FLOAT_EQ(zone->Sub("Geometry").GetSingle("fA_NGF"), 123.5f);
+  EXPECT_EQ(wall->GetLink("refConstruction"), QStringLiteral("aufbau_7"));
+  EXPECT_EQ(wall->Owner(), zone);
+  EXPECT_EQ(zone->Owner(), nullptr);  // its building is gone
+  EXPECT_EQ(zone->Sub("Results").GetArray("afDaysUsage"), days);
+  EXPECT_FLOAT_EQ(bridge->GetSingle("fPsi"), 0.05f);
+
+  // The copy lives on its own.
+  zone.reset();
+  wall.reset();
+  EXPECT_FLOAT_EQ(zone2->Sub("Geometry").GetSingle("fA_NGF"), 123.5f);
+  EXPECT_FLOAT_EQ(results2.GetArrayItem("afDaysUsage", 3), 9.0f);
+  EXPECT_EQ(wall2->GetLink("refConstruction"), QStringLiteral("aufbau_7"));
+}
