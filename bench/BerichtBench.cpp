@@ -1,10 +1,9 @@
 // "Bericht" of a fixture project in the running program, as a consultant makes it: the program
 // started the way main() starts it (start sequence, library thread, kernel thread) in a private
 // home, the project opened from the command line, its variant calculated by the window, the
-// report list filled on the page "Bericht" with every form the page offers for the project (the
-// fixtures and the delivered samples carry no report list, and no default selection is
-// delivered), then the command "Bericht erzeugen" timed up to the first paint of the editor that
-// shows the written document. The peer is reading the same document's RTF into a document no
+// report list filled on the page "Bericht" with every form the page offers for the project
+// (instead of the delivered default selection), then the command "Bericht erzeugen" timed up to
+// the first paint of the editor that shows the written document. The peer is reading the same document's RTF into a document no
 // window shows, in the same run; "...Editor" opens that file in an editor window alone.
 //   BM_BerichtHaus: tests/fixtures/projects/einfamilienhaus.prj
 //   BM_BerichtBuero2024: buero-10-zonen.prj with "GEG 2024" chosen on the page "Optionen"
@@ -178,7 +177,12 @@ TOpenProject OpenProject(const QString& fixture, bool geg2024) {
     return p;
   }
   TMemTable& list = w.Zustand().PTabellen.BerichtTabelle;
-  if (list.IsEmpty()) {
+  // The delivered default selection a project starts with gives way to every form.
+  while (!list.IsEmpty()) {
+    list.First();
+    list.Delete();
+  }
+  {
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
       QTreeWidgetItem* group = tree->topLevelItem(g);
       if (group->text(0) != QStringLiteral("Formulare")) continue;

@@ -136,13 +136,14 @@ void WriteLayerTable(TAusgabe& A, int /*V*/, int UniqueID, TLayerData& layer, bo
   A.TFastAddF(11, 0, Int(row, "Bauteiltyp") == 99 ? QStringLiteral("  (thermisch nicht relevant)") : QStringLiteral("  (U = %.2f W/(m²K))"),
               {double(bt.UWert)});
 
-  const QString memo = Text(row, "BSTMemo").trimmed();
-  const int count = GetLayerCountJSON(memo);
+  // The layer memo is read once for the construction, not once per layer.
+  const TLayerList layers = GetLayersFromJSON(Text(row, "BSTMemo").trimmed());
+  const int count = static_cast<int>(layers.size());
   int first = 0, last = count;  // the listed range [first, last)
   if (!alleSchichten) {
     int grenzen = 0;
     for (int i = 0; i < count; ++i) {
-      GetLayerFromJSON(memo, i, layer);
+      layer = layers[size_t(i)];
       if (layer.Typ != ltThermischeGrenze) continue;
       if (++grenzen == 1) first = i + 1;
       else if (grenzen == 2) {
@@ -154,7 +155,7 @@ void WriteLayerTable(TAusgabe& A, int /*V*/, int UniqueID, TLayerData& layer, bo
   int r = 3;
   bool kopf = false;
   for (int i = first; i < last; ++i) {
-    GetLayerFromJSON(memo, i, layer);
+    layer = layers[size_t(i)];
     if (layer.Typ == ltThermischeGrenze && !alleSchichten) continue;
     A.InsertRow(r);
     CellF(A, 0, r, QStringLiteral("%d"), {r - 2});

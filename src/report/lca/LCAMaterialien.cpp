@@ -160,13 +160,10 @@ void TLCAKapitel::Aufbauten() {
     int kg = k_.KostengruppeTyp ? k_.KostengruppeTyp(Int(au, "Bauteiltyp")) : -1;
     if (kg == 999 || kg < 0) kg = Int(au, "KG");
     bool fussnote = false, inhomogen = false;
-    const QString memo = Str(au, "BSTMemo").trimmed();
-    const int n = GetLayerCountJSON(memo);
-    for (int i = 0; i < n && !inhomogen; ++i) {
-      TLayerData layer;
-      GetLayerFromJSON(memo, i, layer);
-      inhomogen = layer.Typ == ltInhomogenSenkrecht || layer.Typ == ltInhomogenWagrecht;
-    }
+    // The layer memo is read once for the construction, not once per layer.
+    const TLayerList layers = GetLayersFromJSON(Str(au, "BSTMemo").trimmed());
+    for (const TLayerData& layer : layers)
+      if (layer.Typ == ltInhomogenSenkrecht || layer.Typ == ltInhomogenWagrecht) inhomogen = true;
     TTabelle t;
     t.Name = QStringLiteral("btblca") + item_ + QLatin1Char('_') + QString::number(id);
     t.Heading = Str(au, "Bauteilname") + QStringLiteral(" (KG ") + QString::number(kg) + QLatin1Char(')');
@@ -195,9 +192,7 @@ void TLCAKapitel::Aufbauten() {
         t.Zeile(label, {dicke, breite, abstand, QStringLiteral("keine Zuordnung"), QVariant()});
       }
     };
-    for (int i = 0; i < n; ++i) {
-      TLayerData layer;
-      GetLayerFromJSON(memo, i, layer);
+    for (const TLayerData& layer : layers) {
       if (layer.Typ == ltThermischeGrenze) continue;
       const bool inh = layer.Typ == ltInhomogenSenkrecht || layer.Typ == ltInhomogenWagrecht;
       const double dicke = layer.Typ == ltVariabel ? bt.D_mean / 10.0 : layer.Dicke / 10.0;
@@ -223,7 +218,7 @@ void TLCAKapitel::Aufbauten() {
     TTabelle p = Paar(false, QStringLiteral("btblcapenrt") + item_ + QLatin1Char('_') + QString::number(id), QStringLiteral("Baustoff"),
                       QStringLiteral("kWh/m²"), 2);
     QString gruende;
-    for (size_t li = 0; li < bt.QNGData.size() && li < size_t(n); ++li) {
+    for (size_t li = 0; li < bt.QNGData.size() && li < layers.size(); ++li) {
       const TQNGLayerData& d = bt.QNGData[li];
       for (int s = 0; s < 4; ++s) {
         if (d.GUID[size_t(s)].isEmpty() || !Datensatz(d.GUID[size_t(s)])) continue;
