@@ -94,6 +94,10 @@ QImage PageToImage(const TPageCanvas& page, double dotsPerMm) {
   return img;
 }
 
-QByteArray PageToPng(const TPageCanvas& page, double dotsPerMm) { return EncodePng(PageToImage(page, dotsPerMm)); }
+QByteArray PageToPng(const TPageCanvas& page, double dotsPerMm, QImage* pixels) {
+  const QImage image = PageToImage(page, dotsPerMm);
+  if (pixels) *pixels = image;
+  return EncodePng(image);
+}
 
 }  // namespace canvas

@@ -21,6 +21,7 @@ bool WritePagesPdf(const QString& fileName, const QList<const TPageCanvas*>& pag
 QByteArray PageToSvg(const TPageCanvas& page);
 // The page as an image of `dotsPerMm` pixels per millimetre on white.
 QImage PageToImage(const TPageCanvas& page, double dotsPerMm);
-QByteArray PageToPng(const TPageCanvas& page, double dotsPerMm);
+// The page as PNG; `pixels`, when given, receives the image encoded (so that it need not be decoded).
+QByteArray PageToPng(const TPageCanvas& page, double dotsPerMm, QImage* pixels = nullptr);
 
 }  // namespace canvas

@@ -11,6 +11,7 @@
 // (ChapterWriters.cpp); writers of higher layers (certificate pages) are set by the program at start.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <array>
 #include <functional>
@@ -37,7 +38,8 @@ struct TChapterWriters {
   // Life-cycle chapters; the system diagram of a service (1 hot water, 2 ventilation, 3 heating,
   // 4 cooling) as a PNG picture into `picture`.
   TChapterWriter WriteLCAMaterials, WriteLCASummary, WriteLCARequirements;
-  std::function<void(TAusgabe& A, int Service, int V, QByteArray& picture)> DrawSystemDiagram;
+  // The PNG in `picture` and its image in `pixels` (left null when the writer has none).
+  std::function<void(TAusgabe& A, int Service, int V, QByteArray& picture, QImage& pixels)> DrawSystemDiagram;
 
   // Efficiency scales of the certificate pages, inserted at the cursor by the writer itself; the
   // certificate pages of a certificate run (variant, 9999, draft flag).

@@ -189,8 +189,11 @@ bool TAusgabe::WriteForm(bool wg, int nr, int V, int id) {
       return;
     }
     PictureStream.clear();
-    w.DrawSystemDiagram(*this, service, V, PictureStream);
-    if (!PictureStream.isEmpty()) InsertMetafile(QStringLiteral("png"), true, CMtoTWIPS(17), 0, &PictureStream);
+    // The diagram's image comes with its PNG, so the document need not decode what was just encoded.
+    QImage pixels;
+    w.DrawSystemDiagram(*this, service, V, PictureStream, pixels);
+    if (!PictureStream.isEmpty())
+      InsertMetafile(QStringLiteral("png"), true, CMtoTWIPS(17), 0, &PictureStream, pixels.isNull() ? nullptr : &pixels);
     PictureStream.clear();
   };
   auto noChapter = [&](const TChapterWriter& writer, const QString& name) { Run(writer, *this, V, id, name); };

@@ -377,7 +377,7 @@ void Pfeil(canvas::TPageCanvas& c, QPoint a, QPoint e, const QString& l1, const 
 
 }  // namespace
 
-QByteArray ZeichneAnlagenSchema(TAnlagenSchema& s) {
+QByteArray ZeichneAnlagenSchema(TAnlagenSchema& s, QImage* pixels) {
   int h = 0;
   for (const auto& c : s.Spalten) h = std::max(h, c->Height);
   // One unit of the page is one pixel of the picture.
@@ -418,12 +418,12 @@ QByteArray ZeichneAnlagenSchema(TAnlagenSchema& s) {
         Pfeil(c, start, end, o.strOut1, o.strOut2, arrow);
       }
     }
-  return canvas::PageToPng(c, 1.0);
+  return canvas::PageToPng(c, 1.0, pixels);
 }
 
-QByteArray DrawSystemDiagram(TPrjTables2& tabellen, const kernel::TDIN18599Building& building, bool nwg, int service) {
+QByteArray DrawSystemDiagram(TPrjTables2& tabellen, const kernel::TDIN18599Building& building, bool nwg, int service, QImage* pixels) {
   TAnlagenSchema s = BaueAnlagenSchema(tabellen, building, nwg, service);
-  return ZeichneAnlagenSchema(s);
+  return ZeichneAnlagenSchema(s, pixels);
 }
 
 }  // namespace anlagenschema

@@ -5,6 +5,7 @@
 // arrows with the energy shares, drawn as a PNG picture.
 
 #include <QByteArray>
+#include <QImage>
 #include <array>
 #include <memory>
 
@@ -24,8 +25,10 @@ struct TAnlagenSchema {
 // are left empty where the kernel has none.
 TAnlagenSchema BaueAnlagenSchema(TPrjTables2& tabellen, const kernel::TDIN18599Building& building, bool nwg, int service);
 // The picture of the laid-out diagram, 2100 pixels wide.
-QByteArray ZeichneAnlagenSchema(TAnlagenSchema& schema);
+QByteArray ZeichneAnlagenSchema(TAnlagenSchema& schema, QImage* pixels = nullptr);
 // Both: the PNG of the service's diagram.
-QByteArray DrawSystemDiagram(TPrjTables2& tabellen, const kernel::TDIN18599Building& building, bool nwg, int service);
+// The diagram as PNG; `pixels`, when given, receives the image encoded.
+QByteArray DrawSystemDiagram(TPrjTables2& tabellen, const kernel::TDIN18599Building& building, bool nwg, int service,
+                             QImage* pixels = nullptr);
 
 }  // namespace anlagenschema
