@@ -707,9 +707,11 @@ private:
   // The areas taken off each element, in the order of their table, held together.
   class TGruppen {
   public:
+    void Reserve(std::size_t n) { m_neu.reserve(n); }
     void Add(int id, TAbzug abzug) { m_neu.push_back({id, std::move(abzug)}); }
     void Fertig() {
-      std::stable_sort(m_neu.begin(), m_neu.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      const auto nachID = [](const auto& a, const auto& b) { return a.first < b.first; };
+      if (!std::is_sorted(m_neu.begin(), m_neu.end(), nachID)) std::stable_sort(m_neu.begin(), m_neu.end(), nachID);
       m_ids.reserve(m_neu.size());
       m_abzuege.reserve(m_neu.size());
       for (auto& [id, abzug] : m_neu) {
@@ -759,6 +761,7 @@ private:
       const int cFaID = fa ? Column(*fa, "ID") : -1, cFaTyp = fa ? Column(*fa, "CalcFlaechenType") : -1,
                 cFaA = fa ? Column(*fa, "Flaeche") : -1;
       bool faIndexed = false;
+      m_fenster.Reserve(static_cast<std::size_t>(fe->RecordCount()));
       for (int r = 0, n = fe->RecordCount(); r < n; ++r) {
         const QVariant& nr = RowAt(*fe, r, cNr);
         if (nr.isNull() || RowAt(*fe, r, cNo).toBool()) continue;
