@@ -317,6 +317,7 @@ void TTabellenRegeln::TabelleNewRecord(TMemTable& t) {
   const int id = z_.GetNewID();
   Set(t, "ID", id);
   WasDsInsert = true;
+  newRowID_ = id;
   switch (t.Tag) {
     case kindEnergie:
       try {
@@ -526,8 +527,10 @@ void TTabellenRegeln::TabelleAfterPost(TMemTable& t) {
   PostedID = 0;
   postedTable_ = nullptr;
   // A post that stores a new row lists no changed fields (the recorder reports only edits), but
-  // the new zone, element or window changes the building all the same.
-  const bool inserted = WasDsInsert;
+  // the new zone, element or window changes the building all the same. Only the post of that
+  // very row counts (rows appended with this table's events detached leave the flag set).
+  const bool inserted = WasDsInsert && newRowID_ == id;
+  newRowID_ = 0;
   QString description;
   if (DisableTableControls) DisableTableControls();
   struct TFinally {

@@ -107,6 +107,7 @@ private:
   TProjektZustand& z_;
   bool scrolling_ = false;
   const TMemTable* postedTable_ = nullptr;  // the table PostedID belongs to
+  int newRowID_ = 0;                        // "ID" the last new row of a hooked table received
 };
 
 // Moves the view to the row with this "ID" when id > 0 and it stands on another row.

@@ -382,6 +382,22 @@ TEST_F(Regeln, NewRowsCalculateOnTheirFirstPost) {
   T(kindFenster).FieldByName("Flaeche").SetAsFloat(3);
   T(kindFenster).Post();
   EXPECT_EQ(calcs, 1);
+  // A row appended while the table's after-post handling is detached (as the services wizard
+  // does) does not make the next name change of another row a calculation.
+  TMemTable& el = T(kindFlaechen);
+  auto beforePost = std::move(el.BeforePost), afterPost = std::move(el.AfterPost);
+  el.BeforePost = el.AfterPost = nullptr;
+  el.Append();
+  el.FieldByName("Bauteilname").SetAsString("Nebenwand");
+  el.FieldByName("Flaeche").SetAsFloat(5);
+  el.Post();
+  el.BeforePost = std::move(beforePost);
+  el.AfterPost = std::move(afterPost);
+  el.Locate("ID", e);
+  el.Edit();
+  el.FieldByName("Bauteilname").SetAsString("Wand Süd 2");
+  el.Post();
+  EXPECT_EQ(calcs, 1);
 }
 
 TEST_F(Regeln, MasterDataChangeReachesTheVariantsAndKeepsTheirOwnValues) {
