@@ -85,15 +85,17 @@ void TPageCounter::Cancel() {
   waiting_ = {};
   if (!running_) return;
   running_->Cancelled = true;
-  if (!thread_) {  // still being copied
-    copySteps_->stop();
-    QObject::disconnect(running_->Watch);
-    running_.reset();
-  }
+  if (!thread_) DropCopy();
+}
+
+void TPageCounter::DropCopy() {
+  copySteps_->stop();
+  QObject::disconnect(running_->Watch);
+  running_.reset();
 }
 
 void TPageCounter::Launch() {
-  if (running_) Cancel();  // a copy under way
+  if (running_) DropCopy();  // a copy under way is out of date
   auto job = std::make_shared<TJob>();
   const TRichDocument& from = *waitingDoc_;
   job->Request = std::move(waiting_);

@@ -63,6 +63,7 @@ class TPageCounter : public QObject {
   struct TJob;
   void Launch();
   void CopyStep();
+  void DropCopy();
   void Finished();
   const TRichDocument* waitingDoc_ = nullptr;
   TPageCountRequest waiting_;

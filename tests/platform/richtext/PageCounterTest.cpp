@@ -115,6 +115,18 @@ TEST(PageCounter, ChangesOnTheWayAreCountedAndOvertakenCountsDropped) {
     EXPECT_EQ(got[0].BlockPages, here.BlockPages);
   }
   {
+    // A newer count while one is being copied: the copy starts again, one report.
+    TPageCounter counter;
+    counter.StepMs = 0;
+    counter.Start(house, Request());
+    QCoreApplication::processEvents();
+    counter.Start(house, Request({60}));
+    const QList<TPageCount> got = WaitForCounts(counter);
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0].Pages, CountHere(house).Pages);
+    EXPECT_EQ(got[0].Thumbnails.value(60).size(), got[0].Pages);
+  }
+  {
     // A newer count while one runs in its thread: only the newer one is reported.
     TPageCounter counter;
     int reports = 0;
