@@ -97,6 +97,10 @@ class TDisplay {
     ModeIndicators();                                         // steps 7-9
     if (!IsCalculatedMode(in_)) {                             // step 10
       NoResults();
+      // The live table and chart empty themselves in these modes; without the refresh they went on
+      // showing the demand results of the mode before (a consumption certificate with Qh, Qp).
+      if (in_.ShowLiveResults) in_.ShowLiveResults(in_.V);
+      v_.LiveResults = true;
       return;
     }
     Economics();                                              // step 11

@@ -121,6 +121,8 @@ TEST(ResultDisplay, NotActiveAndUncalculatedModes) {
   for (int mode : {modeGEGElements, modeElementsKfW, modeNone}) {
     TFixture g;
     g.In.Modus = mode;
+    bool live = false;
+    g.In.ShowLiveResults = [&](int v) { live = v == 1; };
     const TResultView v = g.Show();
     EXPECT_TRUE(v.Cleared);
     EXPECT_FALSE(v.Edits.contains("tooledtQp"));
@@ -130,7 +132,8 @@ TEST(ResultDisplay, NotActiveAndUncalculatedModes) {
     EXPECT_EQ(v.PrefixZulQp, QStringLiteral("zul."));
     EXPECT_EQ(v.Sonder[0].Status, svNone);
     EXPECT_EQ(v.Sonder[1].Status, svNone);
-    EXPECT_FALSE(v.LiveResults);
+    // The live panels are refreshed too (they empty themselves here, not keep the mode before's).
+    EXPECT_TRUE(live) << mode;
   }
 }
 
@@ -153,7 +156,10 @@ TEST(ResultDisplay, ConsumptionCertificateAreas) {
     z.VolBrut = 400;
     z.Z_Awohn = 100;
     f.S->PDaten2[1].ZDaten = {z};
+    bool live = false;
+    f.In.ShowLiveResults = [&](int v) { live = v == 1; };
     const TResultView v = f.Show();
+    EXPECT_TRUE(live);  // the live table empties rather than keep a demand result
     EXPECT_NEAR(f.R().An, c.an, 1e-3);
     EXPECT_TRUE(f.R().bANausAwohn);
     ASSERT_EQ(v.Messages.size(), 1);
