@@ -54,13 +54,22 @@ struct TBand {
   uLong Adler = 0;
 };
 
-void DeflateBand(const QImage& rows, int bytes, TBand& band) {
+// The band's rows (and the row above them, which the filter needs) in the byte order of the PNG,
+// converted on the band's own thread: a view of the picture's rows, not a copy.
+QImage BandRows(const QImage& image, int first, int end, QImage::Format to) {
+  const QImage view(image.constScanLine(first), image.width(), end - first, image.bytesPerLine(), image.format());
+  return view.convertToFormat(to);
+}
+
+void DeflateBand(const QImage& image, QImage::Format to, int bytes, TBand& band) {
+  const int from = std::max(0, band.First - 1);
+  const QImage rows = BandRows(image, from, band.End, to);
   const size_t rowBytes = size_t(bytes) + 1;
   std::vector<uchar> filtered(size_t(band.End - band.First) * rowBytes);
   const std::vector<uchar> zeros(static_cast<size_t>(bytes), 0);
   for (int y = band.First; y < band.End; ++y) {
-    const uchar* row = rows.constScanLine(y);
-    const uchar* above = y > 0 ? rows.constScanLine(y - 1) : zeros.data();
+    const uchar* row = rows.constScanLine(y - from);
+    const uchar* above = y > 0 ? rows.constScanLine(y - 1 - from) : zeros.data();
     uchar* out = filtered.data() + size_t(y - band.First) * rowBytes;
     out[0] = 2;
     for (int i = 0; i < bytes; ++i) out[i + 1] = uchar(row[i] - above[i]);
@@ -91,12 +100,12 @@ QByteArray EncodePng(const QImage& image) {
   if (!plain || !image.textKeys().isEmpty() || image.colorSpace().isValid()) return QtPng(image);
   const bool alpha = image.hasAlphaChannel();
   // Qt's writer also stores premultiplied pixels unpremultiplied.
-  const QImage rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-  const int w = rows.width(), h = rows.height(), bpp = alpha ? 4 : 3, bytes = w * bpp;
+  const QImage::Format to = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+  const int w = image.width(), h = image.height(), bpp = alpha ? 4 : 3, bytes = w * bpp;
 
-  // The rows go in bands of about a megabyte, each filtered and deflated on a thread of its own;
-  // every band but the last ends with a sync flush, which leaves it on a byte boundary, so the
-  // bands joined are one zlib stream. The number of bands follows from the size alone: the same
+  // The rows go in bands of about a megabyte, each converted, filtered and deflated on a thread of
+  // its own; every band but the last ends with a sync flush, which leaves it on a byte boundary, so
+  // the bands joined are one zlib stream. The number of bands follows from the size alone: the same
   // picture gives the same file on every machine.
   const size_t rowBytes = size_t(bytes) + 1;
   const int bands = std::clamp(int((size_t(h) * rowBytes) >> 20), 1, std::min(8, h));
@@ -107,8 +116,8 @@ QByteArray EncodePng(const QImage& image) {
     part.First = int(qint64(h) * b / bands);
     part.End = int(qint64(h) * (b + 1) / bands);
     part.Last = b == bands - 1;
-    if (b + 1 < bands) running.push_back(std::async(std::launch::async, [&rows, &part, bytes] { DeflateBand(rows, bytes, part); }));
-    else DeflateBand(rows, bytes, part);
+    if (b + 1 < bands) running.push_back(std::async(std::launch::async, [&image, to, &part, bytes] { DeflateBand(image, to, bytes, part); }));
+    else DeflateBand(image, to, bytes, part);
   }
   for (std::future<void>& r : running) r.get();
   QByteArray idat("\x78\x01", 2);  // deflate with a 32 KB window, fastest level
