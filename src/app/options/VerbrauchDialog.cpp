@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,13 +32,30 @@ QList<QPair<QVariant, QString>> Items(bool first) {
 
 QString Unit(int nr) { return nr > 0 && nr < kETRCount ? ETREinheit[size_t(nr)] : QString(); }
 
+// A note below the inputs, broken into lines rather than widening the dialog.
+QLabel* Note(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  return label;
+}
+
 }  // namespace
 
 TfrmVerbrauch::TfrmVerbrauch(TMemDataSource* projekt, bool residential, double aWohn, double an, QWidget* parent)
     : QDialog(parent), AWohn(aWohn), An(an), src_(projekt), nwg_(!residential) {
   setObjectName(QStringLiteral("frmVerbrauch"));
   setWindowTitle(QStringLiteral("Gemessener Energieverbrauch des Gebäudes"));
-  auto* l = new QVBoxLayout(this);
+  // The inputs scroll when the screen is lower than they are (a non-residential building's
+  // dialog is about 1000 px high); "OK" stays in view below them.
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrollVerbrauch"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  auto* l = new QVBoxLayout(content);
+  l->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll, 1);
   auto* hw = new QGroupBox(QStringLiteral("Verbrauch Heizung und Warmwasser"), this);
   auto* hwl = new QVBoxLayout(hw);
   auto* pages = new QTabWidget(hw);
@@ -66,8 +86,10 @@ TfrmVerbrauch::TfrmVerbrauch(TMemDataSource* projekt, bool residential, double a
     c->setObjectName(QStringLiteral("dbcb") + QLatin1String(field));
     c->SetItems(items);
     c->Bind(src_, QLatin1String(field));
-    f->addRow(caption, c);
+    auto* label = new QLabel(caption, parent);
+    f->addRow(label, c);
     controls_.insert(QLatin1String(field), c);
+    labels_.insert(QLatin1String(field), label);  // hidden with its choice (hide below)
     return c;
   };
   auto period = [this](QWidget* parent, QFormLayout* f, const char* field) {
@@ -120,10 +142,10 @@ TfrmVerbrauch::TfrmVerbrauch(TMemDataSource* projekt, bool residential, double a
                         {20, QStringLiteral("Bio-Flüssiggas")}});
   auto* kuehl = box(p1, f1, "VZuschlagKuehlung", QStringLiteral("vorhandene Kühlung mit Zuschlag 6 kWh/m²a berücksichtigen"));
   edit(p1, f1, "Anc", QStringLiteral("A N,c [m²]"));
-  f1->addRow(new QLabel(QStringLiteral("Der Leerstandsfaktor fleer wird aus den leerstehenden Flächen und Leerstandszeiten (bezogen auf "
+  f1->addRow(Note(QStringLiteral("Der Leerstandsfaktor fleer wird aus den leerstehenden Flächen und Leerstandszeiten (bezogen auf "
                                        "den Abrechnungszeitraum) nach den Regeln für Energieverbrauchskennwerte ermittelt und gilt für "
                                        "beide Energieträger."),
-                        p1));
+                  p1));
   pages->addTab(p1, QStringLiteral("1. Energieträger"));
 
   auto* p2 = new QWidget;
@@ -135,9 +157,9 @@ TfrmVerbrauch::TfrmVerbrauch(TMemDataSource* projekt, bool residential, double a
   edit(p2, f2, "VGes2", QStringLiteral("Verbrauch"));
   edit(p2, f2, "VTW2", QStringLiteral("Anteil WW"));
   edit(p2, f2, "VCooling2", QStringLiteral("Anteil Kälte"));
-  f2->addRow(new QLabel(QStringLiteral("Der Leerstand wird beim 1. Energieträger eingegeben und gilt für beide Energieträger und den "
+  f2->addRow(Note(QStringLiteral("Der Leerstand wird beim 1. Energieträger eingegeben und gilt für beide Energieträger und den "
                                        "gesamten Zeitraum."),
-                        p2));
+                  p2));
   pages->addTab(p2, QStringLiteral("2. Energieträger"));
 
   strom_ = new QGroupBox(QStringLiteral("Verbrauch Strom"), this);
@@ -165,7 +187,7 @@ TfrmVerbrauch::TfrmVerbrauch(TMemDataSource* projekt, bool residential, double a
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btnOK"));
   ok->setToolTip(QStringLiteral("Eingaben übernehmen und Fenster schließen"));
-  l->addWidget(ok, 0, Qt::AlignRight);
+  outer->addWidget(ok, 0, Qt::AlignRight);
   connect(ok, &QPushButton::clicked, this, [this, ok] {
     ok->setFocus();  // a value being typed is written first
     accept();
@@ -183,6 +205,13 @@ TfrmVerbrauch::TfrmVerbrauch(TMemDataSource* projekt, bool residential, double a
     for (const char* n : {"VWWAprox", "VWWSolar", "VWWDezentral", "Awwdez", "ETRWWDez", "VZuschlagKuehlung", "Anc"}) hide(n);
     etrDez->setVisible(false);
   }
+  scroll->setWidget(content);
+  // As high as the inputs need, at most the screen's free height; as wide as they need.
+  const QSize need = content->sizeHint();
+  int height = need.height() + ok->sizeHint().height() + 3 * outer->spacing() + 2 * outer->contentsMargins().top();
+  if (const QScreen* screen = parent ? parent->screen() : this->screen())
+    height = std::min(height, screen->availableGeometry().height() - 60);
+  resize(need.width() + 2 * outer->contentsMargins().left() + scroll->verticalScrollBar()->sizeHint().width(), height);
 
   connect(etr1, &TDBLookupCombo::Left, this, [this] { Carrier1Changed(); });
   connect(etrDez, &TDBLookupCombo::Left, this, [this] { Carrier1Changed(); });

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -181,6 +182,19 @@ TEST_F(KlimaSeite, ConsumptionEstimateAndUsageHours) {
   v.Carrier1Changed();
   EXPECT_TRUE(v.Control("Sonstfp")->isEnabled());
   EXPECT_TRUE(v.Control("EmCOSonst")->isEnabled());
+
+  // A non-residential building's dialog hides the decentral hot water with its captions.
+  TfrmVerbrauch nwg(w->ProjektDataSource, false, 0, 150, w);
+  // It fits the screen, its inputs scrolling above "OK" where the screen is lower than they are.
+  const QRect screen = w->screen()->availableGeometry();
+  EXPECT_LE(nwg.height(), screen.height());
+  EXPECT_LE(nwg.width(), std::max(screen.width(), 1000));
+  EXPECT_LE(nwg.minimumSizeHint().height(), screen.height());
+  for (const char* field : {"ETRWWDez", "Awwdez", "Anc"}) {
+    EXPECT_TRUE(nwg.Control(field)->isHidden()) << field;
+    ASSERT_NE(nwg.Label(field), nullptr) << field;
+    EXPECT_TRUE(nwg.Label(field)->isHidden()) << field;
+  }
 
   TPrjTables2& s = *w->Zustand().Slots.Slot(0);
   TMemDataSource zonen;
