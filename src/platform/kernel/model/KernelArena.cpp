@@ -62,7 +62,6 @@ TKernelArena::~TKernelArena() {
 
 void* TKernelArena::do_allocate(size_t bytes, size_t alignment) {
   if (alignment < 8) alignment = 8;
-  mUsed += bytes;
   if (bytes > kBlockSize / 4 || alignment > 64) {
     void* block = ::operator new(bytes, std::align_val_t(alignment));
     mLarge.push_back({block, alignment});

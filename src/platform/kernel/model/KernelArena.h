@@ -21,9 +21,6 @@ public:
   TKernelArena(const TKernelArena&) = delete;
   TKernelArena& operator=(const TKernelArena&) = delete;
 
-  // Bytes handed out so far (for tests and measurements).
-  size_t BytesUsed() const { return mUsed; }
-
 private:
   void* do_allocate(size_t bytes, size_t alignment) override;
   // Single blocks are never given back: the arena frees everything at once.
@@ -38,7 +35,6 @@ private:
   std::vector<TLarge> mLarge;  // requests too large for a block, each on its own
   char* mNext = nullptr;
   char* mEnd = nullptr;
-  size_t mUsed = 0;
 };
 
 // Allocator of the objects made in an arena: it keeps the arena alive while the object's memory
