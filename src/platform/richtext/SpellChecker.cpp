@@ -16,7 +16,22 @@ struct TSpellChecker::TImpl {
   bool utf8 = true;
   QString userDic;
   QSet<QString> userWords;
+  // What this checker changed since the file was read or last written: several editor windows
+  // share one user dictionary file, so a save applies these to the file's words as they stand
+  // now instead of writing this checker's list over another window's words.
+  QSet<QString> added, removed;
   bool ignoreUpper = false;
+  static constexpr int kMaxWords = 100000;
+  QSet<QString> ReadUserDic() const {
+    QSet<QString> words;
+    QFile f(userDic);
+    if (userDic.isEmpty() || !f.open(QIODevice::ReadOnly)) return words;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      const QString w = QString::fromUtf8(line).trimmed();
+      if (!w.isEmpty() && words.size() < kMaxWords) words.insert(w);
+    }
+    return words;
+  }
   // Answers of the dictionary by word: a report repeats its words many times. Emptied whenever
   // the answers could change.
   mutable QHash<QString, bool> answers;
@@ -36,13 +51,7 @@ TSpellChecker::TSpellChecker(const QString& language, const QString& userDic) : 
     }
   }
   impl_->userDic = userDic;
-  QFile f(userDic);
-  if (!userDic.isEmpty() && f.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : f.readAll().split('\n')) {
-      const QString w = QString::fromUtf8(line).trimmed();
-      if (!w.isEmpty() && impl_->userWords.size() < 100000) impl_->userWords.insert(w);
-    }
-  }
+  impl_->userWords = impl_->ReadUserDic();
   if (impl_->hunspell)
     for (const QString& w : impl_->userWords) impl_->hunspell->add(impl_->Encode(w));
 }
@@ -73,12 +82,16 @@ QStringList TSpellChecker::Suggest(const QString& word) const {
 void TSpellChecker::AddWord(const QString& word) {
   if (word.isEmpty()) return;
   impl_->userWords.insert(word);
+  impl_->added.insert(word);
+  impl_->removed.remove(word);
   impl_->answers.clear();
   if (impl_->hunspell) impl_->hunspell->add(impl_->Encode(word));
 }
 
 void TSpellChecker::RemoveWord(const QString& word) {
   if (!impl_->userWords.remove(word)) return;
+  impl_->removed.insert(word);
+  impl_->added.remove(word);
   impl_->answers.clear();
   if (impl_->hunspell) impl_->hunspell->remove(impl_->Encode(word));
 }
@@ -93,13 +106,18 @@ void TSpellChecker::SetIgnoreUpperCase(bool on) { impl_->ignoreUpper = on; }
 bool TSpellChecker::IgnoreUpperCase() const { return impl_->ignoreUpper; }
 
 void TSpellChecker::SaveUserDic() const {
-  if (impl_->userDic.isEmpty()) return;
+  if (impl_->userDic.isEmpty() || (impl_->added.isEmpty() && impl_->removed.isEmpty())) return;
+  QSet<QString> merged = impl_->ReadUserDic();
+  for (const QString& w : impl_->removed) merged.remove(w);
+  for (const QString& w : impl_->added) merged.insert(w);
   QSaveFile f(impl_->userDic);
   if (!f.open(QIODevice::WriteOnly)) return;
-  QStringList words(impl_->userWords.begin(), impl_->userWords.end());
+  QStringList words(merged.begin(), merged.end());
   words.sort();
   for (const QString& w : words) f.write(w.toUtf8() + '\n');
-  f.commit();
+  if (!f.commit()) return;
+  impl_->added.clear();
+  impl_->removed.clear();
 }
 
 TSpellHighlighter::TSpellHighlighter(QTextDocument* doc, const TSpellChecker& checker)

@@ -1,0 +1,50 @@
+// The user dictionary file is shared by every editor window: what one window adds or removes
+// must survive another window saving later.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "richtext/SpellChecker.h"
+
+namespace {
+
+QStringList WordsInFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList words;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (!line.trimmed().isEmpty()) words << QString::fromUtf8(line.trimmed());
+  return words;
+}
+
+}  // namespace
+
+TEST(SpellChecker, WindowsSavingInTurnKeepEachOthersWords) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString dic = dir.filePath(QStringLiteral("user.dic"));
+  {
+    QFile f(dic);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Altwort\nDämmwerk\n");
+  }
+  richtext::TSpellChecker first(QStringLiteral("de_DE"), dic);
+  richtext::TSpellChecker second(QStringLiteral("de_DE"), dic);
+  first.AddWord(QStringLiteral("Wärmebrückenzuschlag"));
+  first.RemoveWord(QStringLiteral("Altwort"));
+  first.SaveUserDic();
+  second.AddWord(QStringLiteral("Kaloradwort"));
+  second.SaveUserDic();  // opened before the first window saved
+  EXPECT_EQ(WordsInFile(dic), QStringList({QStringLiteral("Dämmwerk"), QStringLiteral("Kaloradwort"),
+                                           QStringLiteral("Wärmebrückenzuschlag")}));
+  // A window that changed nothing writes nothing over the file.
+  richtext::TSpellChecker third(QStringLiteral("de_DE"), dic);
+  second.RemoveWord(QStringLiteral("Dämmwerk"));
+  second.SaveUserDic();
+  third.SaveUserDic();
+  EXPECT_EQ(WordsInFile(dic), QStringList({QStringLiteral("Kaloradwort"), QStringLiteral("Wärmebrückenzuschlag")}));
+  // The checker's own list still holds what it was given.
+  EXPECT_EQ(first.UserWords(), QStringList({QStringLiteral("Dämmwerk"), QStringLiteral("Wärmebrückenzuschlag")}));
+}
