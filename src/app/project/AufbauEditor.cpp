@@ -57,6 +57,8 @@ public:
       int breite = 0;
       for (const QString& n : liste) breite = std::max(breite, fm.horizontalAdvance(n));
       breite += 2 * c->popup()->frameWidth() + c->popup()->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+      // As a minimum: the line edit completes again after a typed key, with the cell's width.
+      c->popup()->setMinimumWidth(std::max(breite, e->width()));
       c->complete(QRect(0, 0, std::max(breite, e->width()), e->height()));
     });
     return e;

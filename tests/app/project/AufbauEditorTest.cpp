@@ -397,6 +397,18 @@ TEST_F(AufbauEditor, MaterialCellOffersMatchingNames) {
   QWidget* popup = e->completer()->popup();
   ASSERT_TRUE(popup->isVisible());
   EXPECT_GT(popup->width(), QFontMetrics(popup->font()).horizontalAdvance("Kalksandstein 1800"));
+  // Typed key by key, as a user types, the list keeps that width.
+  popup->hide();
+  e->clear();
+  e->setFocus();
+  for (const char ch : {'k', 'a', 'l', 'k', 's'}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QLatin1Char(ch)));
+    QApplication::sendEvent(e, &press);
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(e->text(), "kalks");
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_GT(popup->width(), QFontMetrics(popup->font()).horizontalAdvance("Kalksandstein 1800"));
 }
 
 // Enter in the layer grid or a header field presses no button: before, it pressed "Datenbank",
