@@ -109,6 +109,11 @@ void TKernelObject::SetName(const QString& name) {
   mName = name;
 }
 
+TKernelObject::TExtra& TKernelObject::Extra() {
+  if (!mExtra) mExtra = std::make_unique<TExtra>();
+  return *mExtra;
+}
+
 // --- children ---------------------------------------------------------------------------------
 
 TKernelObjectPtr TKernelObject::Create(const QString& kind, const QString& name, const QString& description) {
@@ -119,14 +124,15 @@ TKernelObjectPtr TKernelObject::Create(const QString& kind, const QString& name,
   if (Find(kind, name)) Fail(QStringLiteral("Das Objekt \"%1\" existiert bereits.").arg(name));
   TKernelObjectPtr child = Make(def, name, description, mArena);
   child->mOwner = weak_from_this();
-  mChildren.append(child);
-  mChildIndex.insert(ChildKey(kind, name), child);
+  TExtra& extra = Extra();
+  extra.Children.append(child);
+  extra.ChildIndex.insert(ChildKey(kind, name), child);
   RegisterInBuilding(child);
   return child;
 }
 
 TKernelObjectPtr TKernelObject::Find(const QString& kind, const QString& name) const {
-  return mChildIndex.value(ChildKey(kind, name));
+  return mExtra ? mExtra->ChildIndex.value(ChildKey(kind, name)) : nullptr;
 }
 
 void TKernelObject::RegisterInBuilding(const TKernelObjectPtr& object) {
@@ -144,18 +150,19 @@ TKernelObjectPtr TKernelObject::Get(const QString& kind, const QString& name) co
 }
 
 QVector<TKernelObjectPtr> TKernelObject::Children(const QString& kind) const {
-  if (kind.isEmpty()) return mChildren;
+  if (!mExtra) return {};
+  if (kind.isEmpty()) return mExtra->Children;
   QVector<TKernelObjectPtr> out;
-  for (const auto& c : mChildren)
+  for (const auto& c : mExtra->Children)
     if (c->mKind->Key == kind) out.append(c);
   return out;
 }
 
 bool TKernelObject::RemoveChild(const TKernelObjectPtr& child) {
-  const int i = mChildren.indexOf(child);
+  const int i = mExtra ? mExtra->Children.indexOf(child) : -1;
   if (i < 0) return false;
-  mChildren.removeAt(i);
-  mChildIndex.remove(ChildKey(child->mKind->Key, child->mName));
+  mExtra->Children.removeAt(i);
+  mExtra->ChildIndex.remove(ChildKey(child->mKind->Key, child->mName));
   if (TDIN18599Building* building = Building()) {
     building->UnindexName(child);
     for (const auto& o : child->FindBelow({})) building->UnindexName(o);
@@ -171,7 +178,8 @@ void TKernelObject::CollectBelow(const QStringList& kinds, const QString& name, 
     o->CollectBelow(kinds, name, out);
   };
   for (const auto& s : mSubs) visit(s);
-  for (const auto& c : mChildren) visit(c);
+  if (mExtra)
+    for (const auto& c : mExtra->Children) visit(c);
   for (const TSlot& slot : mSlots) {
     if (const auto* object = ValueIfAny<TKernelObjectPtr>(&slot)) visit(*object);
     if (const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(&slot))
@@ -539,13 +547,13 @@ void TKernelObject::LinkZone(const QString& zoneName, double share) {
   if (!zone) Fail(QStringLiteral("Die Zone \"%1\" ist im Gebäude nicht vorhanden.").arg(zoneName));
   if (!std::isfinite(share) || share < 0 || share > 1.000001)
     Fail(QStringLiteral("Der Anteil %2 der Zone \"%1\" liegt außerhalb des zulässigen Bereichs (0 bis 1).").arg(zoneName, KernelNumber(share)));
-  for (auto& l : mZoneLinks) {
+  for (auto& l : Extra().ZoneLinks) {
     if (l.ZoneName == zoneName) {
       l.Share = static_cast<float>(share);
       return;
     }
   }
-  mZoneLinks.append({zoneName, zone, static_cast<float>(share)});
+  Extra().ZoneLinks.append({zoneName, zone, static_cast<float>(share)});
 }
 
 // --- operations -------------------------------------------------------------------------------
@@ -553,7 +561,7 @@ void TKernelObject::LinkZone(const QString& zoneName, double share) {
 void TKernelObject::Invoke(const QString& operation) {
   if (!mKind->Operations.contains(operation))
     Fail(QStringLiteral("Das Objekt \"%1\" kennt die Operation \"%2\" nicht.").arg(mName.isEmpty() ? mKind->Key : mName, operation));
-  mInvoked[operation] += 1;
+  Extra().Invoked[operation] += 1;
   auto it = OperationHandlers().find(HandlerKey(mKind->Key, operation));
   if (it != OperationHandlers().end()) (*it)(*this);
 }
@@ -570,8 +578,13 @@ void TKernelObject::SetResultBool(const QString& property, bool value) {
 
 void TKernelObject::CopyContentFrom(const TKernelObject& src) {
   mDescription = src.mDescription;
-  mInvoked = src.mInvoked;
-  mZoneLinks = src.mZoneLinks;
+  if (src.mExtra) {
+    Extra().Invoked = src.mExtra->Invoked;
+    mExtra->ZoneLinks = src.mExtra->ZoneLinks;
+  } else if (mExtra) {
+    mExtra->Invoked.clear();
+    mExtra->ZoneLinks.clear();
+  }
   auto copyOf = [this](const TKernelObjectPtr& o) -> TKernelObjectPtr {
     if (!o) return nullptr;
     TKernelObjectPtr c = Make(*o->mKind, o->mName, o->mDescription, mArena);
@@ -600,11 +613,16 @@ void TKernelObject::CopyContentFrom(const TKernelObject& src) {
   }
   for (size_t i = 0; i < src.mSubs.size(); ++i)
     if (src.mSubs[i]) SubAt(static_cast<int>(i))->CopyContentFrom(*src.mSubs[i]);
-  mChildren.clear();
-  mChildIndex.clear();
-  for (const auto& c : src.mChildren) {
-    mChildren.append(copyOf(c));
-    mChildIndex.insert(ChildKey(c->mKind->Key, c->mName), mChildren.last());
+  if (mExtra) {
+    mExtra->Children.clear();
+    mExtra->ChildIndex.clear();
+  }
+  if (src.mExtra) {
+    for (const auto& c : src.mExtra->Children) {
+      TExtra& extra = Extra();
+      extra.Children.append(copyOf(c));
+      extra.ChildIndex.insert(ChildKey(c->mKind->Key, c->mName), extra.Children.last());
+    }
   }
 }
 
@@ -627,10 +645,12 @@ void TKernelObject::Relink() {
         if (o->mOwner.lock().get() == this) o->Relink();
     }
   }
-  for (auto& z : mZoneLinks) z.Zone = building ? building->FindZone(z.ZoneName) : nullptr;
+  if (mExtra)
+    for (auto& z : mExtra->ZoneLinks) z.Zone = building ? building->FindZone(z.ZoneName) : nullptr;
   for (const auto& s : mSubs)
     if (s) s->Relink();
-  for (const auto& c : mChildren) c->Relink();
+  if (mExtra)
+    for (const auto& c : mExtra->Children) c->Relink();
 }
 
 QStringList TKernelObject::Dump() const {

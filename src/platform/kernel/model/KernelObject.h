@@ -133,12 +133,12 @@ public:
   // Links the object to a zone of its building by the zone's name ("z_" + ID); raises when the
   // building does not hold the zone or the kind takes no zone links.
   void LinkZone(const QString& zoneName, double share = 1.0);
-  QVector<TZoneLink> ZoneLinks() const { return mZoneLinks; }
+  QVector<TZoneLink> ZoneLinks() const { return mExtra ? mExtra->ZoneLinks : QVector<TZoneLink>(); }
 
   // --- operations ---------------------------------------------------------------------------
   // Runs a parameterless operation the kind declares ("Prepare", ...).
   void Invoke(const QString& operation);
-  int InvokeCount(const QString& operation) const { return mInvoked.value(operation, 0); }
+  int InvokeCount(const QString& operation) const { return mExtra ? mExtra->Invoked.value(operation, 0) : 0; }
 
   // The calculation core writes results through this; results are read with the getters.
   void SetResultSingle(const QString& property, double value);
@@ -211,10 +211,15 @@ private:
   std::pmr::vector<TValue> mValues;
   // By the kind's sub-object roles; empty or null until first asked for.
   mutable std::pmr::vector<TKernelObjectPtr> mSubs;
-  QVector<TKernelObjectPtr> mChildren;
-  QHash<QString, TKernelObjectPtr> mChildIndex;  // kind + "|" + name -> child
-  QVector<TZoneLink> mZoneLinks;
-  QHash<QString, int> mInvoked;
+  // What only some objects have (most are sub-objects holding values only); made on first use.
+  struct TExtra {
+    QVector<TKernelObjectPtr> Children;
+    QHash<QString, TKernelObjectPtr> ChildIndex;  // kind + "|" + name -> child
+    QVector<TZoneLink> ZoneLinks;
+    QHash<QString, int> Invoked;
+  };
+  TExtra& Extra();
+  std::unique_ptr<TExtra> mExtra;
 
   friend class TDIN18599Building;
 };
