@@ -581,10 +581,14 @@ TEST_F(ConsultantRun, NewHouseThroughTheWindowsCalculatedWrittenSavedAndReopened
     else if (wallShown != QStringLiteral("U-Wert: 0,207 W/(m²K)"))
       KnownFault(QStringLiteral("the build-up editor shows \"%1\" for the layers entered").arg(wallShown));
     Step("library construction");
+    // The library's choice renames the row: it is found again by its ID (which depends on how
+    // many rows the new project made before, e.g. its default report list).
+    const QVariant slabID = s.AufbauTabelle.Lookup(QStringLiteral("Bauteilname"), {QStringLiteral("Aufbau Bodenplatte")}, QStringLiteral("ID"));
+    ASSERT_TRUE(slabID.isValid() && !slabID.isNull());
     const QString slabShown = LibraryConstruction(w, QStringLiteral("Aufbau Bodenplatte"), QStringLiteral("Bodenplatte mit 12 cm XPS unterseitig"));
     const double slabU = 1 / (0.17 + 0.06 / 1.4 + 0.08 / 0.024 + 0.005 / 0.23 + 0.25 / 2.5 + 0.12 / 0.035);
-    const QString slabName = s.AufbauTabelle.Lookup(QStringLiteral("ID"), {100}, QStringLiteral("Bauteilname")).toString();
-    const double slabStored = s.AufbauTabelle.Lookup(QStringLiteral("ID"), {100}, QStringLiteral("UWert")).toDouble();
+    const QString slabName = s.AufbauTabelle.Lookup(QStringLiteral("ID"), {slabID}, QStringLiteral("Bauteilname")).toString();
+    const double slabStored = s.AufbauTabelle.Lookup(QStringLiteral("ID"), {slabID}, QStringLiteral("UWert")).toDouble();
     if (std::abs(slabStored - std::round(slabU * 100) / 100) > 1e-6)
       KnownFault(QStringLiteral("library construction: U %1 (editor: \"%2\", name \"%3\"), hand value %4").arg(slabStored).arg(slabShown, slabName).arg(slabU));
     else
