@@ -257,8 +257,11 @@ void TWriter::Referenz() {
     r.Delete();
   }
   const int u = Add(3, 2, 1, QStringLiteral("H - Erzeugungseinheit"), {{"W1", 55}, {"W2", 45}});
+  // The reference buildings heat with an improved condensing boiler burning natural gas (carrier 2,
+  // "Erdgas H"): GEG 2020 Anlage 1 Nr. 6 and Anlage 2 Nr. 4.1, read in bundestag/gesetze,
+  // g/geg/index.md at 5710c0a68afaf4ee45f127210247e9e6940126ae.
   const int g = Add(3, 6, 3, QStringLiteral("H - Erzeuger"),
-                    {{"SBNr", u}, {"Zone", wg && t.AnzWE > 2 ? 2 : z}, {"I1", 1}, {"I2", 0}, {"B2", true}, {"Energie", 1}});
+                    {{"SBNr", u}, {"Zone", wg && t.AnzWE > 2 ? 2 : z}, {"I1", 1}, {"I2", 0}, {"B2", true}, {"Energie", 2}});
   const int c = Add(3, 1, 1, QStringLiteral("H - Kreis"), {{"EEH1ID", u}, {"EEH1D", 100}, {"I1", 1}, {"W1", 55}, {"W2", 45}});
   for (const TZonenInfo& zi : zones)
     if (Static(zi)) Add(3, 3, 1, QStringLiteral("H - Übergabe ") + zi.Name, {{"Zone", zi.ID}, {"SBNr", c}, {"I1", 3}, {"I2", wg ? 1 : 3}});

@@ -19,6 +19,19 @@ namespace numfmt {
 QChar ThousandSeparator();
 void SetThousandSeparator(QChar sep);
 
+// Reports and the result display always group with "." whatever the setting says; the setting's
+// separator is back when the scope ends.
+class TGroupedWithPoint {
+ public:
+  TGroupedWithPoint() : before_(ThousandSeparator()) { SetThousandSeparator(QLatin1Char('.')); }
+  ~TGroupedWithPoint() { SetThousandSeparator(before_); }
+  TGroupedWithPoint(const TGroupedWithPoint&) = delete;
+  TGroupedWithPoint& operator=(const TGroupedWithPoint&) = delete;
+
+ private:
+  QChar before_;
+};
+
 }  // namespace numfmt
 
 // Round half to even, like Delphi's Round: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.

@@ -106,6 +106,7 @@ TEST(AnlagenAssistent, ResidentialReferenceTechnology) {
   EXPECT_EQ(r.Count(4), 0);  // the whole table was emptied
   EXPECT_EQ(t.RecordCount(), 22);
   EXPECT_EQ(Value(t, QStringLiteral("H - Erzeuger"), "Zone").toInt(), 2);  // more than two dwellings
+  EXPECT_EQ(Value(t, QStringLiteral("H - Erzeuger"), "Energie").toInt(), 2);  // natural gas, as the law's reference building
   EXPECT_EQ(Value(t, QStringLiteral("TW - Speicher"), "Zone").toInt(), 500);
   EXPECT_EQ(Value(t, QStringLiteral("H - Verteilung S"), "ZoneList").toString(), QStringLiteral(";500;"));
   EXPECT_EQ(Value(t, QStringLiteral("TW - Erzeuger"), "UID"), Value(t, QStringLiteral("H - Erzeuger"), "ID"));

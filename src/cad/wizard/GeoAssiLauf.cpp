@@ -145,7 +145,7 @@ void TLauf::Volumen() {
         const QString formel = f.Text + QStringLiteral("*V");
         const float v = Evaluate(f, formel);
         EditRow(zonen);
-        vol.SetAsFloat(double(float(vol.AsFloat()) + v));
+        vol.SetAsFloat(SingleToDouble(float(vol.AsFloat()) + v));
         AppendMemo(zonen, "VMemo", "VMemoUsed",
                    SpreadLine(f, formel, v, i, QStringLiteral("Volumen ") + abschnitt + QStringLiteral(" Höhe ") + GeoAssiParamName(j)));
         zonen.Post();
@@ -157,7 +157,7 @@ void TLauf::Volumen() {
         if (!Decode(Text(in_.Dach, QStringLiteral("VD%1").arg(i)), QChar(), 6, f)) continue;
         const float v = Evaluate(f, f.Text);
         EditRow(zonen);
-        vol.SetAsFloat(double(float(vol.AsFloat()) + v));
+        vol.SetAsFloat(SingleToDouble(float(vol.AsFloat()) + v));
         AppendMemo(zonen, "VMemo", "VMemoUsed", SpreadLine(f, f.Text, v, i, QStringLiteral("Volumen ") + abschnitt + QStringLiteral(" Dachraum ")));
         zonen.Post();
       }
@@ -246,7 +246,7 @@ void TLauf::Summe(int kind, const char* prefix, const QString& fields, int digit
     if (!Decode(Text(src, fields.arg(i)), x, digits, f)) continue;
     const float v = Evaluate(f, f.Text);
     EditRow(e);
-    e.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(double(float(e.FieldByName(QStringLiteral("Flaeche")).AsFloat()) + v));
+    e.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(SingleToDouble(float(e.FieldByName(QStringLiteral("Flaeche")).AsFloat()) + v));
     AppendMemo(e, "FMemo", "MemoUsed", SpreadLine(f, f.Text, v, i, bez));
     e.Post();
   }
@@ -269,7 +269,7 @@ void TLauf::ProSeite(int kind, QChar x, const QString& bez) {
     TFormel f;
     if (Decode(Text(in_.Typ, QStringLiteral("FA%1").arg(j)), x, 6, f)) {
       const float v = Evaluate(f, f.Text);
-      e.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(double(v));
+      e.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(SingleToDouble(v));
       AppendMemo(e, "FMemo", "MemoUsed", SpreadLine(f, f.Text, v, j, bez + QLatin1Char(' ') + oriName));
     }
     e.Post();
@@ -286,7 +286,7 @@ void TLauf::Giebel() {
     AddBauteil(AusrichtungText(ori));
     const float v = Evaluate(f, f.Text);
     EditRow(e);
-    e.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(double(v));
+    e.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(SingleToDouble(v));
     e.FieldByName(QStringLiteral("Ausrichtung")).SetAsInteger(ori);
     AppendMemo(e, "FMemo", "MemoUsed",
                SpreadLine(f, f.Text, v, i, QStringLiteral("Giebelwand ") + in_.Abschnitt + QLatin1Char(' ') + AusrichtungText(ori)));

@@ -1,6 +1,7 @@
 #include "project/state/ProjektBaustoffe.h"
 
 #include "components/physics/Aufbau.h"
+#include "components/physics/BauteilRechnung.h"
 #include "components/physics/BaustoffErsetzen.h"
 #include "components/physics/LayerData.h"
 #include "memtable/MemField.h"
@@ -81,7 +82,8 @@ int ErsetzeBaustoffInVariante(TProjektZustand& z, int varNr, const QString& alt,
     opt.UsedBaustoffe = k.UsedBaustoffe;
     const double u = CalcAufbau(AufbauZeileFromTable(row), bt, opt, *k.Baustoffe, k.QNG);
     row.Edit();
-    row.FieldByName(QStringLiteral("UWert")).SetAsFloat(u);
+    // Stored as every construction stores its U-value: rounded to two decimals.
+    row.FieldByName(QStringLiteral("UWert")).SetAsFloat(RoundUWert(u));
     if (TMemField* f = row.FindField(QStringLiteral("kkorr"))) f->SetAsFloat(SingleToDouble(bt.Kkor));
     row.Post();
   });

@@ -566,10 +566,10 @@ void TTabellenRegeln::TabelleAfterPost(TMemTable& t) {
   // A master-data change goes into the variants.
   if (v == 0 && HasVariants()) {
     TSyncMode mode = symNone;
-    if (kind == kindZonen && WasDsInsert) {
+    if (kind == kindZonen && inserted) {
       mode = symAll;
       WasDsInsert = false;
-      if (ShowInfo) ShowInfo(QStringLiteral("Hinweis"), QStringLiteral("Neue Zonen werden immer in alle Variante übertragen."));
+      if (ShowInfo) ShowInfo(QStringLiteral("Hinweis"), QStringLiteral("Neue Zonen werden immer in alle Varianten übertragen."));
     } else {
       mode = ChooseSyncMode(kind, false);
     }

@@ -15,6 +15,7 @@
 #include "shared/AppFolders.h"
 #include "shared/Exceptions.h"
 #include "shared/MessageOutput.h"
+#include "shared/NumberFormat.h"
 #include "shared/Paths.h"
 
 TAusgabe::TAusgabe(TAusgabeModus AnAusgabeModus, IAusgabeProjekt& AParentProjekt, const QString& ABaustein,
@@ -141,6 +142,7 @@ QString TAusgabe::OutputBaseName() const {
 }
 
 void TAusgabe::Initial() {
+  const numfmt::TGroupedWithPoint grouped;
   TProjektZustand& z = Zustand();
   if (SetBusyCursor) SetBusyCursor(true);
   CloseFlag = false;

@@ -12,6 +12,7 @@
 #include "project/state/ProjektZustand.h"
 #include "project/tables/PrjTables2.h"
 #include "shared/Exceptions.h"
+#include "shared/NumberFormat.h"
 
 namespace {
 
@@ -120,6 +121,23 @@ TEST_F(GeoAssi, GableHouseWithHeatedAttic) {
       EXPECT_EQ(e.neigung, 0);
     }
   }
+}
+
+// Areas and volumes are the decimals of their measures, not their single-precision neighbours
+// (10,1 × 2,7 is 27,27, not 27,270000457763672).
+TEST_F(GeoAssi, AreasAndVolumesKeepTheDecimalsOfTheirMeasures) {
+  TGeoAssiEingabe in = Eingabe(1, 3, {{1, 10.1f}, {4, 8.3f}, {10, 2.7f}, {11, 2.7f}, {14, 1.1f}, {15, 4.2f}});
+  Run(in);
+  EXPECT_EQ(Area("Bodenplatte"), 83.83);
+  EXPECT_EQ(Area("Außenwand 1 N"), 27.27);
+  EXPECT_EQ(Area("Außenwand 1 O"), 22.41);
+  EXPECT_EQ(Area("Kniestock W"), 9.13);
+  for (const TElement& e : Elements()) {
+    SCOPED_TRACE(e.name.toStdString());
+    // Also a root (the roof) is stored as the shortest decimal of its single-precision value.
+    EXPECT_EQ(e.area, SingleToDouble(float(e.area)));
+  }
+  EXPECT_EQ(Zone("Volumen").toDouble(), 720.938);
 }
 
 TEST_F(GeoAssi, GableHouseUnheatedAtticAndSharedConstructions) {

@@ -400,6 +400,38 @@ TEST_F(Regeln, NewRowsCalculateOnTheirFirstPost) {
   EXPECT_EQ(calcs, 1);
 }
 
+// A new zone of the master data always goes into every variant, with the hint; a later change of a
+// zone follows the synchronisation option, also after a row was appended with its table's events
+// detached (that insertion never reached its after-post handling).
+TEST_F(Regeln, OnlyTheInsertOfAZoneTakesItIntoEveryVariant) {
+  const int wand = Aufbau("Wand");
+  AddVariant(1, "Var 1");
+  z.Daten.Optionen.SyncMode = 1;  // never transfer changes
+  QStringList hints;
+  r.ShowInfo = [&](const QString&, const QString& text) { hints << text; };
+  const int neu = Add(kindZonen, {{"Bezeichnung", "Dachgeschoss"}});
+  EXPECT_EQ(hints, QStringList{"Neue Zonen werden immer in alle Varianten übertragen."});
+  EXPECT_EQ(z.Slots.Slot(1)->CalcZonenTabelle.Lookup("ID", {neu}, "Bezeichnung").toString(), "Dachgeschoss");
+
+  TMemTable& el = T(kindFlaechen);
+  auto beforePost = std::move(el.BeforePost), afterPost = std::move(el.AfterPost);
+  el.BeforePost = el.AfterPost = nullptr;
+  el.Append();
+  el.FieldByName("Bauteilname").SetAsString("Nebenwand");
+  el.FieldByName("AufbauID").SetAsInteger(wand);
+  el.FieldByName("Flaeche").SetAsFloat(5);
+  el.Post();
+  el.BeforePost = std::move(beforePost);
+  el.AfterPost = std::move(afterPost);
+  hints.clear();
+  T(kindZonen).Locate("ID", 5);
+  T(kindZonen).Edit();
+  T(kindZonen).FieldByName("Bezeichnung").SetAsString("Erdgeschoss");
+  T(kindZonen).Post();
+  EXPECT_TRUE(hints.isEmpty());
+  EXPECT_EQ(z.Slots.Slot(1)->CalcZonenTabelle.Lookup("ID", {5}, "Bezeichnung").toString(), "Wohnbereich");
+}
+
 TEST_F(Regeln, MasterDataChangeReachesTheVariantsAndKeepsTheirOwnValues) {
   const int a = Aufbau("Wand");
   const int e = Element("Wand Süd", a);
@@ -563,7 +595,7 @@ TEST_F(Regeln, MaterialReplacementAcrossVariantsAndTheProjectMaterialList) {
     TMemTable& a = *z.Slots.GetCalcTable(v, kindAufbau);
     ASSERT_TRUE(a.Locate("ID", schichten));
     EXPECT_TRUE(a.FieldByName("BSTMemo").AsString().contains("{NEU}")) << v;
-    EXPECT_NEAR(a.FieldByName("UWert").AsFloat(), 1 / 10.17, 1e-4) << v;
+    EXPECT_DOUBLE_EQ(a.FieldByName("UWert").AsFloat(), 0.10) << v;  // 1 / 10,17 stored as constructions store it
     ASSERT_TRUE(a.Locate("ID", getippt));
     EXPECT_EQ(a.FieldByName("BSTMemo").AsString(), memo) << v;
     EXPECT_NEAR(a.FieldByName("UWert").AsFloat(), 0.5, 1e-9) << v;
@@ -575,9 +607,9 @@ TEST_F(Regeln, MaterialReplacementAcrossVariantsAndTheProjectMaterialList) {
   // back in the active variant (the master data) only
   EXPECT_EQ(ErsetzeBaustoff(z, false, "{neu}", "{ALT}"), 1);
   ASSERT_TRUE(z.Slots.GetCalcTable(0, kindAufbau)->Locate("ID", schichten));
-  EXPECT_NEAR(z.Slots.GetCalcTable(0, kindAufbau)->FieldByName("UWert").AsFloat(), 1 / 5.17, 1e-4);
+  EXPECT_DOUBLE_EQ(z.Slots.GetCalcTable(0, kindAufbau)->FieldByName("UWert").AsFloat(), 0.19);  // 1 / 5,17
   ASSERT_TRUE(z.Slots.GetCalcTable(1, kindAufbau)->Locate("ID", schichten));
-  EXPECT_NEAR(z.Slots.GetCalcTable(1, kindAufbau)->FieldByName("UWert").AsFloat(), 1 / 10.17, 1e-4);
+  EXPECT_DOUBLE_EQ(z.Slots.GetCalcTable(1, kindAufbau)->FieldByName("UWert").AsFloat(), 0.10);
   EXPECT_EQ(ErsetzeBaustoff(z, true, "", "{NEU}"), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -13,6 +14,7 @@
 #include "report/body/ChapterWriters.h"
 #include "richtext/Odt.h"
 #include "richtext/RichDocument.h"
+#include "shared/NumberFormat.h"
 #include "shared/OutputFlag.h"
 
 namespace {
@@ -225,6 +227,23 @@ TEST_F(AusgabeLauf, ModuleLookupRefusals) {
   EXPECT_EQ(m.Typ, icFormular);
   EXPECT_EQ(m.OutputFlag, ofKurz);
   EXPECT_EQ(m.Format & 8, 8);
+}
+
+// Report numbers group thousands with "." also when the setting "Tausender-Punkt verwenden" is
+// off (the program starts with none); afterwards the setting's separator is back.
+TEST_F(AusgabeLauf, ReportGroupsThousandsWhateverTheSetting) {
+  const QChar before = numfmt::ThousandSeparator();
+  numfmt::SetThousandSeparator(QChar());
+  p.stores.m_Building[0] = reportrun::EmptyKernelBuilding(p.z);
+  p.stores.m_RefBuilding[0] = reportrun::EmptyKernelBuilding(p.z);
+  p.stores.PCommonDaten[0].Qp = 115132;
+  Entry("Kurzergebnisse", 0, 0);
+  const auto a = Run(amBericht);
+  const QString text = Text(*a);
+  EXPECT_TRUE(numfmt::ThousandSeparator().isNull());
+  numfmt::SetThousandSeparator(before);
+  EXPECT_TRUE(text.contains(QStringLiteral("115.132 kWh/a"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("115132"))) << text.toStdString();
 }
 
 // An office report with no layout in the layout folder takes the delivered one: the document
