@@ -41,6 +41,9 @@ QPaintDevice* PointDevice() {
 
 QString XmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
+// The page size a document is laid out on; without a height, one page holds it all.
+QSizeF PageSizeOf(double width, double height) { return QSizeF(width, height > 0 ? height : 1e9); }
+
 // The widest word of a cell in points, as the layout device measures it.
 double WidestWord(const QTextTableCell& cell) {
   static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -132,7 +135,7 @@ void TPageLayout::PrepareDocument(QTextDocument* doc, double width, double heigh
   // Each of these settings lays the whole document out again: set them only when they change.
   if (doc->documentLayout()->paintDevice() != PointDevice()) doc->documentLayout()->setPaintDevice(PointDevice());
   if (doc->documentMargin() != 0) doc->setDocumentMargin(0);
-  const QSizeF size(width, height > 0 ? height : 1e9);
+  const QSizeF size = PageSizeOf(width, height);
   if (doc->pageSize() != size) doc->setPageSize(size);
 }
 
@@ -164,7 +167,12 @@ int TPageLayout::Layout() {
   if (keeps && RebuildBody) {
     LayOutPieceByPiece();
   } else {
-    PrepareDocument(body, TwToPt(doc_.Page.ContentWidthTw()), TwToPt(doc_.Page.ContentHeightTw()));
+    const double width = TwToPt(doc_.Page.ContentWidthTw()), height = TwToPt(doc_.Page.ContentHeightTw());
+    // A body not yet laid out on these pages takes the edits below without a page size, when Qt
+    // lays nothing out, and is laid out once when it gets its pages; one laid out on them already
+    // is laid out again only from where the edits begin.
+    if (body->pageSize() != PageSizeOf(width, height) || body->documentLayout()->paintDevice() != PointDevice())
+      body->setPageSize(QSizeF(0, 0));
     // One edit for all tables, so that the body is laid out once and not again after each table.
     QTextCursor edit(body);
     edit.beginEditBlock();
@@ -173,15 +181,25 @@ int TPageLayout::Layout() {
       ClearAutoBreak(*t);
     }
     edit.endEditBlock();
+    PrepareDocument(body, width, height);
   }
   auto cancelled = [this] { return Cancelled && Cancelled(); };
+  QList<TFieldText> unlaid;  // field texts that go in after the last layout, without another one
   auto settle = [&] {
+    unlaid.clear();
     // After a piece-by-piece layout no kept table crosses a page end here.
     for (int round = 0; round < 50 && !cancelled(); ++round)
       if (!KeepTablesTogether()) break;
     // Field texts can change the layout (a two-digit page number is wider); a few rounds settle it.
-    for (int round = 0; round < 3 && !cancelled(); ++round)
-      if (!UpdateBodyFields()) break;
+    for (int round = 0; round < 3 && !cancelled(); ++round) {
+      const QList<TFieldText> texts = BodyFieldTexts();
+      if (texts.isEmpty()) break;
+      if (!KeepLayout && FieldsLeaveLinesInPlace(texts)) {
+        unlaid = texts;
+        break;
+      }
+      PutFieldTexts(body, texts);
+    }
   };
   if (cancelled()) return PageCount();
   settle();
@@ -192,7 +210,13 @@ int TPageLayout::Layout() {
     body->markContentsDirty(0, body->characterCount());
     settle();
   }
-  return PageCount();
+  const int pages = PageCount();
+  if (!unlaid.isEmpty() && !cancelled()) {
+    // The pages stay as they are; without a page size the body takes the texts without a layout.
+    body->setPageSize(QSizeF(0, 0));
+    PutFieldTexts(body, unlaid);
+  }
+  return pages;
 }
 
 void TPageLayout::HoldPicturesAsPixmaps() {
@@ -448,12 +472,12 @@ double TPageTail::YOnPageTw(int position) {
   return YOnScratchPageTw(*scratch_, TPageLayout(doc_).PositionY(scratch_.get(), scratch_->characterCount() - 2));
 }
 
-bool TPageLayout::UpdateBodyFields() {
+QList<TFieldText> TPageLayout::BodyFieldTexts() const {
   QTextDocument* body = doc_.Body();
   const int count = PageCount();
   const int offset = PageOffset();
   const QHash<QString, int> bookmarks = BookmarkPositions(body);
-  return ReplaceFieldTexts(body, [&](TFieldKind kind, const QString& arg, int pos) -> QString {
+  return FieldTexts(body, [&](TFieldKind kind, const QString& arg, int pos) -> QString {
     switch (kind) {
       case TFieldKind::Page: return QString::number(PageOfPosition(pos) + 1 + offset);
       case TFieldKind::NextPage: return QString::number(PageOfPosition(pos) + 2 + offset);
@@ -469,6 +493,98 @@ bool TPageLayout::UpdateBodyFields() {
       default: return QString();
     }
   });
+}
+
+namespace {
+
+// The body text [first, second) of the table or paragraph of the top level that holds `position`.
+std::pair<int, int> TopLevelRange(QTextDocument* doc, int position) {
+  QTextFrame* frame = doc->frameAt(position);
+  while (frame && frame->parentFrame() && frame->parentFrame() != doc->rootFrame()) frame = frame->parentFrame();
+  if (!frame || frame == doc->rootFrame()) {
+    const QTextBlock block = doc->findBlock(position);
+    return {block.position(), block.position() + block.length() - 1};
+  }
+  return {frame->firstPosition() - 1, frame->lastPosition() + 1};
+}
+
+// Where a document's lines lie: its size, and of each block its rectangle and the top and height
+// of each of its lines.
+QList<double> LineGeometry(QTextDocument& doc) {
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  const QSizeF size = layout->documentSize();
+  QList<double> g{size.width(), size.height()};
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QRectF r = layout->blockBoundingRect(b);
+    g << r.x() << r.y() << r.width() << r.height();
+    const QTextLayout* lines = b.layout();
+    g << (lines ? lines->lineCount() : -1);
+    for (int i = 0; lines && i < lines->lineCount(); ++i) g << lines->lineAt(i).y() << lines->lineAt(i).height();
+  }
+  return g;
+}
+
+}  // namespace
+
+bool TPageLayout::FieldsLeaveLinesInPlace(const QList<TFieldText>& texts) const {
+  // Each table or paragraph of the top level that holds a field is laid out alone on the page
+  // width, once as it shows now and once with the new texts. Where every line keeps its place and
+  // height in both, nothing on the pages moves: the columns, the row heights and the line breaks
+  // are the same, and so is every page end found for them.
+  QTextDocument* body = doc_.Body();
+  QMap<int, std::pair<int, QList<TFieldText>>> units;  // by start: end, fields
+  for (const TFieldText& t : texts) {
+    const auto [from, to] = TopLevelRange(body, t.pos);
+    auto& unit = units[from];
+    unit.first = to;
+    unit.second << t;
+  }
+  for (auto it = units.cbegin(); it != units.cend(); ++it) {
+    QTextCursor range(body);
+    range.setPosition(it.key());
+    range.setPosition(it->first, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment piece = range.selection();
+    QList<double> shown, filled;
+    for (QList<double>* geometry : {&shown, &filled}) {
+      const std::unique_ptr<QTextDocument> scratch = NewScratch(*body);
+      scratch->setDefaultTextOption(body->defaultTextOption());
+      scratch->setPageSize(QSizeF(0, 0));
+      QTextCursor(scratch.get()).insertFragment(piece);
+      if (geometry == &filled) {
+        // The same fields in the copy, found by their number.
+        QHash<qlonglong, int> at;
+        for (QTextBlock b = scratch->begin(); b.isValid(); b = b.next())
+          for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().intProperty(PropFieldKind) != 0)
+              at.insert(f.fragment().charFormat().property(PropFieldId).toLongLong(), f.fragment().position());
+        QList<TFieldText> moved;
+        for (const TFieldText& t : it->second) {
+          const int pos = at.value(t.fmt.property(PropFieldId).toLongLong(), -1);
+          if (pos < 0) return false;
+          moved.append({pos, t.len, t.fmt, t.text});
+        }
+        PutFieldTexts(scratch.get(), moved);
+      }
+      TPageLayout(doc_).PrepareDocument(scratch.get(), TwToPt(doc_.Page.ContentWidthTw()), 0);
+      *geometry = LineGeometry(*scratch);
+    }
+    if (shown != filled) return false;
+  }
+  return true;
+}
+
+void PutFieldTexts(QTextDocument* doc, const QList<TFieldText>& texts) {
+  if (texts.isEmpty()) return;
+  // Back to front so that earlier positions stay valid; in one edit block, so that the document is
+  // laid out once for all fields instead of once for each.
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+    c.setPosition(texts[i].pos);
+    c.setPosition(texts[i].pos + texts[i].len, QTextCursor::KeepAnchor);
+    c.insertText(texts[i].text, texts[i].fmt);
+  }
+  c.endEditBlock();
 }
 
 void TPageLayout::FillPageFields(QTextDocument* doc, int page) {

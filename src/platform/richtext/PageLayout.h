@@ -37,6 +37,14 @@ struct TPdfOptions {
   int Resolution = 600;
 };
 
+// The new text of a field: the fragment at `pos` of `len` characters shows `text`.
+struct TFieldText {
+  int pos;
+  int len;
+  QTextCharFormat fmt;
+  QString text;
+};
+
 class TPageLayout {
  public:
   explicit TPageLayout(TRichDocument& doc);
@@ -61,6 +69,10 @@ class TPageLayout {
   // body instead of one more for every table moved. Cursors and table pointers into the body do
   // not survive Layout(); in the program's main thread the pictures are held as pixmaps.
   bool RebuildBody = false;
+  // False when the caller keeps only the text of the document (to save it), not its layout: the
+  // last field texts, where they cannot move a line, then go in without the body being laid out
+  // again, and the body is left without layout.
+  bool KeepLayout = true;
   // Asked between the steps of Layout(): true ends it early (its page count then means nothing).
   std::function<bool()> Cancelled;
   // Page number offset added to every page number shown ("PageOffset").
@@ -80,7 +92,8 @@ class TPageLayout {
 
  private:
   void PrepareDocument(QTextDocument* doc, double width, double height);
-  bool UpdateBodyFields();
+  QList<TFieldText> BodyFieldTexts() const;
+  bool FieldsLeaveLinesInPlace(const QList<TFieldText>& texts) const;
   bool Kept(const QTextTableFormat& format) const;
   void HoldPicturesAsPixmaps();
   void LayOutPieceByPiece();
@@ -122,6 +135,12 @@ class TPageTail {
   QMetaObject::Connection watch_;
 };
 
+// The fields of a document whose shown text differs from what `value` returns for them (a null
+// text leaves a field as it is).
+template <typename F>
+QList<TFieldText> FieldTexts(QTextDocument* doc, F&& value);
+// Puts the texts in, all in one edit (the positions are those before it).
+void PutFieldTexts(QTextDocument* doc, const QList<TFieldText>& texts);
 // Replaces the shown text of every field of a document for which `value` returns a text;
 // returns true when anything changed.
 template <typename F>

@@ -5,9 +5,8 @@
 namespace richtext {
 
 template <typename F>
-bool ReplaceFieldTexts(QTextDocument* doc, F&& value) {
-  struct Hit { int pos; int len; QTextCharFormat fmt; QString text; };
-  QList<Hit> hits;
+QList<TFieldText> FieldTexts(QTextDocument* doc, F&& value) {
+  QList<TFieldText> texts;
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();
@@ -17,21 +16,17 @@ bool ReplaceFieldTexts(QTextDocument* doc, F&& value) {
       if (kind == 0) continue;
       const QString text = value(static_cast<TFieldKind>(kind), cf.stringProperty(PropFieldArg), fr.position());
       if (text.isNull() || text == fr.text()) continue;
-      hits.append({fr.position(), fr.length(), cf, text});
+      texts.append({fr.position(), fr.length(), cf, text});
     }
   }
-  if (hits.isEmpty()) return false;
-  // Back to front so that earlier positions stay valid; in one edit block, so that the document is
-  // laid out once for all fields instead of once for each.
-  QTextCursor c(doc);
-  c.beginEditBlock();
-  for (int i = hits.size() - 1; i >= 0; --i) {
-    c.setPosition(hits[i].pos);
-    c.setPosition(hits[i].pos + hits[i].len, QTextCursor::KeepAnchor);
-    c.insertText(hits[i].text, hits[i].fmt);
-  }
-  c.endEditBlock();
-  return true;
+  return texts;
+}
+
+template <typename F>
+bool ReplaceFieldTexts(QTextDocument* doc, F&& value) {
+  const QList<TFieldText> texts = FieldTexts(doc, value);
+  PutFieldTexts(doc, texts);
+  return !texts.isEmpty();
 }
 
 }  // namespace richtext

@@ -747,8 +747,13 @@ void TAusgabeWriter::OpenDocument(const QString& BaseName, const QString& Layout
 QString TAusgabeWriter::SaveDocument(const QString& BaseName) {
   QString path;
   try {
-    // Page references (the table of contents) carry their page numbers into the saved file.
-    if (InhaltUsed) TPageLayout(*doc_).Layout();
+    // Page references (the table of contents) carry their page numbers into the saved file; the
+    // layout itself is not kept (the editor lays the document out on its own).
+    if (InhaltUsed) {
+      TPageLayout pages(*doc_);
+      pages.KeepLayout = false;
+      pages.Layout();
+    }
     switch (OutputMode) {
       case outWP:
         path = BaseName + QStringLiteral(".rtf");
