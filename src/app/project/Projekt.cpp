@@ -12,6 +12,7 @@
 #include "app/project/SynchronWarnung.h"
 #include "shared/KernelObjects.h"
 #include "calc/economics/OekoParameter.h"
+#include "calc/results/ReadResults.h"
 #include "app/settings/Einstellungen.h"
 #include "components/library/Datenmodul.h"
 #include "dataui/DataGrid.h"
@@ -124,6 +125,8 @@ TfrmProjekt::TfrmProjekt(TfrmMain* main, const QString& projektFile, const QStri
   BuildPages();
   qApp->installEventFilter(this);
 }
+
+void TfrmProjekt::CalcProjektAuswertung(int V) { ::CalcProjektAuswertung(driver_->Context(), V); }
 
 TfrmProjekt::~TfrmProjekt() {
   qApp->removeEventFilter(this);

@@ -49,6 +49,9 @@ public:
   TCalcStores& Stores() { return stores_; }
   // Economics, consumption and life cycle of the variants (the consumption entries of the project).
   TProjektAuswertungen& Auswertungen() { return *auswertungen_; }
+  // The evaluation after a calculation (economics, measured consumption) of variant V; the
+  // result display runs it where no kernel calculation does (the consumption certificate).
+  void CalcProjektAuswertung(int V);
   const QString& TempDir() const { return tempDir_; }
 
   // ---- saving and closing ----

@@ -157,6 +157,7 @@ void ShowProjektResults(TfrmProjekt& w, int V) {
     in.Economics.EnergyDifference = o.EinsparungQe;
   }
   in.ShowLiveResults = [&w](int v) { ShowProjektLiveResults(w, v); };
+  in.CalcProjektAuswertung = [&w](int v) { w.CalcProjektAuswertung(v); };
   TResultView view;
   try {
     ShowResults(in, view);

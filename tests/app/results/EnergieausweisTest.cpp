@@ -9,6 +9,7 @@
 #include "app/certificate/CertificateWriters.h"
 #include "app/certificate/EAWArchivFenster.h"
 #include "app/certificate/EnergieausweisFenster.h"
+#include "app/threads/ETRArrays.h"
 #include "app/options/EnergieausweisSeite.h"
 #include "app/variants/VariantenDialoge.h"
 #include "app/report/AusgabeBefehle.h"
@@ -341,4 +342,63 @@ TEST_F(Energieausweis, ArchivedCertificateSurvivesSaveAndReopenAndIsDeletedOnlyW
   main->Action("mmPDeleteEAW")->trigger();
   EXPECT_EQ(archiv.RecordCount(), 0);
   EXPECT_TRUE(r->Modified());
+}
+
+// A consumption certificate calculates no demand: the measured consumption is still evaluated
+// (climate correction, per m² of A_N) and page 3 shows it with its billing row.
+//   heating (60 000 − 9 000) × 1,10 = 56 100 kWh, hot water 9 000 kWh over 36 months
+//   E_V = (56 100 + 9 000) / 3 / A_N kWh/(m²a)
+TEST_F(Energieausweis, ConsumptionCertificateShowsTheMeasuredConsumption) {
+  const QString res = QStringLiteral(KALORAD_SOURCE_RESOURCES);
+  LoadReferenceTable(Data->ETRTabelle, *FindReferenceTableDef(QStringLiteral("etr.adb")), QDir(res).filePath(QStringLiteral("etr.adb")));
+  // The carrier arrays are the program's globals: as the database start fills them, restored after.
+  struct TCarriers {
+    decltype(ETRName) n = ETRName, i = ETRNameISFP, e = ETREinheit;
+    decltype(ETRfp) fp = ETRfp, hs = ETRfHsHi, hi = ETRHi, co2 = ETRCO2;
+    ~TCarriers() { ETRName = n, ETRNameISFP = i, ETREinheit = e, ETRfp = fp, ETRfHsHi = hs, ETRHi = hi, ETRCO2 = co2; }
+  } saved;
+  FillETRArrays(Data->ETRTabelle);
+  TMemTable& klima = Data->KlimaTabelle;
+  LoadReferenceTable(klima, *FindReferenceTableDef(QStringLiteral("Klima.adb")), QDir(res).filePath(QStringLiteral("Klima.adb")));
+  // Three billing years that end four months ago (within the 18 months the certificate allows).
+  const QDate today = QDate::currentDate();
+  const QDate start = QDate(today.year(), today.month(), 1).addMonths(-40);
+  for (int k = 0; k < 3; ++k)
+    Row(klima, {{"PLZ", 54321}, {"VonDatum", start.addMonths(12 * k).toString(QStringLiteral("yyMM"))}, {"Faktor", 1.1}});
+
+  TfrmProjekt* w = CalculatedHouse();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  p.Edit();
+  for (const auto& [field, value] : std::initializer_list<std::pair<const char*, QVariant>>{
+           {"PLZ", QStringLiteral("54321")}, {"Baujahr", 1995}, {"Modus", int(modeExistingBuilding)}, {"VETR1", 2},
+           {"VGes1", 60000}, {"VTW1", 9000}, {"VStart1", QDateTime(start, QTime(0, 0))}, {"VModus4Dauer", 36}, {"VerbrauchModus", 2}})
+    p.FieldByName(QString::fromLatin1(field)).SetValue(value);
+  p.Post();
+  z.Daten.Optionen.GEGMode = 5;
+  z.Daten.Optionen.EAWBedarf = false;
+  z.Daten.Optionen.EAWVerbrauch = true;
+  z.CalcProjekt(0, calcAll);
+  Settle(*w);
+  const TPCommonDaten& r = w->Stores().PCommonDaten[0];
+  const QString log = main->findChild<TMessagePanel*>()->Lines().join("\n");
+  ASSERT_GT(r.An, 0) << log.toStdString();
+  const double evk = (56100.0 + 9000.0) / 3 / r.An;
+  EXPECT_NEAR(r.EVK, evk, 0.01) << log.toStdString();
+  EXPECT_NEAR(r.NoKEVK, 60000.0 / 3 / r.An, 0.01);
+
+  main->Action("mmEnergieausweis")->trigger();
+  QApplication::processEvents();
+  auto* eaw = w->findChild<TfrmEAW*>(QStringLiteral("frmEAW"));
+  ASSERT_NE(eaw, nullptr) << boxes.join("|").toStdString();
+  ASSERT_EQ(eaw->Pages().size(), 5u) << boxes.join("|").toStdString();
+  const QStringList p3 = eaw->Pages()[2]->Texts();
+  EXPECT_TRUE(p3.contains(Format(QStringLiteral("%.1n kWh/(m²a)"), {evk}))) << p3.join("|").toStdString();
+  EXPECT_TRUE(p3.contains(QStringLiteral("Erdgas H")));
+  EXPECT_TRUE(p3.contains(start.toString(QStringLiteral("dd.MM.yyyy"))));
+  // Consumption and heating share before the climate correction.
+  EXPECT_TRUE(p3.contains(QStringLiteral("60.000"))) << p3.join("|").toStdString();
+  EXPECT_TRUE(p3.contains(QStringLiteral("51.000")));
+  EXPECT_TRUE(p3.contains(QStringLiteral("1,10")));
 }
