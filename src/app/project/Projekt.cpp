@@ -16,6 +16,7 @@
 #include "app/settings/Einstellungen.h"
 #include "components/library/Datenmodul.h"
 #include "dataui/DataGrid.h"
+#include "dataui/DBControls.h"
 #include "dataui/DBNavigator.h"
 #include "memtable/MemDataSource.h"
 #include "memtable/MemField.h"
@@ -340,6 +341,7 @@ bool TfrmProjekt::FormCloseQuery() {
   if (z.CloseFlag) return true;
   if (z.CalcRunning) return false;  // the calculation works on the window's tables
   try {
+    CommitFocusedInput(this);
     for (TMemTable* t : {&z.PTabellen.ProjektTabelle, &z.PTabellen.ProjektTabelle2, &z.PTabellen.VariantenTabelle}) {
       if (t->Modified()) z.SetModified(true);
       if (Editing(*t)) t->Post();

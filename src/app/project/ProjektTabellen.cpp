@@ -116,6 +116,7 @@ void TfrmProjekt::ModifiedTimerTimer() {
 void TfrmProjekt::PostAllTables() {
   TProjektZustand& z = *z_;
   try {
+    CommitFocusedInput(this);
     for (TMemTable* t : {&z.PTabellen.ProjektTabelle, &z.PTabellen.ProjektTabelle2, &z.PTabellen.VariantenTabelle})
       if (t->Modified()) z.SetModified(true);
     for (TMemTable* t : {&z.PTabellen.ProjektTabelle, &z.PTabellen.ProjektTabelle2, &z.PTabellen.VariantenTabelle})

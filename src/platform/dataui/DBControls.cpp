@@ -5,6 +5,7 @@
 #include "memtable/MemTable.h"
 #include "memtable/MemValue.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -35,8 +36,12 @@ void TDBLink::SetDataSource(TMemDataSource* source) {
   source_ = source;
   if (source_) {
     connect(source_, &TMemDataSource::DataChanged, this, &TDBLink::Changed);
-    connect(source_, &TMemDataSource::DataSetChanged, this, &TDBLink::Changed);
+    connect(source_, &TMemDataSource::DataSetChanged, this, [this] {
+      emit Rebound();
+      emit Changed();
+    });
   }
+  emit Rebound();
   emit Changed();
 }
 
@@ -80,12 +85,22 @@ QString NameFieldByCaption(const QString& text, const QString& field, QString ca
                      Qt::CaseInsensitive);
 }
 
+void CommitFocusedInput(const QWidget* window) {
+  QWidget* w = QApplication::focusWidget();
+  if (!w || !window || !window->isAncestorOf(w)) return;
+  if (auto* e = qobject_cast<TDBEdit*>(w)) e->Commit();
+  else if (auto* m = qobject_cast<TDBMemo*>(w)) m->Commit();
+  else if (auto* d = qobject_cast<TDBDateEdit*>(w)) d->Commit();
+  else if (auto* inner = qobject_cast<TDBDateEdit*>(w->parentWidget())) inner->Commit();  // its line edit
+}
+
 void SetTag(QWidget* control, int tag) { control->setProperty("Tag", tag); }
 int TagOf(const QObject* control) { return control ? control->property("Tag").toInt() : 0; }
 
 // ---- TDBEdit ----
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), Link(this) {
+  connect(&Link, &TDBLink::Rebound, this, [this] { setModified(false); });
   connect(&Link, &TDBLink::Changed, this, [this] { Show(); });
   connect(this, &QLineEdit::returnPressed, this, [this] { Commit(); });
 }
@@ -239,6 +254,7 @@ void TDBLookupCombo::Show() {
 // ---- TDBMemo ----
 
 TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), Link(this) {
+  connect(&Link, &TDBLink::Rebound, this, [this] { document()->setModified(false); });
   connect(&Link, &TDBLink::Changed, this, [this] { Show(); });
 }
 
@@ -256,12 +272,15 @@ void TDBMemo::Show() {
   document()->setModified(false);
 }
 
+void TDBMemo::Commit() {
+  if (!document()->isModified()) return;
+  document()->setModified(false);
+  Link.Write(toPlainText());
+}
+
 void TDBMemo::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
-  if (document()->isModified()) {
-    document()->setModified(false);
-    Link.Write(toPlainText());
-  }
+  Commit();
   emit Left(this);
 }
 
@@ -274,6 +293,7 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), Link(this) {
   // An empty field shows nothing: the earliest date stands for it and is shown as a blank.
   setMinimumDate(QDate(1900, 1, 1));
   setSpecialValueText(QStringLiteral(" "));
+  connect(&Link, &TDBLink::Rebound, this, [this] { rebound_ = true; });
   connect(&Link, &TDBLink::Changed, this, [this] { Show(); });
 }
 
@@ -283,7 +303,8 @@ void TDBDateEdit::Bind(TMemDataSource* source, const QString& field) {
 }
 
 void TDBDateEdit::Show() {
-  if (hasFocus()) return;
+  if (hasFocus() && !rebound_) return;
+  rebound_ = false;
   TDBReadGuard guard(Link);
   TMemField* f = Link.Field();
   setEnabled(f != nullptr && Link.Allowed());
@@ -298,16 +319,17 @@ void TDBDateEdit::wheelEvent(QWheelEvent* e) {
   QDateEdit::wheelEvent(e);
 }
 
+void TDBDateEdit::Commit() {
+  TMemField* f = Link.Field();
+  if (!f) return;
+  const QVariant v = f->DataType() == ftDateTime ? QVariant(QDateTime(date(), QTime(0, 0), Qt::UTC)) : QVariant(date());
+  if (date() == minimumDate() || (!f->IsNull() && f->AsDateTime().date() == date())) return;  // unchanged (an empty field stays empty)
+  Link.Write(v);
+}
+
 void TDBDateEdit::focusOutEvent(QFocusEvent* e) {
   QDateEdit::focusOutEvent(e);
-  if (TMemField* f = Link.Field()) {
-    const QVariant v = f->DataType() == ftDateTime ? QVariant(QDateTime(date(), QTime(0, 0), Qt::UTC)) : QVariant(date());
-    if (date() == minimumDate() || (!f->IsNull() && f->AsDateTime().date() == date())) {
-      // unchanged (an empty field stays empty)
-    } else {
-      Link.Write(v);
-    }
-  }
+  Commit();
   emit Left(this);
 }
 

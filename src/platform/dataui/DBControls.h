@@ -42,6 +42,9 @@ public:
 
 signals:
   void Changed();  // the control must show the field again
+  // The source now shows another view (another variant's table): text typed for the record of
+  // the view before belongs to that record and must not reach the new one.
+  void Rebound();
   void Refused(const QString& text);
 
 private:
@@ -55,6 +58,11 @@ private:
 // A refusal text with the quoted field name ('Flaeche') replaced by the caption the user sees.
 QString NameFieldByCaption(const QString& text, const QString& field, QString caption);
 
+// Writes what the user typed into the focused data-aware control inside `window`, if any, into
+// its record. A command reached by menu or toolbar leaves the focus where it was, so the control
+// has not been left yet; a post of the tables takes that text first (as leaving it would).
+void CommitFocusedInput(const QWidget* window);
+
 // Sets the control's "Tag" property.
 void SetTag(QWidget* control, int tag);
 int TagOf(const QObject* control);
@@ -66,13 +74,14 @@ public:
   explicit TDBEdit(QWidget* parent = nullptr);
   TDBLink Link;
   void Bind(TMemDataSource* source, const QString& field);
+  // Writes typed text into the record (as leaving the control does).
+  void Commit();
 signals:
   void Left(QWidget* sender);
 protected:
   void focusOutEvent(QFocusEvent* e) override;
 private:
   void Show();
-  void Commit();
 };
 
 class TDBCheckBox : public QCheckBox {
@@ -126,6 +135,7 @@ public:
   explicit TDBMemo(QWidget* parent = nullptr);
   TDBLink Link;
   void Bind(TMemDataSource* source, const QString& field);
+  void Commit();
 signals:
   void Left(QWidget* sender);
 protected:
@@ -140,6 +150,7 @@ public:
   explicit TDBDateEdit(QWidget* parent = nullptr);
   TDBLink Link;
   void Bind(TMemDataSource* source, const QString& field);
+  void Commit();
 signals:
   void Left(QWidget* sender);
 protected:
@@ -147,6 +158,7 @@ protected:
   void wheelEvent(QWheelEvent* e) override;
 private:
   void Show();
+  bool rebound_ = false;
 };
 
 // A text field with a button beside it; the button's click is the program's.

@@ -5,6 +5,7 @@
 #include "HouseProjectFixture.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/variants/VariantenDialoge.h"
@@ -155,6 +156,64 @@ TEST_F(VariantenFenster, ChangedZoneShowsOnTheZonePanel) {
   EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("btnZoneSync"))->isEnabled());
   EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("dbceZoneANGF"))->property("DiffColored").toBool());
   EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("dbceZoneVolumen"))->property("DiffColored").toBool());
+}
+
+// The name typed into the construction panel of a variant, then "Stammdaten ein" from the
+// toolbar (which leaves the focus in the field): the value belongs to the variant, and the master
+// data's construction keeps its own also when the field is left afterwards.
+TEST_F(VariantenFenster, ValueTypedBeforeSwitchingStaysInItsVariant) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  Settle(*w);
+  VariantenDialogAnswer = [](QDialog& d) {
+    auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
+    if (!dlg) return int(QDialog::Rejected);
+    dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
+    emit dlg->edtVarNeu->editingFinished();
+    dlg->accept();
+    return dlg->result();
+  };
+  main->Action("mmProjektNeueVar")->trigger();
+  Settle(*w);
+  ASSERT_EQ(z.AktiveVariante(), 1);
+  auto nameOf = [&](int variant) {
+    TMemTable* t = &z.Slots.Slot(variant)->AufbauTabelle;
+    return t->Locate(QStringLiteral("ID"), 1) ? t->FieldByName(QStringLiteral("Bauteilname")).AsString() : QStringLiteral("?");
+  };
+  const QString nameMaster = nameOf(0);
+  ASSERT_NE(nameMaster, QStringLiteral("Wand neu"));
+
+  w->ShowPage(w->ProjektNotebook->indexOf(w->findChild<QWidget*>(QStringLiteral("btnAufbauBearbeiten"))->parentWidget()->parentWidget()->parentWidget()));
+  ASSERT_TRUE(w->DataSource(kindAufbau)->DataSet()->Locate(QStringLiteral("ID"), 1));
+  Settle(*w);
+  TDBEdit* edit = nullptr;
+  for (TDBEdit* e : w->findChildren<TDBEdit*>())
+    if (e->Link.DataField == QLatin1String("Bauteilname") && e->Link.DataSource() == w->DataSource(kindAufbau)) edit = e;
+  ASSERT_NE(edit, nullptr);
+  main->show();
+  QApplication::setActiveWindow(main.get());
+  edit->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(edit->hasFocus());
+  edit->selectAll();
+  for (const QChar c : QStringLiteral("Wand neu")) {  // typed key by key
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit, &press);
+  }
+  ASSERT_EQ(edit->text(), QStringLiteral("Wand neu"));
+  main->Action("btnVarAus")->trigger();
+  Settle(*w);
+  ASSERT_EQ(z.AktiveVariante(), 0);
+  EXPECT_EQ(nameOf(1), QStringLiteral("Wand neu"));
+  EXPECT_EQ(edit->text(), nameMaster);  // the master data's value is shown
+
+  // Leaving the field now writes nothing into the master data.
+  w->findChild<QPushButton*>(QStringLiteral("btnAufbauBearbeiten"))->setFocus();
+  QApplication::processEvents();
+  Settle(*w);
+  EXPECT_EQ(nameOf(0), nameMaster);
+  EXPECT_EQ(w->DataSource(kindAufbau)->DataSet()->State(), dsBrowse);
 }
 
 // A name reaches the index without the characters that would break its line, whether typed or
