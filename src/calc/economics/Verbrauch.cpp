@@ -87,8 +87,13 @@ bool TVerbrauchRechnung::Verbrauch(int V, float& f) {
   }
   TProjektSchreiber schreiber(p);
   if (!klimaOk) {
-    MOut(mmHint, QStringLiteral("Für die angegebene Postleitzahl existieren keine Klimafaktoren, es können keine Verbrauchswerte "
-                                "verwendet werden."));
+    const QString text = QStringLiteral("Für die angegebene Postleitzahl existieren keine Klimafaktoren, es können keine Verbrauchswerte "
+                                        "verwendet werden.");
+    // Sound behaviour: a consumption certificate without climate-corrected values would show a
+    // consumption of 0; at issue the missing factors refuse it, as old billing data do.
+    if (eaw && static_cast<TBerechnungsModus>(C.Daten.Modus) == modeExistingBuilding && C.Flags.OnVerbrauchExceptionRaise)
+      throw EGUIException(text);
+    MOut(mmHint, text);
   } else {
     // 6.
     const bool first = In(p, "VETR1") > 0 && Fl(p, "VGes1") > 0.01;

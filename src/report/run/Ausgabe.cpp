@@ -276,6 +276,11 @@ void TAusgabe::RunEnergyCertificate(int v) {
   Label(2, QString());
   AttachVariantTables(v);
   LastPageBreak = true;
+  // A consumption certificate checks its billing data at issue (age, climate factors of the
+  // postcode): the variant is evaluated anew, also when an edit such as the postcode calculated
+  // nothing since.
+  if (z.Daten.Modus == modeExistingBuilding && z.Daten.Optionen.EAWVerbrauch && v >= 0 && v < TProjektZustand::kSlots)
+    z.VarIsDirty[size_t(v)] = true;
   RecalcIfDirty(v, true);
   const bool wg = z.PrjMode() == prjWG;
   TChapterWriters& w = ChapterWriters();

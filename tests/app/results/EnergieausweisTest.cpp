@@ -344,43 +344,71 @@ TEST_F(Energieausweis, ArchivedCertificateSurvivesSaveAndReopenAndIsDeletedOnlyW
   EXPECT_TRUE(r->Modified());
 }
 
-// A consumption certificate calculates no demand: the measured consumption is still evaluated
-// (climate correction, per m² of A_N) and page 3 shows it with its billing row.
-//   heating (60 000 − 9 000) × 1,10 = 56 100 kWh, hot water 9 000 kWh over 36 months
-//   E_V = (56 100 + 9 000) / 3 / A_N kWh/(m²a)
-TEST_F(Energieausweis, ConsumptionCertificateShowsTheMeasuredConsumption) {
-  const QString res = QStringLiteral(KALORAD_SOURCE_RESOURCES);
-  LoadReferenceTable(Data->ETRTabelle, *FindReferenceTableDef(QStringLiteral("etr.adb")), QDir(res).filePath(QStringLiteral("etr.adb")));
-  // The carrier arrays are the program's globals: as the database start fills them, restored after.
+namespace {
+
+// The house as a consumption certificate of GEG 2024: gas billed in kWh (H_i) over 36 months,
+// 60 000 kWh with 9 000 kWh hot water, postcode 54321 with the climate factor 1,10 for every
+// 12-month period from four years before the billing until today.
+class EnergieausweisVerbrauch : public Energieausweis {
+protected:
+  // Three billing years that end four months ago (within the 18 months the certificate allows).
+  const QDate start = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(-40);
+
+  void SetUp() override {
+    Energieausweis::SetUp();
+    const QString res = QStringLiteral(KALORAD_SOURCE_RESOURCES);
+    LoadReferenceTable(Data->ETRTabelle, *FindReferenceTableDef(QStringLiteral("etr.adb")), QDir(res).filePath(QStringLiteral("etr.adb")));
+    FillETRArrays(Data->ETRTabelle);
+    TMemTable& klima = Data->KlimaTabelle;
+    LoadReferenceTable(klima, *FindReferenceTableDef(QStringLiteral("Klima.adb")), QDir(res).filePath(QStringLiteral("Klima.adb")));
+    for (int k = -48; k <= 40; ++k)
+      Row(klima, {{"PLZ", 54321}, {"VonDatum", start.addMonths(k).toString(QStringLiteral("yyMM"))}, {"Faktor", 1.1}});
+  }
+  // The carrier arrays are the program's globals, filled as the database start does: restored after.
   struct TCarriers {
     decltype(ETRName) n = ETRName, i = ETRNameISFP, e = ETREinheit;
     decltype(ETRfp) fp = ETRfp, hs = ETRfHsHi, hi = ETRHi, co2 = ETRCO2;
     ~TCarriers() { ETRName = n, ETRNameISFP = i, ETREinheit = e, ETRfp = fp, ETRfHsHi = hs, ETRHi = hi, ETRCO2 = co2; }
   } saved;
-  FillETRArrays(Data->ETRTabelle);
-  TMemTable& klima = Data->KlimaTabelle;
-  LoadReferenceTable(klima, *FindReferenceTableDef(QStringLiteral("Klima.adb")), QDir(res).filePath(QStringLiteral("Klima.adb")));
-  // Three billing years that end four months ago (within the 18 months the certificate allows).
-  const QDate today = QDate::currentDate();
-  const QDate start = QDate(today.year(), today.month(), 1).addMonths(-40);
-  for (int k = 0; k < 3; ++k)
-    Row(klima, {{"PLZ", 54321}, {"VonDatum", start.addMonths(12 * k).toString(QStringLiteral("yyMM"))}, {"Faktor", 1.1}});
 
-  TfrmProjekt* w = CalculatedHouse();
+  static void SetProject(TfrmProjekt& w, std::initializer_list<std::pair<const char*, QVariant>> values) {
+    TMemTable& p = w.Zustand().PTabellen.ProjektTabelle;
+    p.Edit();
+    for (const auto& [field, value] : values) p.FieldByName(QString::fromLatin1(field)).SetValue(value);
+    p.Post();
+  }
+
+  TfrmProjekt* ConsumptionHouse() {
+    TfrmProjekt* w = CalculatedHouse();
+    if (!w) return nullptr;
+    SetProject(*w, {{"PLZ", QStringLiteral("54321")}, {"Baujahr", 1995}, {"Modus", int(modeExistingBuilding)}, {"VETR1", 2},
+                    {"VGes1", 60000}, {"VTW1", 9000}, {"VStart1", QDateTime(start, QTime(0, 0))}, {"VModus4Dauer", 36},
+                    {"VerbrauchModus", 2}});
+    TOptions& o = w->Zustand().Daten.Optionen;
+    o.GEGMode = 5;
+    o.EAWBedarf = false;
+    o.EAWVerbrauch = true;
+    w->Zustand().CalcProjekt(0, calcAll);
+    Settle(*w);
+    return w;
+  }
+
+  TfrmEAW* Certificate(TfrmProjekt& w) {
+    main->Action("mmEnergieausweis")->trigger();
+    QApplication::processEvents();
+    return w.findChild<TfrmEAW*>(QStringLiteral("frmEAW"));
+  }
+};
+
+}  // namespace
+
+// A consumption certificate calculates no demand: the measured consumption is still evaluated
+// (climate correction, per m² of A_N) and page 3 shows it with its billing row.
+//   heating (60 000 − 9 000) × 1,10 = 56 100 kWh, hot water 9 000 kWh over 36 months
+//   E_V = (56 100 + 9 000) / 3 / A_N kWh/(m²a)
+TEST_F(EnergieausweisVerbrauch, ConsumptionCertificateShowsTheMeasuredConsumption) {
+  TfrmProjekt* w = ConsumptionHouse();
   ASSERT_NE(w, nullptr);
-  TProjektZustand& z = w->Zustand();
-  TMemTable& p = z.PTabellen.ProjektTabelle;
-  p.Edit();
-  for (const auto& [field, value] : std::initializer_list<std::pair<const char*, QVariant>>{
-           {"PLZ", QStringLiteral("54321")}, {"Baujahr", 1995}, {"Modus", int(modeExistingBuilding)}, {"VETR1", 2},
-           {"VGes1", 60000}, {"VTW1", 9000}, {"VStart1", QDateTime(start, QTime(0, 0))}, {"VModus4Dauer", 36}, {"VerbrauchModus", 2}})
-    p.FieldByName(QString::fromLatin1(field)).SetValue(value);
-  p.Post();
-  z.Daten.Optionen.GEGMode = 5;
-  z.Daten.Optionen.EAWBedarf = false;
-  z.Daten.Optionen.EAWVerbrauch = true;
-  z.CalcProjekt(0, calcAll);
-  Settle(*w);
   const TPCommonDaten& r = w->Stores().PCommonDaten[0];
   const QString log = main->findChild<TMessagePanel*>()->Lines().join("\n");
   ASSERT_GT(r.An, 0) << log.toStdString();
@@ -388,9 +416,7 @@ TEST_F(Energieausweis, ConsumptionCertificateShowsTheMeasuredConsumption) {
   EXPECT_NEAR(r.EVK, evk, 0.01) << log.toStdString();
   EXPECT_NEAR(r.NoKEVK, 60000.0 / 3 / r.An, 0.01);
 
-  main->Action("mmEnergieausweis")->trigger();
-  QApplication::processEvents();
-  auto* eaw = w->findChild<TfrmEAW*>(QStringLiteral("frmEAW"));
+  TfrmEAW* eaw = Certificate(*w);
   ASSERT_NE(eaw, nullptr) << boxes.join("|").toStdString();
   ASSERT_EQ(eaw->Pages().size(), 5u) << boxes.join("|").toStdString();
   const QStringList p3 = eaw->Pages()[2]->Texts();
@@ -401,4 +427,38 @@ TEST_F(Energieausweis, ConsumptionCertificateShowsTheMeasuredConsumption) {
   EXPECT_TRUE(p3.contains(QStringLiteral("60.000"))) << p3.join("|").toStdString();
   EXPECT_TRUE(p3.contains(QStringLiteral("51.000")));
   EXPECT_TRUE(p3.contains(QStringLiteral("1,10")));
+}
+
+// At issue the billing data are checked as they stand, also when the edit calculated nothing
+// (a postcode typed that the postcode list does not know): no certificate with the consumption
+// of another postcode, with none at all, or with billing data older than 18 months.
+TEST_F(EnergieausweisVerbrauch, ConsumptionCertificateIsRefusedWhenItsBillingCannotBeUsed) {
+  TfrmProjekt* w = ConsumptionHouse();
+  ASSERT_NE(w, nullptr);
+  TfrmEAW* eaw = Certificate(*w);
+  ASSERT_NE(eaw, nullptr);
+  ASSERT_EQ(eaw->Pages().size(), 5u) << boxes.join("|").toStdString();
+  const struct {
+    const char* name;
+    const char* field;
+    QVariant value, before;
+    const char* refusal;
+  } cases[] = {
+      {"postcode without climate factors", "PLZ", QStringLiteral("99999"), QStringLiteral("54321"),
+       "Für die angegebene Postleitzahl existieren keine Klimafaktoren"},
+      {"billing ended 22 months ago", "VStart1", QDateTime(start.addMonths(-18), QTime(0, 0)), QDateTime(start, QTime(0, 0)),
+       "sind älter als 18 Monate"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetProject(*w, {{c.field, c.value}});
+    boxes.clear();
+    EXPECT_FALSE(eaw->CreateEAWClick());
+    EXPECT_TRUE(eaw->Pages().empty());
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.join("|").contains(QString::fromUtf8(c.refusal))) << boxes.join("|").toStdString();
+    SetProject(*w, {{c.field, c.before}});
+    boxes.clear();
+    EXPECT_TRUE(eaw->CreateEAWClick()) << boxes.join("|").toStdString();
+  }
 }
