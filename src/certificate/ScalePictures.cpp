@@ -23,7 +23,7 @@ enum class TAlign { Left, Right, Centre };
 // texts stand on their baseline.
 class TScaleCanvas {
 public:
-  TScaleCanvas(const TScaleInput& in, const char* base) : in_(in), img_(Load(base).convertToFormat(QImage::Format_ARGB32)) {
+  TScaleCanvas(const TScaleInput& in, const char* base) : in_(in), img_(Load(base, QImage::Format_ARGB32)) {
     p_.begin(&img_);
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::TextAntialiasing);
@@ -32,33 +32,36 @@ public:
     p_.end();
     return img_;
   }
-  QImage Load(const char* name) const {
+  // The picture as stored, or converted to `format`.
+  QImage Load(const char* name, QImage::Format format = QImage::Format_Invalid) const {
     const QString rel = QString::fromLatin1(name);
     const QString path = in_.Resource ? in_.Resource(rel) : rel;
-    QImage img = path.isEmpty() ? QImage() : LoadCached(path);
+    QImage img = path.isEmpty() ? QImage() : LoadCached(path, format);
     if (img.isNull())
       throw EOutputException(QStringLiteral("Das Bild \"%1\" kann nicht geladen werden.").arg(path.isEmpty() ? rel : path));
     return img;
   }
-  // A report draws each scale from the same few resource pictures; they are decoded once and again
-  // only when the file changed.
-  static QImage LoadCached(const QString& path) {
+  // A report draws each scale from the same few resource pictures; they are decoded (and converted)
+  // once and again only when the file changed.
+  static QImage LoadCached(const QString& path, QImage::Format format) {
     struct TEntry {
       QDateTime Modified;
       qint64 Size = -1;
       QImage Image;
     };
     static QMutex lock;
-    static QHash<QString, TEntry> cache;
+    static QHash<std::pair<QString, int>, TEntry> cache;
     const QFileInfo file(path);
     const QDateTime modified = file.lastModified();
     const qint64 size = file.size();
     QMutexLocker hold(&lock);
-    auto it = cache.find(path);
+    const std::pair<QString, int> key(path, int(format));
+    auto it = cache.find(key);
     if (it != cache.end() && it->Modified == modified && it->Size == size) return it->Image;
     QImage img;
     if (!img.load(path)) return {};
-    cache.insert(path, {modified, size, img});
+    if (format != QImage::Format_Invalid) img = img.convertToFormat(format);
+    cache.insert(key, {modified, size, img});
     return img;
   }
   void Picture(const char* name, double x, double y) { p_.drawImage(QPointF(x, y), Load(name)); }

@@ -50,7 +50,10 @@ using namespace richtext;
 
 namespace {
 QString ErrorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+constexpr const char* kSpellLanguage = "de_DE";
 }  // namespace
+
+void TfrmEditor::LoadSpellingAhead() { TSpellChecker::LoadAhead(QString::fromLatin1(kSpellLanguage)); }
 
 TEditorPdfSettings TEditorPdfSettings::FromEinstellungen() {
   TEditorPdfSettings s;
@@ -158,7 +161,7 @@ TfrmEditor::TfrmEditor(QWidget* AOwner, const QString& APrintTitle, const TEdito
   });
   doc_.Body()->setUndoRedoEnabled(true);
   const QString userDic = AppFolders().DBPath.isEmpty() ? QString() : JoinPath(AppFolders().DBPath, QStringLiteral("userdic.dic"));
-  spell_ = std::make_unique<TSpellChecker>(QStringLiteral("de_DE"), userDic);
+  spell_ = std::make_unique<TSpellChecker>(QString::fromLatin1(kSpellLanguage), userDic);
   highlighter_ = new TSpellHighlighter(doc_.Body(), *spell_);
   doc_.Styles = LoadStyleSheet(ResourceFile(QStringLiteral("styles.css")));
   if (AModal) setWindowFlag(Qt::WindowMinimizeButtonHint, false);

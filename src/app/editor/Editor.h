@@ -91,6 +91,8 @@ class TfrmEditor : public QMainWindow {
   ~TfrmEditor() override;
 
   static constexpr const char* kProgramTitle = "Nuvex Kalorad 2026";
+  // An editor window about to open (a report being written) finds its spelling dictionary loaded.
+  static void LoadSpellingAhead();
 
   QString OpenFilename() const { return FFilename; }
   void SetOpenFilename(const QString& name);

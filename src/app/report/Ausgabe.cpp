@@ -43,7 +43,12 @@ TfrmAusgabe::TfrmAusgabe(QWidget* AOwner, TAusgabeModus AnAusgabeModus, IAusgabe
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   };
-  r.ProcessMessages = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  // The window shows the progress as often as one can follow it, not after every form.
+  r.ProcessMessages = [this] {
+    if (shown_.isValid() && shown_.elapsed() < 50) return;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    shown_.start();
+  };
 }
 
 TfrmAusgabe::~TfrmAusgabe() = default;

@@ -4,6 +4,7 @@
 // CreateAusgabe creates it, shows it while the variants are recalculated and calls Initial.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 
 #include "report/run/Ausgabe.h"
@@ -36,4 +37,5 @@ class TfrmAusgabe : public QDialog {
  private:
   std::unique_ptr<TAusgabe> run_;
   bool closing_ = false;
+  QElapsedTimer shown_;  // since the window last showed the run's progress
 };

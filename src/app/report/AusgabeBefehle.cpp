@@ -129,6 +129,8 @@ QString CreateAusgabe(TfrmProjekt& w, const QString& FName, TAusgabeModus Ausgab
     }
   }
 
+  // The editor that will show the document loads its dictionary while the report is written.
+  if (mode == outWP && AusgabeModus != amEnergieausweis14) TfrmEditor::LoadSpellingAhead();
   w.DisableTableControls();
   projekt.terminated = false;
   struct TBack {

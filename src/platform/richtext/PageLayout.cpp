@@ -163,7 +163,8 @@ int TPageLayout::Layout() {
   bool keeps = false;
   for (QTextFrame* child : body->rootFrame()->childFrames())
     if (auto* t = qobject_cast<QTextTable*>(child); t && Kept(t->format())) keeps = true;
-  if (RebuildBody) HoldPicturesAsPixmaps();
+  // A copy, or a document whose layout is not kept, may hold its pictures as pixmaps.
+  if (RebuildBody || !KeepLayout) HoldPicturesAsPixmaps();
   if (keeps && RebuildBody) {
     LayOutPieceByPiece();
   } else {

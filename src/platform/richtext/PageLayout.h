@@ -71,7 +71,8 @@ class TPageLayout {
   bool RebuildBody = false;
   // False when the caller keeps only the text of the document (to save it), not its layout: the
   // last field texts, where they cannot move a line, then go in without the body being laid out
-  // again, and the body is left without layout.
+  // again, and the body is left without layout. In the program's main thread the pictures are then
+  // held as pixmaps.
   bool KeepLayout = true;
   // Asked between the steps of Layout(): true ends it early (its page count then means nothing).
   std::function<bool()> Cancelled;

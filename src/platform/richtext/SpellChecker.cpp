@@ -7,12 +7,81 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <future>
 #include <hunspell.hxx>
+#include <mutex>
+#include <system_error>
 
 namespace richtext {
 
+namespace {
+
+struct TDictionaryFiles {
+  QString aff, dic;
+  bool operator==(const TDictionaryFiles&) const = default;
+};
+
+TDictionaryFiles FindDictionary(const QString& language) {
+  for (const char* folder : {"/usr/share/hunspell/", "/usr/share/myspell/", "/usr/share/myspell/dicts/"}) {
+    const QString aff = QString::fromLatin1(folder) + language + QStringLiteral(".aff");
+    const QString dic = QString::fromLatin1(folder) + language + QStringLiteral(".dic");
+    if (QFileInfo::exists(aff) && QFileInfo::exists(dic)) return {aff, dic};
+  }
+  return {};
+}
+
+struct THunspellDeleter {
+  void operator()(Hunspell* h) const;
+};
+using THunspell = std::unique_ptr<Hunspell, THunspellDeleter>;
+
+// Hunspell keeps tables that all its instances share in globals: instances are made and destroyed
+// one at a time. A dictionary may be loaded ahead in a thread of its own (it takes a while), for the
+// next checker of its language to take.
+struct TDictionaries {
+  std::mutex lock;  // declared first: destroyed after a dictionary still waiting below
+  TDictionaryFiles aheadFiles;
+  std::future<THunspell> ahead;
+};
+
+TDictionaries& Dictionaries() {
+  static TDictionaries d;
+  return d;
+}
+
+void THunspellDeleter::operator()(Hunspell* h) const {
+  const std::lock_guard<std::mutex> hold(Dictionaries().lock);
+  delete h;
+}
+
+THunspell LoadDictionary(const TDictionaryFiles& files) {
+  const std::lock_guard<std::mutex> hold(Dictionaries().lock);
+  return THunspell(new Hunspell(QFile::encodeName(files.aff).constData(), QFile::encodeName(files.dic).constData()));
+}
+
+// The dictionary loaded ahead for these files, else one loaded now.
+THunspell TakeDictionary(const TDictionaryFiles& files) {
+  TDictionaries& d = Dictionaries();
+  if (d.ahead.valid() && d.aheadFiles == files) return d.ahead.get();
+  return LoadDictionary(files);
+}
+
+}  // namespace
+
+void TSpellChecker::LoadAhead(const QString& language) {
+  TDictionaries& d = Dictionaries();
+  const TDictionaryFiles files = FindDictionary(language);
+  if (files.aff.isEmpty() || (d.ahead.valid() && d.aheadFiles == files)) return;
+  try {
+    d.ahead = std::async(std::launch::async, [files] { return LoadDictionary(files); });
+    d.aheadFiles = files;
+  } catch (const std::system_error&) {
+    // no thread to spare: the checker loads its dictionary itself
+  }
+}
+
 struct TSpellChecker::TImpl {
-  std::unique_ptr<Hunspell> hunspell;
+  THunspell hunspell;
   bool utf8 = true;
   QString userDic;
   QSet<QString> userWords;
@@ -41,14 +110,10 @@ struct TSpellChecker::TImpl {
 };
 
 TSpellChecker::TSpellChecker(const QString& language, const QString& userDic) : impl_(std::make_unique<TImpl>()) {
-  for (const char* folder : {"/usr/share/hunspell/", "/usr/share/myspell/", "/usr/share/myspell/dicts/"}) {
-    const QString aff = QString::fromLatin1(folder) + language + QStringLiteral(".aff");
-    const QString dic = QString::fromLatin1(folder) + language + QStringLiteral(".dic");
-    if (QFileInfo::exists(aff) && QFileInfo::exists(dic)) {
-      impl_->hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
-      impl_->utf8 = QString::fromStdString(impl_->hunspell->get_dict_encoding()).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
-      break;
-    }
+  const TDictionaryFiles files = FindDictionary(language);
+  if (!files.aff.isEmpty()) {
+    impl_->hunspell = TakeDictionary(files);
+    impl_->utf8 = QString::fromStdString(impl_->hunspell->get_dict_encoding()).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
   }
   impl_->userDic = userDic;
   impl_->userWords = impl_->ReadUserDic();

@@ -16,6 +16,9 @@ class TSpellChecker {
   // Loads "<language>.aff"/".dic" from the system's dictionary folders; `userDic` may be empty.
   explicit TSpellChecker(const QString& language = QStringLiteral("de_DE"), const QString& userDic = QString());
   ~TSpellChecker();
+  // Starts loading the dictionary of `language` in a thread of its own; the next checker of that
+  // language takes it instead of loading its own (each checker still has a dictionary of its own).
+  static void LoadAhead(const QString& language = QStringLiteral("de_DE"));
   bool IsValid() const;
   bool Check(const QString& word) const;
   QStringList Suggest(const QString& word) const;

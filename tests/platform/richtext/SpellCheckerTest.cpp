@@ -48,3 +48,23 @@ TEST(SpellChecker, WindowsSavingInTurnKeepEachOthersWords) {
   // The checker's own list still holds what it was given.
   EXPECT_EQ(first.UserWords(), QStringList({QStringLiteral("Dämmwerk"), QStringLiteral("Wärmebrückenzuschlag")}));
 }
+
+// A dictionary loaded ahead goes to the next checker of its language alone: each window still
+// checks against a dictionary of its own, with its own user words.
+TEST(SpellChecker, DictionaryLoadedAheadServesOneChecker) {
+  richtext::TSpellChecker::LoadAhead(QStringLiteral("de_DE"));
+  richtext::TSpellChecker first(QStringLiteral("de_DE"));
+  if (!first.IsValid()) GTEST_SKIP() << "no German dictionary installed";
+  richtext::TSpellChecker::LoadAhead(QStringLiteral("de_DE"));
+  richtext::TSpellChecker::LoadAhead(QStringLiteral("de_DE"));  // one is on its way already
+  richtext::TSpellChecker second(QStringLiteral("de_DE"));
+  richtext::TSpellChecker third(QStringLiteral("de_DE"));
+  for (const richtext::TSpellChecker* c : {&first, &second, &third}) {
+    EXPECT_TRUE(c->IsValid());
+    EXPECT_TRUE(c->Check(QStringLiteral("Wärmedämmung")));
+  }
+  first.AddWord(QStringLiteral("Wärmedämmunk"));  // asked of no checker before: nothing remembers an answer
+  EXPECT_TRUE(first.Check(QStringLiteral("Wärmedämmunk")));
+  EXPECT_FALSE(second.Check(QStringLiteral("Wärmedämmunk")));
+  EXPECT_FALSE(third.Check(QStringLiteral("Wärmedämmunk")));
+}
