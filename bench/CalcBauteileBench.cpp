@@ -10,7 +10,9 @@
 // first run over 500 different ones. These memos are the ones the build-up editor writes (about
 // 11 900 characters each: pretty-printed, every life-cycle field); a construction taken from the
 // delivered library keeps the library's one-line memo (about 170 characters a layer, here some
-// 1 400): the cases ...Bibliothek run the same build-ups with memos in that form.
+// 1 400): the cases ...Bibliothek run the same build-ups with memos in that form. In the cases
+// ...Geladen the constructions are read as the loader reads a saved project (equal memos then
+// share one string); elsewhere each memo is a string of its own, as made one by one.
 //   build/relwithdebinfo/bench/bench_CalcBauteileBench
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <QMap>
 
 #include "components/physics/BauteilRechnung.h"
+#include "memtable/MemCsv.h"
 #include "memtable/MemTable.h"
 
 namespace {
@@ -144,7 +147,7 @@ struct TVariante {
   QStringList used;
   TBauteilKontext kontext;
 
-  explicit TVariante(bool verschieden = false, bool bibliothek = false) {
+  explicit TVariante(bool verschieden = false, bool bibliothek = false, bool geladen = false) {
     Define(elemente, {{"ID", ftInteger}, {"AufbauID", ftInteger}, {"Bauteilname", ftWideString}, {"Flaeche", ftFloat},
                       {"MemoUsed", ftBoolean}, {"FMemo", ftWideMemo}, {"Anetto", ftFloat}, {"Bauteiltyp", ftInteger},
                       {"BauteilNr", ftInteger}});
@@ -177,6 +180,12 @@ struct TVariante {
       fenster.FieldByName("Flaeche").SetAsFloat(1.5);
       fenster.FieldByName("Faktor").SetAsInteger(2);
       fenster.Post();
+    }
+    if (geladen) {
+      // The constructions as the loader reads them from a saved project.
+      const QByteArray csv = TMemCsvFormat().Save(aufbauten);
+      aufbauten.EmptyTable();
+      TMemCsvFormat().Load(aufbauten, csv);
     }
     tab.CalcFlaechenTabelle = &elemente;
     tab.CalcAufbauTabelle = &aufbauten;
@@ -237,12 +246,17 @@ BENCHMARK(BM_CalcBauteile500NachEdit)->Unit(benchmark::kMillisecond);
   if (!geteilt) VergissGeteilteLayers();
 }
 
-void Erstlauf(benchmark::State& state, bool geteilt, bool verschieden = false, bool bibliothek = false) {
-  TVariante v(verschieden, bibliothek);
+// The timed calculation, on its own so that a profile can be taken of it alone
+// (valgrind --tool=callgrind --toggle-collect='*GemesseneRechnung*').
+[[gnu::noinline]] void GemesseneRechnung(TBTRechnung& rechnung, TVariante& v) { CalcBauteile(rechnung, v.tab, v.kontext); }
+
+void Erstlauf(benchmark::State& state, bool geteilt, bool verschieden = false, bool bibliothek = false,
+              bool geladen = false) {
+  TVariante v(verschieden, bibliothek, geladen);
   ErsteVariante(v, geteilt);
   for (auto _ : state) {
     TBTRechnung rechnung;
-    CalcBauteile(rechnung, v.tab, v.kontext);
+    GemesseneRechnung(rechnung, v);
     benchmark::DoNotOptimize(rechnung.BT.data());
     state.PauseTiming();
     Check(state, rechnung);
@@ -254,6 +268,10 @@ void Erstlauf(benchmark::State& state, bool geteilt, bool verschieden = false, b
 }
 void BM_CalcBauteile500Erstlauf(benchmark::State& state) { Erstlauf(state, false); }
 BENCHMARK(BM_CalcBauteile500Erstlauf)->Unit(benchmark::kMillisecond);
+void BM_CalcBauteile500ErstlaufGeladen(benchmark::State& state) { Erstlauf(state, false, false, false, true); }
+BENCHMARK(BM_CalcBauteile500ErstlaufGeladen)->Unit(benchmark::kMillisecond);
+void BM_CalcBauteile500ErstlaufBibliothekGeladen(benchmark::State& state) { Erstlauf(state, false, false, true, true); }
+BENCHMARK(BM_CalcBauteile500ErstlaufBibliothekGeladen)->Unit(benchmark::kMillisecond);
 void BM_CalcBauteile500WeitereVariante(benchmark::State& state) { Erstlauf(state, true); }
 BENCHMARK(BM_CalcBauteile500WeitereVariante)->Unit(benchmark::kMillisecond);
 void BM_CalcBauteile500ErstlaufVerschieden(benchmark::State& state) { Erstlauf(state, false, true); }
@@ -303,6 +321,8 @@ int main(int argc, char** argv) {
                         {"BM_CalcBauteile500WeitereVariante", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500ErstlaufVerschieden", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500ErstlaufBibliothek", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500ErstlaufGeladen", "BM_Arithmetik500"},
+                        {"BM_CalcBauteile500ErstlaufBibliothekGeladen", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500WeitereVarianteBibliothek", "BM_Arithmetik500"},
                         {"BM_SucheUndKopie500", "BM_BTRechnung500"}});
 }

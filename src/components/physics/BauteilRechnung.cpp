@@ -288,18 +288,23 @@ public:
       // characters are then known by their address, without hashing the whole memo.
       const auto same = g.m_text.find(memo.constData());
       if (same != g.m_text.end() && same->second.first.size() == memo.size()) return same->second.second;
-      const auto it = g.m_layers.constFind(memo);
-      if (it != g.m_layers.constEnd()) {
-        g.MerkeText(memo, *it);
-        return *it;
+    }
+    // Hashed once: a new memo is stored under the hash its search made.
+    const TMemoText key{memo, qHash(memo)};
+    {
+      const std::lock_guard<std::mutex> lock(g.m_mutex);
+      const auto it = g.m_layers.find(key);
+      if (it != g.m_layers.end()) {
+        g.MerkeText(memo, it->second);
+        return it->second;
       }
     }
     auto layers = std::make_shared<const TLayerList>(MemoLayersOf(memo));  // may raise
     const std::lock_guard<std::mutex> lock(g.m_mutex);
-    if (g.m_layers.size() >= kHoechstens) g.m_layers.clear();
-    g.m_layers.insert(memo, layers);
-    g.MerkeText(memo, layers);
-    return layers;
+    if (g.m_layers.size() >= static_cast<std::size_t>(kHoechstens)) g.m_layers.clear();
+    const auto& stored = g.m_layers.try_emplace(key, layers).first->second;  // another thread may have been first
+    g.MerkeText(memo, stored);
+    return stored;
   }
   static void Vergiss() {
     TGeteilteLayers& g = Instanz();
@@ -320,8 +325,17 @@ private:
     if (m_text.size() >= 4 * static_cast<std::size_t>(kHoechstens)) m_text.clear();
     m_text.emplace(memo.constData(), std::pair{memo, layers});
   }
+  // A memo with its hash.
+  struct TMemoText {
+    QString Text;
+    std::size_t Hash = 0;
+    bool operator==(const TMemoText& o) const { return Hash == o.Hash && Text == o.Text; }
+  };
+  struct TMemoHash {
+    std::size_t operator()(const TMemoText& t) const { return t.Hash; }
+  };
   std::mutex m_mutex;
-  QHash<QString, std::shared_ptr<const TLayerList>> m_layers;
+  std::unordered_map<TMemoText, std::shared_ptr<const TLayerList>, TMemoHash> m_layers;
   std::unordered_map<const QChar*, std::pair<QString, std::shared_ptr<const TLayerList>>> m_text;
 };
 
@@ -351,7 +365,9 @@ struct TAufbauErgebnis {
   // Every answer of the material and life-cycle sources the calculation used, in the order asked.
   std::vector<std::pair<QString, TBSTWerte>> Materialien;
   std::vector<std::tuple<QString, bool, TQNGMaterialZeile>> QNG;
-  std::vector<QString> Notiert;  // the GUIDs handed to the used-material list, in order
+  // The GUIDs handed to the used-material list, each once and in order, with their places in
+  // Materialien (−1: not among them).
+  std::vector<std::pair<QString, int>> Benutzt;
   TBTDaten Record;               // without the element's own part (see SetzeElement)
   double U = 0;                  // unrounded
 };
@@ -1092,8 +1108,11 @@ const TBauteilCache::TGeprueft* FindeErgebnis(TBauteilCache& cache, const TLayer
         g.QNG.push_back(&q);
         g.Gueltig = q.Gefunden == gefunden && (!gefunden || Gleich(q.Wert, zeile));
       }
-      for (const QString& guid : e->Notiert) {
-        TMaterialWert* m = &cache.Material(guid);
+      // The materials it used are the ones just checked, without looking them up again.
+      for (const auto& [guid, stelle] : e->Benutzt) {
+        TMaterialWert* m = stelle >= 0 && static_cast<std::size_t>(stelle) < g.Materialien.size()
+                               ? g.Materialien[static_cast<std::size_t>(stelle)]
+                               : &cache.Material(guid);
         if (std::find(g.Benutzt.begin(), g.Benutzt.end(), m) == g.Benutzt.end()) g.Benutzt.push_back(m);
       }
     }
@@ -1119,7 +1138,11 @@ void MerkeErgebnis(const std::shared_ptr<const TLayerList>& layers, const TEinga
   e->Feuchte = in.Feuchte;
   e->Feuchte2 = in.Feuchte2;
   e->Optionen = optionen;
-  e->Notiert = notiert;
+  for (const QString& guid : notiert) {
+    if (std::any_of(e->Benutzt.begin(), e->Benutzt.end(), [&guid](const auto& b) { return b.first == guid; })) continue;
+    const auto it = std::find_if(e->Materialien.begin(), e->Materialien.end(), [&guid](const auto& m) { return m.first == guid; });
+    e->Benutzt.emplace_back(guid, it == e->Materialien.end() ? -1 : static_cast<int>(it - e->Materialien.begin()));
+  }
   OhneElement(e->Record);
   e->U = u;
   TGeteilteErgebnisse::Merke(std::move(e));

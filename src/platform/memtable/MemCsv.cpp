@@ -454,7 +454,23 @@ QString Utf8Text(const char* p, qsizetype n) {
   if (marks == 0) return QString::fromUtf8(p, n);
   return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(p + 3 * marks, n - 3 * marks);
 }
+// A text cell's value as the file gives it.
+QString CellText(std::string_view bytes) { return Unescape(Utf8Text(bytes.data(), static_cast<qsizetype>(bytes.size()))); }
 }  // namespace
+
+std::size_t TMemCsvTexte::THash::operator()(std::string_view s) const { return qHashBits(s.data(), s.size(), 0); }
+
+QString TMemCsvTexte::Text(std::string_view bytes) {
+  if (bytes.size() < kAbLaenge) return CellText(bytes);
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_texte.find(bytes);
+    if (it != m_texte.end()) return it->second;
+  }
+  QString text = CellText(bytes);
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  return m_texte.try_emplace(std::string(bytes), std::move(text)).first->second;  // a parse beside may have been first
+}
 
 QByteArray TMemCsvFormat::Save(const TMemTable& table) const {
   const std::vector<TMemRecord*> records = table.OrderedRecords(SaveFiltered);
@@ -613,6 +629,7 @@ std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, c
     typeOf[i] = f->Type;
   }
   const size_t width = columns.Width;
+  std::optional<TMemCsvTexte> dieseDatei;  // equal long memos of this file, without a store beyond it
   TMemCsvRows rows;
   while (reader.ReadRecord(cells, count, line)) {
     if (reader.m_unterminated) throw fail(line, QStringLiteral("Anführungszeichen ohne Ende."));
@@ -634,6 +651,12 @@ std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, c
         case ftWideString:
         case ftMemo:
         case ftWideMemo:
+          if (!ansi && bytes.size() >= TMemCsvTexte::kAbLaenge) {
+            if (!Texte && !dieseDatei) dieseDatei.emplace();
+            v = (Texte ? *Texte : *dieseDatei).Text(bytes);
+            break;
+          }
+          [[fallthrough]];
         case ftGuid:
           v = Unescape(text(cell));
           break;

@@ -21,7 +21,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Records read from a file, each with one value per store column, not yet in a table.
@@ -51,8 +55,31 @@ struct TMemCsvColumns {
   bool Fit(const TMemTable& table) const;
 };
 
+// The long memo texts of the files of one load: a text whose bytes were read before is the string
+// made then (the variants of a project hold copies of the same construction memos). It is decoded
+// once, the tables share its characters, and a reader of the tables knows equal memos by their
+// address. Parses on several threads may use one store.
+class TMemCsvTexte {
+public:
+  // Shorter texts are decoded where they stand.
+  static constexpr std::size_t kAbLaenge = 256;
+  // The text of a memo cell's file bytes (UTF-8 with the dialect's escapes).
+  QString Text(std::string_view bytes);
+
+private:
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const;
+  };
+  std::mutex m_mutex;
+  std::unordered_map<std::string, QString, THash, std::equal_to<>> m_texte;
+};
+
 class TMemCsvFormat {
 public:
+  // Where long memo texts are shared beyond one file (null: within the file only). Used by Load
+  // and Parse, never by Save; for UTF-8 files only.
+  TMemCsvTexte* Texte = nullptr;
   // Write the records that the view's filter hides as well (the range still applies).
   bool SaveFiltered = false;
   // Refuse a header naming a column the table does not have (default: ignore it).

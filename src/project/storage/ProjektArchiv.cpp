@@ -381,7 +381,7 @@ void TProjektArchiv::LoadTableBytes(TMemTable& C, TMemTable& T, const QByteArray
   // The zone table keeps the four built-in zones that OpenVarianteTables appended.
   if (T.Tag != 1) T.EmptyTable();
   if (bytes) {
-    std::optional<TMemCsvRows> rows = parsed ? parsed() : TMemCsvFormat().Parse(TMemCsvColumns::Of(C), *bytes, member);
+    std::optional<TMemCsvRows> rows = parsed ? parsed() : Format().Parse(TMemCsvColumns::Of(C), *bytes, member);
     if (rows) C.AppendLoadedRecords(std::move(*rows));
   }
   if (parsedVersion) *parsedVersion = C.Store().Version;
@@ -483,7 +483,7 @@ std::unique_ptr<TTabellenVorlauf> TProjektArchiv::StartVorlauf(const TZipReader&
   }
   if (jobs.empty()) return nullptr;
   const int threads = int(std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1));
-  return std::make_unique<TTabellenVorlauf>(std::move(jobs), threads);
+  return std::make_unique<TTabellenVorlauf>(std::move(jobs), threads, texte_);
 }
 
 void TProjektArchiv::ReadVariant(const TZipReader& archive, int n, TTabellenVorlauf* vorlauf) {
@@ -506,7 +506,7 @@ void TProjektArchiv::ReadVariant(const TZipReader& archive, int n, TTabellenVorl
     if (job >= 0)
       ahead = [&, job] {
         // Parsed for another layout: parsed again for this one.
-        if (!vorlauf->Auftrag(job).Columns->Fit(*C)) return TMemCsvFormat().Parse(TMemCsvColumns::Of(*C), bytes, member);
+        if (!vorlauf->Auftrag(job).Columns->Fit(*C)) return Format().Parse(TMemCsvColumns::Of(*C), bytes, member);
         return vorlauf->Take(job);
       };
     std::uint64_t parsed = 0;
@@ -529,8 +529,17 @@ void TProjektArchiv::ReadVariant(const TZipReader& archive, int n, TTabellenVorl
   }
 }
 
+TMemCsvFormat TProjektArchiv::Format() const {
+  TMemCsvFormat format;
+  format.Texte = texte_;
+  return format;
+}
+
 void TProjektArchiv::ReadProjektArchive(const TZipReader& archive) {
   TScopeGuard close([this] { host_.ProgressClose(); });
+  TMemCsvTexte texte;  // outlives the parsing ahead
+  texte_ = &texte;
+  TScopeGuard ohneTexte([this] { texte_ = nullptr; });
   host_.ProgressLabel1(QStringLiteral("Lade Stammdaten..."));
   host_.ProgressStep(0, 100);
 

@@ -104,8 +104,13 @@ private:
   void CorrectServiceSubTypes(TMemTable& services);
   void ConvertOlderFile(int version);
 
+  // The reader of the members; while an archive is read, equal long memos of all its members
+  // share one string.
+  TMemCsvFormat Format() const;
+
   IProjektHost& host_;
   TProjektDaten& daten_;
+  TMemCsvTexte* texte_ = nullptr;
 };
 
 // Sorts a table by the saved sort state of its grid (descending for order 2) when the table has

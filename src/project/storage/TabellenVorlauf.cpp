@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-TTabellenVorlauf::TTabellenVorlauf(std::vector<TAuftrag> jobs, int threads) : jobs_(jobs.size()) {
+TTabellenVorlauf::TTabellenVorlauf(std::vector<TAuftrag> jobs, int threads, TMemCsvTexte* texte)
+    : texte_(texte), jobs_(jobs.size()) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     jobs_[i].Job = std::move(jobs[i]);
     index_.insert(jobs_[i].Job.Member, int(i));
@@ -25,7 +26,9 @@ TTabellenVorlauf::~TTabellenVorlauf() {
 
 void TTabellenVorlauf::Run(TSlot& slot) {
   try {
-    slot.Rows = TMemCsvFormat().Parse(*slot.Job.Columns, slot.Job.Bytes, slot.Job.Member);
+    TMemCsvFormat format;
+    format.Texte = texte_;
+    slot.Rows = format.Parse(*slot.Job.Columns, slot.Job.Bytes, slot.Job.Member);
   } catch (...) {
     slot.Error = std::current_exception();
   }

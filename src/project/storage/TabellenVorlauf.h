@@ -28,7 +28,8 @@ public:
 
   // Starts up to `threads` workers (none for fewer than two jobs; fewer when the system has no
   // more threads to give).
-  TTabellenVorlauf(std::vector<TAuftrag> jobs, int threads);
+  // Long memo texts are shared through `texte` when given (it must outlive this).
+  TTabellenVorlauf(std::vector<TAuftrag> jobs, int threads, TMemCsvTexte* texte = nullptr);
   // Jobs not begun are dropped; the workers finish the one they are on.
   ~TTabellenVorlauf();
   TTabellenVorlauf(const TTabellenVorlauf&) = delete;
@@ -51,6 +52,7 @@ private:
   void Run(TSlot& slot);
   void Work();
 
+  TMemCsvTexte* texte_;
   std::vector<TSlot> jobs_;
   QHash<QString, int> index_;
   std::atomic<size_t> next_{0};

@@ -329,3 +329,47 @@ TEST(MemCsv, DotNumbersIgnoreTheCLocale) {
   }
   std::setlocale(LC_ALL, before.c_str());
 }
+
+// Long memos of equal bytes are read once: the rows share one string, within a file and, through a
+// store, across files; every value reads as it was written.
+TEST(MemCsv, EqualLongMemosShareOneString) {
+  const QString a = QStringLiteral("{\r\n    \"GUID\": \"Dämmung 100% \\\"neu\\\"\",\n") + QString(300, QLatin1Char(' ')) + QStringLiteral("}");
+  const QString b = QString(a).replace(QStringLiteral("100%"), QStringLiteral("120%"));
+  const QString kurz = QStringLiteral("kurz %\r\n");
+  const QString memos[] = {a, b, a, kurz, kurz, QString(), a};
+  TMemTable t("Aufbau0");
+  Define(t);
+  for (const QString& m : memos) {
+    t.Append();
+    t.FieldByName("Memo").SetAsString(m);
+    t.FieldByName("Bezeichnung").SetAsString(a.left(100));
+    t.Post();
+  }
+  const QByteArray csv = TMemCsvFormat().Save(t);
+
+  TMemCsvTexte store;
+  TMemCsvFormat format;
+  format.Texte = &store;
+  TMemTable u("Aufbau0"), v("Aufbau1"), w("Aufbau2");
+  Define(u);
+  Define(v);
+  Define(w);
+  format.Load(u, csv);
+  format.Load(v, csv);
+  TMemCsvFormat().Load(w, csv);  // without a store: within the file
+  auto memo = [](TMemTable& table, int row) {
+    table.First();
+    table.MoveBy(row);
+    return table.FieldByName("Memo").AsString();
+  };
+  for (TMemTable* table : {&u, &v, &w}) {
+    for (int i = 0; i < static_cast<int>(std::size(memos)); ++i) EXPECT_EQ(memo(*table, i), memos[i]) << i;
+    EXPECT_EQ(memo(*table, 0).constData(), memo(*table, 2).constData());
+    EXPECT_EQ(memo(*table, 0).constData(), memo(*table, 6).constData());
+    EXPECT_NE(memo(*table, 0).constData(), memo(*table, 1).constData());
+  }
+  EXPECT_EQ(memo(u, 0).constData(), memo(v, 0).constData());
+  EXPECT_EQ(memo(u, 1).constData(), memo(v, 1).constData());
+  EXPECT_NE(memo(u, 0).constData(), memo(w, 0).constData());
+  EXPECT_EQ(TMemCsvFormat().Save(u), csv);
+}
