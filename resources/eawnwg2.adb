@@ -15,13 +15,13 @@ angegebenen Werte keine Rückschlüsse auf den tatsächlichen
 °Energieverbrauch.
 
 
-Das Verfahren zur Ermittlung der Energieverbrauchskennwerte ist durch das GEG vorgegeben. Die Werte sind
-spezifische Werte pro Quadratmeter Nettogrundfläche nach dem GEG. Der tatsächliche Verbrauch eines Gebäudes
-weicht insbesondere wegen des Witterungseinflusses und sich ändernden Nutzerverhaltens von den angegebenen
-Kennwerten ab. Die Vergleichswerte ergeben sich durch die Beurteilung gleichartiger Gebäude; kleinere
-Verbrauchswerte als der Vergleichswert signalisieren eine gute energetische Qualität im Vergleich zum
-°Gebäudebestand dieses Gebäudetyps.
-
+Das Verfahren zur Ermittlung der Verbrauchskennwerte
+ist durch das GEG vorgegeben. Die Werte sind
+spezifische Werte pro m² Nettogrundfläche. Der
+tatsächliche Verbrauch weicht wegen der Witterung
+und des Nutzerverhaltens von den Kennwerten ab.
+Kleinere Werte als der Vergleichswert gleichartiger
+°Gebäude zeigen eine gute energetische Qualität.
 @Energiebedarf – Seite 2
 Der Energiebedarf wird in diesem Energieausweis durch den
 Jahres-Primärenergiebedarf und den Endenergiebedarf für die

@@ -53,11 +53,11 @@ W3B = 120
 P3_METHOD = ["Das Verfahren zur Ermittlung des Energieverbrauchs ist durch das GEG vorgegeben. Die Werte der Skala sind spezifische Werte pro "
              "Quadratmeter Gebäudenutzfläche (AN) nach dem GEG. Der tatsächliche Energieverbrauch einer Wohnung oder eines Gebäudes weicht "
              "insbesondere wegen des Witterungseinflusses und sich ändernden Nutzerverhaltens von den angegebenen Kennwerten ab."]
-NWG_P3 = ["Das Verfahren zur Ermittlung der Energieverbrauchskennwerte ist durch das GEG vorgegeben. Die Werte sind spezifische Werte "
-          "pro Quadratmeter Nettogrundfläche nach dem GEG. Der tatsächliche Verbrauch eines Gebäudes weicht insbesondere wegen des "
-          "Witterungseinflusses und sich ändernden Nutzerverhaltens von den angegebenen Kennwerten ab. Die Vergleichswerte ergeben sich "
-          "durch die Beurteilung gleichartiger Gebäude; kleinere Verbrauchswerte als der Vergleichswert signalisieren eine gute "
-          "energetische Qualität im Vergleich zum Gebäudebestand dieses Gebäudetyps."]
+W3N = 52  # non-residential page 3 explanation column (X 97,5 to 167 mm), seven lines
+NWG_P3 = ["Das Verfahren zur Ermittlung der Verbrauchskennwerte ist durch das GEG vorgegeben. Die Werte sind spezifische "
+          "Werte pro m² Nettogrundfläche. Der tatsächliche Verbrauch weicht wegen der Witterung und des "
+          "Nutzerverhaltens von den Kennwerten ab. Kleinere Werte als der Vergleichswert gleichartiger Gebäude zeigen "
+          "eine gute energetische Qualität."]
 
 W5 = 66   # page 5 columns, Roboto Condensed 2.5 (2023 forms)
 W5_2020 = 62  # the same at 2.65 (2020 forms)
@@ -177,7 +177,7 @@ def nwg(p5_left_n, p5_right_n, w5):
     lines += block(P1_DEMAND_NWG, W1 - 3, 4)      # 3-6
     lines += block(P1_CONS_NWG, W1 - 3, 2)        # 7-8
     lines += block(P2_METHOD, W2, 8)              # 9-16
-    lines += block(NWG_P3, 110, 7)                # 17-23
+    lines += block(NWG_P3, W3N, 7)                # 17-23
     lines += block(P5_LEFT_NWG, w5, p5_left_n)
     lines += block(P5_RIGHT_NWG, w5, p5_right_n)
     return lines

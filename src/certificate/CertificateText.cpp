@@ -39,9 +39,9 @@ QString ExpectedDigest(TEdition e) {
   // The digests of the delivered files resources/eaw*.adb.
   switch (e) {
     case TEdition::WG2020: return QStringLiteral("2EDC6E573E21455C9A571363E6A0286A");
-    case TEdition::NWG2020: return QStringLiteral("31A958E2F8A45281FBA223D686A0C7FD");
+    case TEdition::NWG2020: return QStringLiteral("D1954F35195DA95690F8499C35722899");
     case TEdition::WG2023: return QStringLiteral("E03290794E21177C8BF0A11A4C0EDCB6");
-    case TEdition::NWG2023: return QStringLiteral("01CF75E0AF1F5297CFDC1185A34974CD");
+    case TEdition::NWG2023: return QStringLiteral("F2C86E19A69D02C36F80058DDFD1E64C");
   }
   return {};
 }

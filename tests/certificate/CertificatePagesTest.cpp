@@ -531,3 +531,44 @@ TEST(CertificatePages, RecommendationLinesFromTheSheetAndTheRecommendedVariants)
     EXPECT_EQ(t4.contains(QStringLiteral("6")), !e2023);
   }
 }
+
+// The explanation texts of the page text files are justified into their columns: no word of a
+// line lies over its neighbour on any page of the four editions (a line broken for a wider
+// column than its box draws its words over each other).
+TEST(CertificatePages, NoWordOfAPageLiesOverAnother) {
+  THouse h;
+  TOffice o;
+  for (TCertificateContext* c : {&h.ctx, &o.ctx}) {
+    c->Modus = modeExistingBuilding;
+    c->Optionen.EAWBedarf = c->Optionen.EAWVerbrauch = true;
+  }
+  const struct {
+    const char* name;
+    TCertificateContext* ctx;
+    void (TCertificateRun::*draw)(bool);
+  } editions[] = {{"WG 2020", &h.ctx, &TCertificateRun::DrawCertificateWG2020},
+                  {"WG 2023", &h.ctx, &TCertificateRun::DrawCertificateWG2023},
+                  {"NWG 2020", &o.ctx, &TCertificateRun::DrawCertificateNWG2020},
+                  {"NWG 2023", &o.ctx, &TCertificateRun::DrawCertificateNWG2023}};
+  for (const auto& e : editions) {
+    TRecorder out;
+    (TCertificateRun(*e.ctx, out).*e.draw)(false);
+    ASSERT_GE(out.pages.size(), 5u) << e.name;
+    for (size_t page = 0; page < out.pages.size(); ++page) {
+      std::vector<const canvas::TPrimitive*> words;
+      for (const canvas::TPrimitive& t : out.pages[page]->Primitives())
+        // (A text with a gap of blanks leaves room for a value drawn into it.)
+        if (t.kind == canvas::TPrimitiveKind::Text && !t.text.trimmed().isEmpty() && !t.text.contains(QStringLiteral("  ")))
+          words.push_back(&t);
+      for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+          const canvas::TPrimitive &a = *words[i], &b = *words[j];
+          // Words of one line: the same baseline and font.
+          if (std::abs(a.p1.y() - b.p1.y()) > 0.01 || a.font.sizeMm != b.font.sizeMm) continue;
+          const double overlap = std::min(a.rect.right(), b.rect.right()) - std::max(a.rect.left(), b.rect.left());
+          EXPECT_LT(overlap, 0.1) << e.name << ", page " << page + 1 << ": \"" << a.text.toStdString() << "\" and \""
+                                  << b.text.toStdString() << "\"";
+        }
+    }
+  }
+}
