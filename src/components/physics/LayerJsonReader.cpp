@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -579,11 +581,166 @@ private:
   QString m_fehler;  // the first failure, raised once the whole text is read
 };
 
+// A memo exactly as the build-up editor writes it (indented by four per level) or as the delivered
+// library holds it (one line, ", " between the items): the characters between the values are the
+// writer's, so they are compared as runs rather than scanned as JSON, and only the values are read,
+// with the conversions TLayerLeser applies. A text that differs anywhere, or a value that
+// TLayerLeser would not read as a plain text or a plain number (escapes, signs, exponents), or
+// tapered pieces, is not read here (false) and goes to TLayerLeser.
+class TFormLeser {
+public:
+  explicit TFormLeser(QStringView s) : p(s.utf16()), e(s.utf16() + s.size()) {}
+
+  bool Lies(TLayerList& layers) {
+    if (Lit(u"{\n")) {
+      m_eingerueckt = true;
+    } else if (!Lit(u"{")) {
+      return false;
+    }
+    if (!Glied(1, u"\"Layers\": ")) return false;
+    if (!Lit(u"[]")) {
+      if (!Auf(u'[')) return false;
+      do {
+        layers.emplace_back();
+        if (!Einzug(2) || !Layer(layers.back())) return false;
+      } while (Weiter());
+      if (!Zu(1, u']')) return false;
+    }
+    return Zu(0, u'}') && p == e;
+  }
+
+private:
+  template <std::size_t N>
+  bool Lit(const char16_t (&text)[N]) {
+    constexpr std::size_t n = N - 1;
+    if (static_cast<std::size_t>(e - p) < n || std::memcmp(p, text, n * sizeof(char16_t)) != 0) return false;
+    p += n;
+    return true;
+  }
+  bool Einzug(int ebene) {
+    if (!m_eingerueckt) return true;
+    static constexpr char16_t kLeer[] = u"                                                                ";
+    const std::size_t n = static_cast<std::size_t>(4 * ebene);
+    if (n >= std::size(kLeer) || static_cast<std::size_t>(e - p) < n || std::memcmp(p, kLeer, n * sizeof(char16_t)) != 0)
+      return false;
+    p += n;
+    return true;
+  }
+  bool Auf(char16_t c) {
+    if (p == e || *p != c) return false;
+    ++p;
+    return !m_eingerueckt || Lit(u"\n");
+  }
+  bool Weiter() { return m_eingerueckt ? Lit(u",\n") : Lit(u", "); }
+  bool Zu(int ebene, char16_t c) {
+    if (m_eingerueckt && !(Lit(u"\n") && Einzug(ebene))) return false;
+    if (p == e || *p != c) return false;
+    ++p;
+    return true;
+  }
+  template <std::size_t N>
+  bool Glied(int ebene, const char16_t (&key)[N]) {
+    return Einzug(ebene) && Lit(key);
+  }
+  // A text of plain characters.
+  bool Text(QStringView& t) {
+    if (p == e || *p != u'"') return false;
+    const char16_t* start = ++p;
+    p = NachTextzeichen(p, e);
+    if (p == e || *p != u'"') return false;
+    t = QStringView(start, p - start);
+    ++p;
+    return true;
+  }
+  // A JSON number that TLayerLeser converts itself (JsonNumber).
+  bool Zahl(double& z) {
+    const char16_t* start = p;
+    if (p < e && *p == u'0') {
+      ++p;
+    } else if (p < e && *p >= u'1' && *p <= u'9') {
+      while (p < e && IsDigit(*p)) ++p;
+    } else {
+      return false;
+    }
+    if (p < e && *p == u'.') {
+      ++p;
+      if (!(p < e && IsDigit(*p))) return false;
+      while (p < e && IsDigit(*p)) ++p;
+    }
+    if (p < e && (*p == u'e' || *p == u'E')) return false;
+    const auto v = JsonNumber(QStringView(start, p - start));
+    if (!v) return false;
+    z = *v;
+    return true;
+  }
+
+  bool Layer(TLayerData& layer) {
+    QStringView t;
+    if (!Auf(u'{') || !Glied(3, u"\"Typ\": ") || !Text(t)) return false;
+    const int typ = LayerIntOfText(t, 0);
+    layer.Typ = typ >= 0 && typ <= ltThermischeGrenze ? static_cast<TLayerTyp>(typ) : ltHomogen;
+    if (!Weiter() || !Glied(3, u"\"D\": ") || !Text(t)) return false;
+    layer.Dicke = static_cast<float>(LayerNumberOfText(t, 0));
+    if (!Weiter() || !Glied(3, u"\"B\": ") || !Text(t)) return false;
+    layer.Breite = LayerIntOfText(t, 60);
+    if (!Weiter() || !Glied(3, u"\"A\": ") || !Text(t)) return false;
+    layer.Abstand = LayerIntOfText(t, 625);
+    if (!Weiter() || !Glied(3, u"\"V\": ") || !Text(t)) return false;
+    layer.Versatz = LayerIntOfText(t, 0);
+    if (!Weiter() || !Glied(3, u"\"BSTDATA\": ") || !Auf(u'[')) return false;
+    if (!Einzug(4) || !Eintrag(layer.BSTData[0]) || !Weiter() || !Einzug(4) || !Eintrag(layer.BSTData[1])) return false;
+    if (!Zu(3, u']')) return false;
+    return Weiter() && Glied(3, u"\"VARIABLEISOLATION\": ") && Lit(u"[]") && Zu(2, u'}');
+  }
+
+  // A material entry at level 4: its GUID, then its life-cycle data unless it has none.
+  bool Eintrag(TBSTData& b) {
+    QStringView t;
+    if (!Auf(u'{') || !Glied(5, u"\"GUID\": ") || !Text(t)) return false;
+    b.GUID = CutText(t.toString(), 80);
+    if (!Weiter()) return Zu(4, u'}');
+    if (!Glied(5, u"\"QNGDATA\": ") || !Auf(u'{')) return false;
+    if (!Glied(6, u"\"QNGBST\": ") || !Auf(u'[') || !Einzug(7) || !Auf(u'{')) return false;
+    if (!Glied(8, u"\"QNG_GUID1\": ") || !Text(t)) return false;
+    b.QNG_GUID1 = CutText(t.toString(), 80);
+    if (!Weiter() || !Glied(8, u"\"QNG_GUID2\": ") || !Text(t)) return false;
+    b.QNG_GUID2 = CutText(t.toString(), 80);
+    if (!Zu(7, u'}') || !Zu(6, u']')) return false;
+    double z = 0;
+    if (!Weiter() || !Glied(6, u"\"QNG_F1\": ") || !Zahl(z)) return false;
+    b.QNG_F1 = static_cast<float>(z);
+    if (!Weiter() || !Glied(6, u"\"QNG_F2\": ") || !Zahl(z)) return false;
+    b.QNG_F2 = static_cast<float>(z);
+    if (!Weiter() || !Glied(6, u"\"QNG_ND1\": ") || !Zahl(z)) return false;
+    b.QNG_ND1 = LayerIntOfNumber(z, 50);
+    if (!Weiter() || !Glied(6, u"\"QNG_ND2\": ") || !Zahl(z)) return false;
+    b.QNG_ND2 = LayerIntOfNumber(z, 50);
+    if (!Weiter() || !Glied(6, u"\"QNG_Fract\": ") || !Zahl(z)) return false;
+    b.QNG_Fract = static_cast<float>(z);
+    if (!Weiter() || !Glied(6, u"\"QNG_NDAbweichung\": ") || !Text(t)) return false;
+    b.QNG_NDAbweichung = CutText(t.toString(), 120);
+    if (!Weiter() || !Glied(6, u"\"QNG_ExistingLayer\": ")) return false;
+    if (Lit(u"true"))
+      b.QNG_ExistingLayer = true;
+    else if (Lit(u"false"))
+      b.QNG_ExistingLayer = false;
+    else
+      return false;
+    return Zu(5, u'}') && Zu(4, u'}');
+  }
+
+  const char16_t* p;
+  const char16_t* e;
+  bool m_eingerueckt = false;
+};
+
 }  // namespace
 
 bool ReadLayerJsonDirect(QStringView json, TLayerList& layers) {
   layers.clear();
   if (json.trimmed().isEmpty()) return true;  // no layers
+  if (TFormLeser(json).Lies(layers)) return true;
+  layers.clear();
   TLayerLeser leser(json);
   try {
     leser.Lies(layers);

@@ -374,3 +374,24 @@ TEST(LayerText, OlderLines) {
 }
 
 }  // namespace
+
+// The memos as the build-up editor and the delivered library write them are read by their form;
+// a text that leaves the form at any place, by one character changed, dropped or added, reads as
+// the document reader reads it.
+TEST(LayerJson, WrittenFormsReadAsTheDocumentReaderAfterAnyChange) {
+  TLayerData latten = FullLayer();
+  latten.BSTData[0].QNG_NDAbweichung = QStringLiteral("Herstellerangabe 30 Jahre");
+  latten.VariableInsolation.clear();  // tapered pieces are read by the general reader
+  const QString formen[] = {
+      LayersToJSON({latten}),
+      QStringLiteral(R"({"Layers": [{"Typ": "0", "D": "10.0", "B": "60", "A": "625", "V": "0", "BSTDATA": [{"GUID": "{E4D4}"}, {"GUID": ""}], "VARIABLEISOLATION": []}, {"Typ": "2", "D": "160.0", "B": "60", "A": "625", "V": "0", "BSTDATA": [{"GUID": "{76EC}"}, {"GUID": "{3840}"}], "VARIABLEISOLATION": []}]})"),
+  };
+  for (const QString& form : formen) {
+    EXPECT_EQ(AllAtOnce(form), ByDocument(form));
+    for (qsizetype i = 0; i < form.size(); ++i) {
+      for (const QString& t : {QString(form).remove(i, 1), QString(form).replace(i, 1, QStringLiteral("1")),
+                               QString(form).insert(i, QLatin1Char(' '))})
+        ASSERT_EQ(AllAtOnce(t), ByDocument(t)) << i << " " << t.toStdString();
+    }
+  }
+}
