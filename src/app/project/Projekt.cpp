@@ -393,8 +393,14 @@ void TfrmProjekt::FormClose() {
   hooked_.clear();
   if (main_ && main_ == frmMain) {
     if (!z.CloseFlag && !z.Daten.MeinFile.trimmed().isEmpty()) main_->AddRecentProjekt(z.Daten.MeinFile);
-    DisableProjektCommands();
-    ResetMainIndicators(*main_, !KeepMessagesOnClose);
+    // The commands and results in the main window belong to its active project window: a window
+    // whose opening failed (never shown) or one closed behind another project leaves them alone.
+    // The messages of a failed opening stay: they say why the file could not be read.
+    QWidget* active = main_->ActiveChild();
+    if (!qobject_cast<TfrmProjekt*>(active) || active == this) {
+      DisableProjektCommands();
+      ResetMainIndicators(*main_, !KeepMessagesOnClose && !z.CloseFlag);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // command show the variant; a changed insulation value changes what is shown.
 #include "HouseProjectFixture.h"
 
+#include <QFile>
 #include <QTextEdit>
 
 #include "shared/NumberFormat.h"
@@ -267,6 +268,47 @@ TEST_F(ProjektErgebnisse, VariantServicesBarShowsNavigatorAndSyncApart) {
     EXPECT_GE(b->height(), b->sizeHint().height() - 2) << b->objectName().toStdString();
   }
   EXPECT_GE(sync->height(), sync->sizeHint().height() - 2);
+}
+
+// A project file whose members are damaged (the directory at its end is intact, so the window is
+// created and then fails to read it) is refused with the window's box; the project open beside it
+// keeps its commands, its results and the line that says why the file was refused.
+TEST_F(ProjektErgebnisse, FailedOpeningLeavesTheOpenProjectAlone) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  ASSERT_GT(w->Stores().PCommonDaten[0].Qp, 0);
+  const QString qp = Field("tooledtQp");
+  ASSERT_FALSE(qp.isEmpty());
+  const QString file = home.filePath(QStringLiteral("Haus.prj"));
+  w->AskSaveFileName = [&] { return file; };
+  ASSERT_TRUE(w->Save());
+
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  QByteArray bytes = in.readAll();
+  const qsizetype member = bytes.indexOf("Zones0.csv");  // its local header's name, then its data
+  ASSERT_GT(member, 0);
+  for (qsizetype i = member + 16; i < member + 80 && i < bytes.size(); ++i) bytes[i] = char(bytes[i] ^ 0x5A);
+  const QString damaged = home.filePath(QStringLiteral("Haus kaputt.prj"));
+  QFile out(damaged);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+  out.close();
+
+  main->OpenFile(damaged);
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.contains(QStringLiteral("Beim Öffnen des Projektes ist ein Fehler aufgetreten.\r\nBitte überprüfen Sie die "
+                                            "Projekt-Dateien und die Installation.")))
+      << boxes.join("|").toStdString();
+  EXPECT_EQ(main->MdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(main->ActiveChild(), w);
+  EXPECT_EQ(Field("tooledtQp"), qp);
+  EXPECT_TRUE(main->Action("mmProjektNeueVar")->isEnabled());
+  EXPECT_TRUE(main->Action("mmSpeichernUnterProjekt")->isEnabled());
+  EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains(QStringLiteral("Haus kaputt.prj")))
+      << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
 }
 
 }  // namespace
