@@ -18,7 +18,14 @@ QList<TCarrierRow> CarrierRows(const kernel::TDIN18599Building* b, const QString
   for (const kernel::TKernelObjectPtr& item : results.GetList(QStringLiteral("lstCarriers"))) {
     if (!item || item->KindKey() != QLatin1String("_P1CarrierResult")) continue;
     TCarrierRow r;
-    r.Total = item->GetSingle(QStringLiteral("fQ_f"));
+    // The kernel gives the carrier's final energy on the gross calorific value H_s and each use
+    // apart from its auxiliary energy; the certificate gives the net value H_i, as its final-energy
+    // lines do, and each use with its auxiliary energy (ventilation: the fans only), so that the
+    // uses add up to the carrier's total.
+    const double gross = item->GetSingle(QStringLiteral("fQ_f"));
+    const double net = item->GetSingle(QStringLiteral("fQ_f_Hi"));
+    const double toNet = gross > 0.0 ? net / gross : 1.0;
+    r.Total = net;
     if (r.Total <= 0.001) continue;
     const QString id = item->GetText(QStringLiteral("strCarrier"));
     QString name = id;
@@ -27,11 +34,14 @@ QList<TCarrierRow> CarrierRows(const kernel::TDIN18599Building* b, const QString
       if (!d.isEmpty()) name = d;
     }
     r.Name = CarrierDisplayName(name, district);
-    r.Heating = item->GetSingle(QStringLiteral("fQ_f_H"));
-    r.HotWater = item->GetSingle(QStringLiteral("fQ_f_W"));
-    r.Lighting = item->GetSingle(QStringLiteral("fQ_f_L"));
-    r.Ventilation = item->GetSingle(QStringLiteral("fQ_f_V"));
-    r.Cooling = item->GetSingle(QStringLiteral("fQ_f_C"));
+    const auto use = [&](const char* final, const char* aux) {
+      return (item->GetSingle(QString::fromLatin1(final)) + (aux ? item->GetSingle(QString::fromLatin1(aux)) : 0.0)) * toNet;
+    };
+    r.Heating = use("fQ_f_H", "fW_H");
+    r.HotWater = use("fQ_f_W", "fW_W");
+    r.Lighting = use("fQ_f_L", nullptr);
+    r.Ventilation = use("fQ_f_V", "fW_V");
+    r.Cooling = use("fQ_f_C", "fW_C");
     rows << r;
   }
   return rows;

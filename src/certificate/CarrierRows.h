@@ -1,7 +1,8 @@
 #pragma once
 // The final energy of a calculated variant by energy carrier and use, as the non-residential
 // page 2 and its annex list it: the kernel's per-carrier results in list order, those with a
-// total above 0.001 kWh/a, each with its printed name.
+// total above 0.001 kWh/a, each with its printed name; on the net calorific value, each use with
+// its auxiliary energy.
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,7 @@ namespace certificate {
 
 struct TCarrierRow {
   QString Name;
-  double Heating = 0, HotWater = 0, Lighting = 0, Ventilation = 0, Cooling = 0, Total = 0;  // kWh/a
+  double Heating = 0, HotWater = 0, Lighting = 0, Ventilation = 0, Cooling = 0, Total = 0;  // kWh/a on H_i
 };
 
 // Printed name of a kernel energy source: "elekt…" is "Strom", "Nah…"/"Fern…" is the project's

@@ -4,6 +4,8 @@
 #include "../platform/kernel/core/ModelFixtures.h"
 
 #include "canvas/PageOutput.h"
+#include "certificate/CarrierRows.h"
+#include "kernel/model/KernelBuilding.h"
 #include "certificate/CertificateRun.h"
 #include "certificate/CertificateText.h"
 #include "certificate/Recommendations.h"
@@ -571,4 +573,36 @@ TEST(CertificatePages, NoWordOfAPageLiesOverAnother) {
         }
     }
   }
+}
+
+// Page 2's final energy by carrier: on the net calorific value (as the page's final-energy lines),
+// each use with its auxiliary energy, so that a row adds up to its total.
+TEST(CertificatePages, CarrierRowsOnTheNetValueWithTheAuxiliaryEnergyOfEachUse) {
+  auto b = kernel::TDIN18599Building::New(nullptr);
+  kernel::TKernelObject& results = b->Sub(QStringLiteral("Results"));
+  auto carrier = [&](const char* id, std::initializer_list<std::pair<const char*, double>> values) {
+    auto c = kernel::TKernelObject::New(QStringLiteral("_P1CarrierResult"), QString::fromLatin1(id));
+    c->SetText(QStringLiteral("strCarrier"), QString::fromLatin1(id));
+    for (const auto& [field, v] : values) c->SetResultSingle(QString::fromLatin1(field), v);
+    results.AddToList(QStringLiteral("lstCarriers"), c);
+  };
+  // Gas on H_s 1 110 kWh/a (H_i 1 000); electricity 300 kWh/a: lighting 120, fans 100, chiller 20
+  // with 10 of pumps, heating pumps 50.
+  carrier("Erdgas", {{"fQ_f", 1110}, {"fQ_f_Hi", 1000}, {"fQ_f_H", 999}, {"fQ_f_W", 111}});
+  carrier("elektrischer Strom", {{"fQ_f", 300}, {"fQ_f_Hi", 300}, {"fQ_f_L", 120}, {"fW_V", 100}, {"fQ_f_C", 20},
+                                 {"fW_C", 10}, {"fW_H", 50}});
+  carrier("Heizöl", {{"fQ_f", 0.0005}, {"fQ_f_Hi", 0.0005}});  // no row
+  const QList<TCarrierRow> rows = CarrierRows(b.get(), QString());
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0].Name, QStringLiteral("Erdgas"));
+  EXPECT_NEAR(rows[0].Total, 1000, 1e-3);
+  EXPECT_NEAR(rows[0].Heating, 900, 1e-3);
+  EXPECT_NEAR(rows[0].HotWater, 100, 1e-3);
+  EXPECT_EQ(rows[1].Name, QStringLiteral("Strom"));
+  EXPECT_NEAR(rows[1].Total, 300, 1e-3);
+  EXPECT_NEAR(rows[1].Heating, 50, 1e-3);
+  EXPECT_NEAR(rows[1].Lighting, 120, 1e-3);
+  EXPECT_NEAR(rows[1].Ventilation, 100, 1e-3);
+  EXPECT_NEAR(rows[1].Cooling, 30, 1e-3);
+  for (const TCarrierRow& r : rows) EXPECT_NEAR(r.Heating + r.HotWater + r.Lighting + r.Ventilation + r.Cooling, r.Total, 1e-3);
 }
