@@ -395,7 +395,9 @@ TPageTail::~TPageTail() { QObject::disconnect(watch_); }
 
 void TPageTail::Forget() {
   scratch_.reset();
-  start_ = end_ = tailAt_ = -1;
+  start_ = end_ = tailAt_ = cut_ = -1;
+  shiftY_ = 0;
+  cutFresh_ = false;
 }
 
 void TPageTail::Append(int from, int to) {
@@ -406,6 +408,32 @@ void TPageTail::Append(int from, int to) {
   QTextCursor into(scratch_.get());
   into.movePosition(QTextCursor::End);
   into.insertFragment(range.selection());
+}
+
+void TPageTail::CutAtPageTop() {
+  // The scratch text must be the held body text [cut_, end_), one position for one, laid out.
+  if (!scratch_ || tailAt_ != end_ - cut_ || scratch_->pageSize().isNull()) return;
+  for (QTextBlock b = scratch_->findBlock(tailAt_).previous(); b.isValid() && b.position() > 0; b = b.previous()) {
+    const QTextLayout* lines = b.layout();
+    // A paragraph whose first line did not fit on the page before was put at the top of the next
+    // one, without its top margin; the rest follows from there alone. A fresh document beginning
+    // with it lays it and what follows out the same way, one page height of Qt's layout further up.
+    if (!lines || lines->lineCount() == 0 || lines->lineAt(0).y() <= 0) continue;
+    const QTextBlockFormat f = b.blockFormat();
+    if (scratch_->frameAt(b.position()) != scratch_->rootFrame() || b.length() <= 1 || b.text().startsWith(QChar::LineSeparator) ||
+        f.lineHeightType() == QTextBlockFormat::FixedHeight || f.lineHeightType() == QTextBlockFormat::MinimumHeight)
+      continue;
+    const double top = TPageLayout(doc_).PositionY(scratch_.get(), b.position());
+    const int from = cut_ + b.position();
+    scratch_ = NewScratch(*body_);
+    scratch_->setPageSize(QSizeF(0, 0));  // laid out at the next measurement
+    Append(from, end_);
+    shiftY_ += top;
+    cut_ = from;
+    tailAt_ = -1;
+    cutFresh_ = true;
+    return;
+  }
 }
 
 double TPageTail::YOnPageTw(int position) {
@@ -443,8 +471,10 @@ double TPageTail::YOnPageTw(int position) {
   if (start < 0 || start != start_) {
     if (start < 0) start = PageStartBlock(block).position();
     scratch_ = NewScratch(*body);
-    start_ = end_ = start;
+    start_ = end_ = cut_ = start;
     tailAt_ = -1;
+    shiftY_ = 0;
+    cutFresh_ = false;
     widthTw_ = doc_.Page.ContentWidthTw();
     heightTw_ = doc_.Page.ContentHeightTw();
     TPageLayout(doc_).PrepareDocument(scratch_.get(), TwToPt(widthTw_), TwToPt(heightTw_));
@@ -470,7 +500,19 @@ double TPageTail::YOnPageTw(int position) {
   into.movePosition(QTextCursor::End);
   into.insertText(QStringLiteral("x"));
   into.endEditBlock();
-  return YOnScratchPageTw(*scratch_, TPageLayout(doc_).PositionY(scratch_.get(), scratch_->characterCount() - 2));
+  const TPageLayout measure(doc_);
+  TPageLayout(doc_).PrepareDocument(scratch_.get(), TwToPt(widthTw_), TwToPt(heightTw_));
+  if (cutFresh_) {
+    // The cut is good only where the fresh document puts its first line at its very top.
+    cutFresh_ = false;
+    if (measure.PositionY(scratch_.get(), 0) != 0) {
+      Forget();
+      return YOnPageTw(position);
+    }
+  }
+  const double y = YOnScratchPageTw(*scratch_, measure.PositionY(scratch_.get(), scratch_->characterCount() - 2) + shiftY_);
+  CutAtPageTop();
+  return y;
 }
 
 QList<TFieldText> TPageLayout::BodyFieldTexts() const {

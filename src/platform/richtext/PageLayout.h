@@ -123,6 +123,9 @@ class TPageTail {
  private:
   void Forget();
   void Append(int from, int to);
+  // Drops the held text before the last paragraph that Qt put at the top of a page (the layout
+  // from there on does not depend on what came before it).
+  void CutAtPageTop();
   TRichDocument& doc_;
   QPointer<QTextDocument> body_;  // the body the scratch document copies
   std::unique_ptr<QTextDocument> scratch_;
@@ -130,6 +133,9 @@ class TPageTail {
   // block of the body's top level; the scratch document's last (empty) block stands for it.
   int start_ = -1, end_ = -1;
   int tailAt_ = -1;  // scratch position of the measured block's text and caret line after the held text
+  int cut_ = -1;      // body position of the scratch document's first character (start_ or a later page top)
+  double shiftY_ = 0;  // height of the pages dropped before cut_, in points of the layout
+  bool cutFresh_ = false;  // the scratch document was cut and not yet laid out
   QTextBlockFormat endFormat_;      // of the body block at end_ when the text was copied
   QTextCharFormat endCharFormat_;
   int widthTw_ = 0, heightTw_ = 0;

@@ -81,3 +81,46 @@ TEST(PageTail, KeptLayoutMeasuresAsAFreshOne) {
   doc.Page.RightTw += 2000;
   EXPECT_DOUBLE_EQ(tail.YOnPageTw(c.position()), TPageLayout::TailYOnPageTw(doc, c.position()));
 }
+
+// A report's flow over many pages: headings with space above them, paragraphs of every length,
+// tables, a paragraph of fixed line height, one starting with a line break and page breaks. The
+// kept layout drops the pages above a paragraph that begins a page; measured after every piece,
+// it must still give what the fresh layout of everything since the last page break gives.
+TEST(PageTail, PagesDroppedAboveAParagraphAtAPageTopMeasureTheSame) {
+  TRichDocument doc;
+  QTextCursor c(doc.Body());
+  TPageTail tail(doc);
+  QTextBlockFormat heading;
+  heading.setTopMargin(18);
+  heading.setBottomMargin(6);
+  QTextCharFormat big;
+  big.setFontPointSize(14);
+  for (int piece = 0; piece < 63; ++piece) {
+    switch (piece % 9) {
+      case 0:
+        c.setBlockFormat(heading);
+        c.insertText(QStringLiteral("Kapitel %1").arg(piece), big);
+        c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        break;
+      case 3: Table(c, 3 + piece % 17, 2 + piece % 3); break;
+      case 5: {
+        QTextBlockFormat fixed;
+        fixed.setLineHeight(16, QTextBlockFormat::FixedHeight);
+        c.setBlockFormat(fixed);
+        Paragraphs(c, 1, 40);
+        c.setBlockFormat(QTextBlockFormat());
+        break;
+      }
+      case 7:
+        c.insertText(QString(QChar::LineSeparator) + QStringLiteral("Zeile nach Umbruch"));
+        c.insertBlock();
+        break;
+      case 8:
+        if (piece % 27 == 26) InsertPageBreak(c);
+        Paragraphs(c, 1, 3);
+        break;
+      default: Paragraphs(c, 1 + piece % 4, 4 + (piece * 13) % 70); break;
+    }
+    EXPECT_DOUBLE_EQ(tail.YOnPageTw(c.position()), TPageLayout::TailYOnPageTw(doc, c.position())) << "piece " << piece;
+  }
+}
