@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 namespace kernel::core {
 
@@ -102,6 +103,26 @@ bool HasComponentResults(const TKernelObject& o) {
   for (const TSubObjectDef& sub : o.Kind().SubObjects)
     if (sub.Role == kResults) return sub.Kind == kResultKind;
   return false;
+}
+
+// The kinds whose objects have component results, as declared now.
+QStringList ComponentKinds() {
+  static std::mutex lock;
+  static int revision = -1;
+  static QStringList kinds;
+  const TKindRegistry& registry = TKindRegistry::Instance();
+  std::lock_guard<std::mutex> guard(lock);
+  if (revision != registry.Revision()) {
+    kinds.clear();
+    for (const QString& key : registry.Keys())
+      for (const TSubObjectDef& sub : registry.Get(key).SubObjects)
+        if (sub.Role == kResults) {
+          if (sub.Kind == kResultKind) kinds << key;
+          break;
+        }
+    revision = registry.Revision();
+  }
+  return kinds;
 }
 
 // Clears the component results of the building, so that a component the run did not reach reads 0.
@@ -324,7 +345,7 @@ void CirculationData(TComponents& c, const TCircuitPart& part, const THotWaterCh
 }  // namespace
 
 void WriteComponentResults(TDIN18599Building& building, const TModelInput& model, const TBuildingResult& result) {
-  const QVector<TKernelObjectPtr> objects = building.FindBelow({});
+  const QVector<TKernelObjectPtr> objects = building.FindBelow(ComponentKinds());
   Reset(objects);
   const TComponentsByName components = ComponentsByName(objects);
   TComponents c;

@@ -644,8 +644,10 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
     }
   }
   if (full) WriteServiceEnergyResults(building, model, result);
-  // Without the services chains every component reads 0.
-  WriteComponentResults(building, model, full ? result : TBuildingResult{});
+  // Without the services chains every component reads 0. (Both sides are references: a
+  // conditional with a temporary would copy the whole result, zones included.)
+  static const TBuildingResult kNoResult{};
+  WriteComponentResults(building, model, full ? result : kNoResult);
   TKernelObject& reg = building.Sub(QStringLiteral("RenewableResults"));
   reg.SetArray(QStringLiteral("afPV_produced"), ToArray(full ? result.pvProduced : TMonthly{}));
   reg.SetArray(QStringLiteral("afPV_credited"), ToArray(full ? result.pvCredited : TMonthly{}));

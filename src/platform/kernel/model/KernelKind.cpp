@@ -34,8 +34,10 @@ TKindBuilder TKindRegistry::Declare(const QString& key, const QString& role) {
   if (mByKey.contains(key)) KernelFail(QStringLiteral("Interner Fehler: Objektart \"%1\" doppelt deklariert.").arg(key));
   auto kind = std::make_shared<TKindDef>();
   kind->Key = key;
+  kind->Ordinal = static_cast<int>(mKinds.size());
   kind->Role = role;
   mKinds.append(kind);
+  Changed();
   mByKey.insert(key, kind);
   return TKindBuilder(*this, *kind);
 }
@@ -89,6 +91,7 @@ TKindBuilder& TKindBuilder::Prefix(const QString& prefix) {
 TKindBuilder& TKindBuilder::Owners(const QStringList& ownerKeys) {
   for (const QString& o : ownerKeys)
     if (!mKind.Owners.contains(o)) mKind.Owners << o;
+  mRegistry.Changed();
   return *this;
 }
 
@@ -104,6 +107,7 @@ TKindBuilder& TKindBuilder::ZoneLinks() {
 
 TKindBuilder& TKindBuilder::Sub(const QString& role, const QString& kind) {
   mKind.SubObjects.append({role, kind});
+  mRegistry.Changed();
   return *this;
 }
 
@@ -164,11 +168,13 @@ TKindBuilder& TKindBuilder::Link(const QString& name, const QStringList& targetK
 
 TKindBuilder& TKindBuilder::Obj(const QString& name, const QStringList& targetKinds) {
   Add(name, TValueType::Object).TargetKinds = targetKinds;
+  mRegistry.Changed();
   return *this;
 }
 
 TKindBuilder& TKindBuilder::List(const QString& name, const QStringList& targetKinds) {
   Add(name, TValueType::ObjectList).TargetKinds = targetKinds;
+  mRegistry.Changed();
   return *this;
 }
 
@@ -214,6 +220,7 @@ TKindBuilder& TKindBuilder::Like(const QString& kindKey) {
   for (const auto& s : other.SubObjects) mKind.SubObjects.append(s);
   for (const auto& o : other.Operations) Op(o);
   if (other.ZoneLinks) mKind.ZoneLinks = true;
+  mRegistry.Changed();
   return *this;
 }
 

@@ -57,6 +57,7 @@ using TStandardValueFn = std::function<double(const TKernelObject&)>;
 
 struct TKindDef {
   QString Key;          // "circH_" for named kinds, the interface name ("_P0Geometry") otherwise
+  int Ordinal = -1;     // position in the registry, in declaration order
   QString Prefix;       // names of objects of this kind begin with it; empty: any name
   QString Role;         // what the kind stands for (for protocols and messages)
   QStringList Owners;   // kind keys under which it may be created; empty: only on its own
@@ -100,11 +101,17 @@ public:
 
   void SetStandardValue(const QString& kind, const QString& property, TStandardValueFn fn);
 
+  // Counts the changes to what kinds can hold (kinds, owners, sub-objects, handed objects).
+  int Revision() const { return mRevision.load(std::memory_order_acquire); }
+
 private:
   TKindRegistry() = default;
+  void Changed() { mRevision.fetch_add(1, std::memory_order_acq_rel); }
   friend class TKindBuilder;
+  friend class TKindReach;
   QVector<std::shared_ptr<TKindDef>> mKinds;
   QHash<QString, std::shared_ptr<TKindDef>> mByKey;
+  std::atomic<int> mRevision{0};
 };
 
 // Fluent declaration of one kind. The property setters apply to the property declared last.

@@ -6,6 +6,7 @@
 #include "kernel/model/KernelBuilding.h"
 #include "kernel/model/KernelCatalog.h"
 #include "kernel/model/KernelError.h"
+#include "kernel/model/KernelKindReach.h"
 
 namespace kernel {
 
@@ -171,15 +172,18 @@ bool TKernelObject::RemoveChild(const TKernelObjectPtr& child) {
   return true;
 }
 
-void TKernelObject::CollectBelow(const QStringList& kinds, const QString& name, QVector<TKernelObjectPtr>& out) const {
+void TKernelObject::CollectBelow(const TKindReach* reach, const QString& name, QVector<TKernelObjectPtr>& out) const {
+  // With kinds to look for, a part that cannot hold them is left out unvisited.
   auto visit = [&](const TKernelObjectPtr& o) {
-    if (!o) return;
-    if ((kinds.isEmpty() || kinds.contains(o->mKind->Key)) && (name.isEmpty() || o->mName == name)) out.append(o);
-    o->CollectBelow(kinds, name, out);
+    if (!o || (reach && !reach->AtOrBelow(*o->mKind))) return;
+    if ((!reach || reach->Is(*o->mKind)) && (name.isEmpty() || o->mName == name)) out.append(o);
+    o->CollectBelow(reach, name, out);
   };
-  for (const auto& s : mSubs) visit(s);
-  if (mExtra)
+  for (size_t i = 0; i < mSubs.size(); ++i)
+    if (!reach || reach->InSub(*mKind, static_cast<int>(i))) visit(mSubs[i]);
+  if (mExtra && (!reach || reach->InChildren(*mKind)))
     for (const auto& c : mExtra->Children) visit(c);
+  if (reach && !reach->InHanded(*mKind)) return;
   for (const TSlot& slot : mSlots) {
     if (const auto* object = ValueIfAny<TKernelObjectPtr>(&slot)) visit(*object);
     if (const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(&slot))
@@ -189,7 +193,8 @@ void TKernelObject::CollectBelow(const QStringList& kinds, const QString& name, 
 
 QVector<TKernelObjectPtr> TKernelObject::FindBelow(const QStringList& kinds, const QString& name) const {
   QVector<TKernelObjectPtr> out;
-  CollectBelow(kinds, name, out);
+  const std::shared_ptr<const TKindReach> reach = kinds.isEmpty() ? nullptr : TKindReach::Of(kinds);
+  CollectBelow(reach.get(), name, out);
   return out;
 }
 

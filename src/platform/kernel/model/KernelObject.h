@@ -21,6 +21,7 @@ namespace kernel {
 
 class TDIN18599Building;
 class TKernelObject;
+class TKindReach;
 using TKernelObjectPtr = std::shared_ptr<TKernelObject>;
 
 // A zone an object lies in or serves, with the share of the object that belongs to it.
@@ -195,7 +196,8 @@ private:
   double NumberValue(const TPropertyDef& def, int index) const;
   void SetNumber(const QString& property, TValueType type, double value, bool asResult);
   void Adopt(const TKernelObjectPtr& object);
-  void CollectBelow(const QStringList& kinds, const QString& name, QVector<TKernelObjectPtr>& out) const;
+  // `reach`: the kinds looked for (null: every kind).
+  void CollectBelow(const TKindReach* reach, const QString& name, QVector<TKernelObjectPtr>& out) const;
   // Enters the object and its named descendants into the name index of its building.
   void RegisterInBuilding(const TKernelObjectPtr& object);
   static QString ChildKey(const QString& kind, const QString& name) { return kind + QLatin1Char('|') + name; }

@@ -381,3 +381,61 @@ TEST(KernelModel, ObjectsOutliveTheirBuildingAndACopyHoldsItsOwnValues) {
   EXPECT_FLOAT_EQ(results2.GetArrayItem("afDaysUsage", 3), 9.0f);
   EXPECT_EQ(wall2->GetLink("refConstruction"), QStringLiteral("aufbau_7"));
 }
+
+// A search for some kinds leaves out what their declarations say cannot hold them; it must find
+// what a walk of everything finds, in the same order, also for a kind declared after a search.
+TEST(KernelModel, ASearchForSomeKindsFindsWhatTheWholeWalkFinds) {
+  TKernelNavigator nav;
+  nav.Connect();
+  auto b = nav.NewBuilding();
+  TOwnerFactory owners(b);
+  auto& reg = TKindRegistry::Instance();
+  for (const QString& key : reg.Keys()) owners.Instance(key);
+  // Every sub-object two levels down, and a standalone object handed to each property that takes one.
+  for (int level = 0; level < 2; ++level)
+    for (const TKernelObjectPtr& o : b->FindBelow({}))
+      for (const TSubObjectDef& s : o->Kind().SubObjects) o->Sub(s.Role);
+  int handed = 0;
+  for (const TKernelObjectPtr& o : b->FindBelow({})) {
+    for (const TPropertyDef& p : o->Kind().Properties) {
+      if (p.Type != TValueType::Object && p.Type != TValueType::ObjectList) continue;
+      for (const QString& target : p.TargetKinds.isEmpty() ? QStringList{QStringLiteral("wb_")} : p.TargetKinds) {
+        const TKindDef* k = reg.Find(target);
+        if (!k || !k->Standalone || o->IsSet(p.Name)) continue;
+        const TKernelObjectPtr h = TKernelObject::New(target, NameFor(*k, 700 + handed++));
+        p.Type == TValueType::Object ? o->SetObject(p.Name, h) : o->AddToList(p.Name, h);
+        break;
+      }
+    }
+  }
+  ASSERT_GT(handed, 3);
+
+  const QVector<TKernelObjectPtr> all = b->FindBelow({});
+  auto expected = [&all](const QStringList& kinds, const QString& name = {}) {
+    QVector<TKernelObjectPtr> out;
+    for (const TKernelObjectPtr& o : all)
+      if (kinds.contains(o->KindKey()) && (name.isEmpty() || o->Name() == name)) out.append(o);
+    return out;
+  };
+  int found = 0;
+  for (const QString& key : reg.Keys()) {
+    SCOPED_TRACE(key.toStdString());
+    const QVector<TKernelObjectPtr> some = b->FindBelow({key});
+    EXPECT_EQ(some, expected({key}));
+    found += some.size();
+  }
+  EXPECT_EQ(found, all.size());
+  const QStringList several = {QStringLiteral("emisH1_"), QStringLiteral("_P0MonthlyValue"), QStringLiteral("wb_"), QStringLiteral("f_")};
+  EXPECT_EQ(b->FindBelow(several), expected(several));
+  const TKernelObjectPtr zone = b->Zones().value(0);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(b->FindBelow({kBuildingKind, QStringLiteral("z_")}, zone->Name()), expected({QStringLiteral("z_")}, zone->Name()));
+
+  // A kind declared now, under a kind that could hold nothing of it before.
+  const QString late = QStringLiteral("tstLate_");
+  if (!reg.Find(late)) reg.Declare(late, QStringLiteral("Prüfobjekt")).Prefix(late).Owners({QStringLiteral("f_")});
+  const TKernelObjectPtr window = b->FindBelow({QStringLiteral("f_")}).value(0);
+  ASSERT_NE(window, nullptr);
+  const TKernelObjectPtr made = window->Create(late, late + QStringLiteral("1"));
+  EXPECT_EQ(b->FindBelow({late}), QVector<TKernelObjectPtr>{made});
+}
