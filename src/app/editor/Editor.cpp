@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -112,6 +114,7 @@ TfrmEditor::TfrmEditor(QWidget* AOwner, const QString& APrintTitle, const TEdito
   edit_ = view_;
   edit_->setDocument(doc_.Body());
   view_->SetDocuments(doc_.Body(), doc_.Header(), doc_.Footer());
+  view_->SetPageFields(&doc_, 1);
   edit_->installEventFilter(this);
   edit_->viewport()->installEventFilter(this);
   edit_->setAcceptRichText(true);
@@ -389,6 +392,7 @@ void TfrmEditor::LoadHeaderFooter(const QString& path) {
 void TfrmEditor::SetPrintHeaderFooter(int mode) {
   doc_.SetHeaderFooterMode(static_cast<THeaderFooterMode>(std::clamp(mode, 0, 3)));
   SetModified(true);
+  view_->SetPageFields(&doc_, pageCount_);
 }
 
 void TfrmEditor::SetKeepTables(bool on) {
@@ -576,6 +580,8 @@ void TfrmEditor::RefreshPagination() {
   TPageCount count;
   count.Pages = layout.Layout();
   for (QTextBlock b = copy->Body()->begin(); b.isValid(); b = b.next()) count.BlockPages.append(layout.PageOfPosition(b.position()));
+  count.TopLevelTables = static_cast<int>(TopLevelTables(copy->Body()).size());
+  count.MovedTables = layout.MovedTables();
   for (const int width : ThumbnailWidths()) {
     QList<QImage>& pages = count.Thumbnails[width];
     for (int i = 0; i < std::min(count.Pages, TPagesView::kMaxPages); ++i) pages.append(layout.PageImage(i, width));
@@ -586,11 +592,46 @@ void TfrmEditor::RefreshPagination() {
 void TfrmEditor::ApplyPagination(const TPageCount& count) {
   pageCount_ = count.Pages;
   blockPages_ = count.BlockPages;
+  view_->SetPageFields(&doc_, pageCount_);
+  BreakTablesAsPrinted(count);
   if (PreviewVisible() && count.Thumbnails.contains(preview_->PixelWidth())) preview_->SetPages(count.Thumbnails.value(preview_->PixelWidth()));
   if (stack_->currentWidget() == doublePages_ && count.Thumbnails.contains(doublePages_->PixelWidth()))
     doublePages_->SetPages(count.Thumbnails.value(doublePages_->PixelWidth()));
   UpdateStatus();
   emit PagesCounted();
+}
+
+void TfrmEditor::BreakTablesAsPrinted(const TPageCount& count) {
+  // The sheets on screen start a new page before the tables that print moves there, so that they
+  // break where the printed pages do. That is no change of the text: the modified flag stays, and
+  // the step joins the last one the user can take back (a document without one keeps none). With
+  // steps to redo the tables stay as they are, as a new step would drop them.
+  QTextDocument* body = doc_.Body();
+  if (body->availableRedoSteps() > 0 || !MovedTablesDiffer(body, count.MovedTables, count.TopLevelTables)) return;
+  const bool modified = body->isModified();
+  const bool history = body->availableUndoSteps() > 0;
+  const bool countDue = paginationTimer_->isActive() || pager_->Busy();
+  // Laid out in place, a change of an early table would lay the rest of the body out at once
+  // (about a second for a hundred pages). Without a page size the body is not laid out; giving
+  // the page size back lays it out anew in slices, between which the event loop runs.
+  // The text at the top of the view stays there: the body is laid out up to it at once.
+  const QTextBlock top = edit_->cursorForPosition(QPoint(0, 0)).block();
+  QScrollBar* scroll = edit_->verticalScrollBar();
+  const int scrolled = scroll->value();
+  const double topBefore = body->documentLayout()->blockBoundingRect(top).top();
+  const QSizeF pageSize = body->pageSize();
+  body->setPageSize(QSizeF(0, 0));
+  QTextCursor c(body);
+  if (history) c.joinPreviousEditBlock();
+  else c.beginEditBlock();
+  ApplyMovedTables(body, count.MovedTables, count.TopLevelTables);
+  c.endEditBlock();
+  body->setPageSize(pageSize);
+  if (scrolled > 0) scroll->setValue(scrolled + static_cast<int>(std::lround(body->documentLayout()->blockBoundingRect(top).top() - topBefore)));
+  if (!history) body->clearUndoRedoStacks();
+  body->setModified(modified);
+  // The count just applied does not depend on these breaks (print decides them afresh).
+  if (!countDue) paginationTimer_->stop();
 }
 
 void TfrmEditor::closeEvent(QCloseEvent* event) {

@@ -336,6 +336,7 @@ class TfrmEditor : public QMainWindow {
   // the window allows first).
   QList<int> ThumbnailWidths();
   void ApplyPagination(const richtext::TPageCount& count);
+  void BreakTablesAsPrinted(const richtext::TPageCount& count);
   void BuildZoomBox();
 };
 

@@ -7,9 +7,11 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextFrame>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "richtext/PageLayout.h"
 
@@ -34,6 +36,15 @@ QPaintDevice* ZoomDevice(int dpi) {
   return &it->second;
 }
 
+namespace {
+bool HasFields(const QTextDocument* d) {
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().intProperty(PropFieldKind) != 0) return true;
+  return false;
+}
+}  // namespace
+
 TEditorView::TEditorView(QWidget* parent) : QTextEdit(parent) {}
 
 void TEditorView::SetDocuments(QTextDocument* body, QTextDocument* header, QTextDocument* footer) {
@@ -57,6 +68,12 @@ void TEditorView::SetPage(const TPageSetup& page) {
   page_ = page;
   PrepareBody();
   Relayout();
+}
+
+void TEditorView::SetPageFields(const TRichDocument* doc, int pageCount) {
+  fieldsOf_ = doc;
+  pageCount_ = std::max(1, pageCount);
+  if (mode_ == TViewMode::Layout) viewport()->update();
 }
 
 double TEditorView::Dpi() const { return BaseDpi() * zoom_ / 100.0; }
@@ -182,21 +199,47 @@ void TEditorView::PaintSheets(QPainter& p) {
       p.drawText(QRectF(0, k * step - gap / 2, pw, gap), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" Seite %1").arg(k + 1));
     }
     if (mode_ != TViewMode::Layout) continue;
-    // Header and footer in the margins, as the page set-up places them.
-    const double contentW = page_.ContentWidthTw() * s;
-    for (QTextDocument* d : {header_, footer_}) {
-      if (!d || d->isEmpty()) continue;
-      if (d->textWidth() != contentW) d->setTextWidth(contentW);
-      const double h = d->documentLayout()->documentSize().height();
-      const double y = d == header_ ? sheet.top() + page_.HeaderTw * s : sheet.bottom() - page_.FooterTw * s - h;
-      p.save();
-      p.translate(page_.LeftTw * s, y);
-      QAbstractTextDocumentLayout::PaintContext ctx;
-      ctx.palette.setColor(QPalette::Text, QColor(110, 110, 110));
-      d->documentLayout()->draw(&p, ctx);
-      p.restore();
-    }
+    // Header and footer in the margins, as the page set-up places them, on the sheets the print
+    // mode gives them.
+    if (fieldsOf_ && !ShowsHeaderFooter(fieldsOf_->HeaderFooterMode(), k, pageCount_)) continue;
+    for (QTextDocument* d : {header_, footer_})
+      if (d && !d->isEmpty()) PaintHeaderFooter(p, d, k, sheet);
   }
+}
+
+std::unique_ptr<QTextDocument> TEditorView::FilledOnSheet(QTextDocument* d, int sheet) const {
+  if (!fieldsOf_ || !HasFields(d)) return nullptr;
+  // The page fields show this sheet's number and the page count, as in print; they are filled in
+  // a copy (the text being edited keeps its fields).
+  const int offset = fieldsOf_->Variables.value(QStringLiteral("PageOffset")).toInt();
+  std::unique_ptr<QTextDocument> filled(d->clone());
+  filled->documentLayout()->setPaintDevice(d->documentLayout()->paintDevice());
+  filled->setTextWidth(d->textWidth());
+  ReplaceFieldTexts(filled.get(), [&](TFieldKind kind, const QString&, int) { return PageFieldText(kind, sheet, pageCount_, offset); });
+  return filled;
+}
+
+QString TEditorView::SheetText(bool footer, int sheet) const {
+  QTextDocument* d = footer ? footer_ : header_;
+  if (!d || d->isEmpty() || (fieldsOf_ && !ShowsHeaderFooter(fieldsOf_->HeaderFooterMode(), sheet, pageCount_))) return {};
+  const std::unique_ptr<QTextDocument> filled = FilledOnSheet(d, sheet);
+  return (filled ? filled.get() : d)->toPlainText();
+}
+
+void TEditorView::PaintHeaderFooter(QPainter& p, QTextDocument* d, int sheet, const QRectF& rect) {
+  const double s = Scale();
+  const double contentW = page_.ContentWidthTw() * s;
+  if (d->textWidth() != contentW) d->setTextWidth(contentW);
+  const std::unique_ptr<QTextDocument> filled = FilledOnSheet(d, sheet);
+  QTextDocument* shown = filled ? filled.get() : d;
+  const double h = shown->documentLayout()->documentSize().height();
+  const double y = d == header_ ? rect.top() + page_.HeaderTw * s : rect.bottom() - page_.FooterTw * s - h;
+  p.save();
+  p.translate(page_.LeftTw * s, y);
+  QAbstractTextDocumentLayout::PaintContext ctx;
+  ctx.palette.setColor(QPalette::Text, QColor(110, 110, 110));
+  shown->documentLayout()->draw(&p, ctx);
+  p.restore();
 }
 
 TPagesView::TPagesView(int pixelWidth, QWidget* parent) : QListWidget(parent), width_(pixelWidth) {

@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QTextEdit>
+#include <memory>
 
 #include "richtext/RichDocument.h"
 
@@ -22,6 +23,12 @@ public:
   // The documents the zoom applies to (body, header, footer) and the page they are set on.
   void SetDocuments(QTextDocument* body, QTextDocument* header, QTextDocument* footer);
   void SetPage(const richtext::TPageSetup& page);
+  // The page fields of header and footer on the sheets: the document's print mode and page offset,
+  // and the page count of its pagination.
+  void SetPageFields(const richtext::TRichDocument* doc, int pageCount);
+  // The text of the page header or footer shown on a sheet (from 0) in "Layout"; empty where the
+  // print mode leaves it out.
+  QString SheetText(bool footer, int sheet) const;
   // Gives a body that got new content its page margins again; the undo history of loading is
   // dropped with it (loading is no step to take back).
   void PrepareBody();
@@ -50,10 +57,14 @@ private:
   double Scale() const { return Dpi() / 1440.0; }  // device pixels per twip
   bool BodyShown() const { return document() == body_; }
   void PaintSheets(QPainter& p);
+  void PaintHeaderFooter(QPainter& p, QTextDocument* d, int sheet, const QRectF& rect);
+  std::unique_ptr<QTextDocument> FilledOnSheet(QTextDocument* d, int sheet) const;
   QTextDocument* body_ = nullptr;
   QTextDocument* header_ = nullptr;
   QTextDocument* footer_ = nullptr;
   richtext::TPageSetup page_;
+  const richtext::TRichDocument* fieldsOf_ = nullptr;
+  int pageCount_ = 1;
   double bodyHeight_ = 0;  // of the body's text laid out so far, as its layout reported it
   QMetaObject::Connection bodySize_;
   int zoom_ = 100;

@@ -47,6 +47,8 @@ void Count(Job& job) {
   if (!cancelled()) {
     r.BlockPages.reserve(doc.Body()->blockCount());
     for (QTextBlock b = doc.Body()->begin(); b.isValid(); b = b.next()) r.BlockPages.append(layout.PageOfPosition(b.position()));
+    r.TopLevelTables = static_cast<int>(TopLevelTables(doc.Body()).size());
+    r.MovedTables = layout.MovedTables();
   }
   for (const int width : job.Request.ThumbnailWidths) {
     QList<QImage>& pages = r.Thumbnails[width];

@@ -37,6 +37,8 @@ struct TPageCountRequest {
 struct TPageCount {
   int Pages = 1;
   QList<int> BlockPages;            // the page (from 0) of every block of the body
+  int TopLevelTables = 0;           // the tables of the body's top level
+  QList<int> MovedTables;           // those of them moved to the next page (TPageLayout::MovedTables)
   QHash<int, QList<QImage>> Thumbnails;  // by width in pixels
 };
 

@@ -313,6 +313,53 @@ bool TPageLayout::KeepTablesTogether() {
   return false;
 }
 
+QList<QTextTable*> TopLevelTables(QTextDocument* doc) {
+  QList<QTextTable*> out;
+  for (QTextFrame* child : doc->rootFrame()->childFrames())
+    if (auto* t = qobject_cast<QTextTable*>(child)) out << t;
+  return out;
+}
+
+QList<int> TPageLayout::MovedTables() const {
+  QList<int> out;
+  const QList<QTextTable*> tables = TopLevelTables(doc_.Body());
+  for (int i = 0; i < tables.size(); ++i)
+    if (tables[i]->format().boolProperty(PropAutoBreak)) out << i;
+  return out;
+}
+
+namespace {
+bool WalkMovedTables(QTextDocument* body, const QList<int>& moved, int tables, bool apply) {
+  const QList<QTextTable*> all = TopLevelTables(body);
+  if (all.size() != tables) return false;
+  bool changed = false;
+  for (int i = 0; i < all.size(); ++i) {
+    QTextTableFormat f = all[i]->format();
+    const bool want = moved.contains(i), has = f.boolProperty(PropAutoBreak);
+    if (want == has) continue;
+    if (!apply) return true;
+    if (want) {
+      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      f.setProperty(PropAutoBreak, true);
+    } else {
+      f.clearProperty(PropAutoBreak);
+      f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    }
+    all[i]->setFormat(f);
+    changed = true;
+  }
+  return changed;
+}
+}  // namespace
+
+bool MovedTablesDiffer(QTextDocument* body, const QList<int>& moved, int tables) {
+  return WalkMovedTables(body, moved, tables, false);
+}
+
+bool ApplyMovedTables(QTextDocument* body, const QList<int>& moved, int tables) {
+  return WalkMovedTables(body, moved, tables, true);
+}
+
 int TPageLayout::PageCount() const { return std::max(1, doc_.Body()->pageCount()); }
 
 double TPageLayout::PositionY(QTextDocument* doc, int position) const {
@@ -630,34 +677,40 @@ void PutFieldTexts(QTextDocument* doc, const QList<TFieldText>& texts) {
   c.endEditBlock();
 }
 
+QString PageFieldText(TFieldKind kind, int page, int count, int offset) {
+  switch (kind) {
+    case TFieldKind::Page: return QString::number(page + 1 + offset);
+    case TFieldKind::NextPage: return QString::number(page + 2 + offset);
+    case TFieldKind::PrevPage: return QString::number(page + offset);
+    case TFieldKind::NumPages: return QString::number(count + offset);
+    case TFieldKind::Date: return DateText();
+    case TFieldKind::Time: return TimeText();
+    default: return QString();
+  }
+}
+
+bool ShowsHeaderFooter(THeaderFooterMode mode, int page, int count) {
+  switch (mode) {
+    case THeaderFooterMode::Never: return false;
+    case THeaderFooterMode::NotFirstPage: return page > 0;
+    case THeaderFooterMode::OnlyLastPage: return page == count - 1;
+    default: return true;
+  }
+}
+
 void TPageLayout::FillPageFields(QTextDocument* doc, int page) {
   const int count = PageCount();
   const int offset = PageOffset();
   ReplaceFieldTexts(doc, [&](TFieldKind kind, const QString& arg, int) -> QString {
-    switch (kind) {
-      case TFieldKind::Page: return QString::number(page + 1 + offset);
-      case TFieldKind::NextPage: return QString::number(page + 2 + offset);
-      case TFieldKind::PrevPage: return QString::number(page + offset);
-      case TFieldKind::NumPages: return QString::number(count + offset);
-      case TFieldKind::PageRef: {
-        const int target = BookmarkPosition(doc_.Body(), arg);
-        return target < 0 ? QStringLiteral("?") : QString::number(PageOfPosition(target) + 1 + offset);
-      }
-      case TFieldKind::Date: return DateText();
-      case TFieldKind::Time: return TimeText();
-      default: return QString();
+    if (kind == TFieldKind::PageRef) {
+      const int target = BookmarkPosition(doc_.Body(), arg);
+      return target < 0 ? QStringLiteral("?") : QString::number(PageOfPosition(target) + 1 + offset);
     }
+    return PageFieldText(kind, page, count, offset);
   });
 }
 
-bool TPageLayout::ShowsHeaderFooter(int page) const {
-  switch (doc_.HeaderFooterMode()) {
-    case THeaderFooterMode::Never: return false;
-    case THeaderFooterMode::NotFirstPage: return page > 0;
-    case THeaderFooterMode::OnlyLastPage: return page == PageCount() - 1;
-    default: return true;
-  }
-}
+bool TPageLayout::ShowsHeaderFooter(int page) const { return richtext::ShowsHeaderFooter(doc_.HeaderFooterMode(), page, PageCount()); }
 
 void TPageLayout::PaintPage(QPainter& painter, int page) {
   const TPageSetup& ps = doc_.Page;

@@ -78,6 +78,9 @@ class TPageLayout {
   std::function<bool()> Cancelled;
   // Page number offset added to every page number shown ("PageOffset").
   int PageOffset() const;
+  // The tables of the body's top level (their indexes among them) that Layout() moved to the next
+  // page so as not to split them.
+  QList<int> MovedTables() const;
 
   // Paints one page with header and footer; the painter works in points from the page's top
   // left corner.
@@ -148,6 +151,23 @@ template <typename F>
 QList<TFieldText> FieldTexts(QTextDocument* doc, F&& value);
 // Puts the texts in, all in one edit (the positions are those before it).
 void PutFieldTexts(QTextDocument* doc, const QList<TFieldText>& texts);
+
+// The tables of a document's top level, in document order.
+QList<QTextTable*> TopLevelTables(QTextDocument* doc);
+// A screen view breaks where print does: the tables of `body` listed in `moved` (indexes among its
+// top-level tables, as TPageLayout::MovedTables gives them for a copy of it) start a page, and
+// those moved so before and no longer listed do not. Nothing happens when the body does not have
+// `tables` tables at its top level (it changed since the copy). True when a table changed.
+bool ApplyMovedTables(QTextDocument* body, const QList<int>& moved, int tables);
+// Whether ApplyMovedTables would change a table.
+bool MovedTablesDiffer(QTextDocument* body, const QList<int>& moved, int tables);
+
+// The text of a page field on page `page` (from 0) of `count` pages, page numbers shifted by
+// `offset`; a null text for the fields that depend on more than the page (page references).
+QString PageFieldText(TFieldKind kind, int page, int count, int offset);
+// Whether header and footer stand on page `page` (from 0) of `count` pages in a print mode.
+bool ShowsHeaderFooter(THeaderFooterMode mode, int page, int count);
+
 // Replaces the shown text of every field of a document for which `value` returns a text;
 // returns true when anything changed.
 template <typename F>

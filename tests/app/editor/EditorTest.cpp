@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include "shared/AppFolders.h"
+#include "richtext/RichDocument.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/SpellChecker.h"
@@ -276,6 +277,59 @@ TEST(Editor, SaveNamesTakeTheFilterExtensionAndEndingClosesTheFrame) {
 }
 
 // A report layout is edited in work mode 3: the text shows the page header.
+// In "Layout" the sheets are the printed pages: a table that print moves to the next page so as not
+// to split it starts the next sheet too, and the footer's page fields show the sheet's number and
+// the page count on the sheets the print mode gives a footer. None of that changes the document.
+TEST(Editor, SheetsBreakAndNumberTheirPagesAsPrinted) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("seiten.rtf"));
+  {
+    richtext::TRichDocument d;
+    QTextCursor f(d.Footer());
+    f.insertText(QStringLiteral("Seite "));
+    richtext::InsertField(f, richtext::TFieldKind::Page, {}, QStringLiteral("1"));
+    f.insertText(QStringLiteral(" von "));
+    richtext::InsertField(f, richtext::TFieldKind::NumPages, {}, QStringLiteral("1"));
+    QTextCursor b(d.Body());
+    for (int i = 1; i <= 55; ++i) b.insertText(QStringLiteral("Zeile %1\n").arg(i));
+    b.insertTable(12, 2);
+    b.movePosition(QTextCursor::End);
+    b.insertText(QStringLiteral("Ende"));
+    richtext::SaveRtfFile(d, path);
+  }
+  TfrmEditor editor(nullptr, QStringLiteral("Test"), nullptr, 0, false);
+  editor.resize(900, 700);
+  editor.LoadFile(path);
+  const QByteArray saved = richtext::WriteRtf(editor.Document());
+  QTextDocument* body = editor.Document().Body();
+  const bool undoAvailable = body->isUndoAvailable();
+  editor.SetViewMode(TViewMode::Layout);
+  editor.show();
+  ASSERT_TRUE(WaitForPages(editor));
+  ASSERT_EQ(editor.PageCount(), 2);
+  const int tableStart = richtext::AllTables(body).first()->firstPosition();
+  EXPECT_EQ(editor.View()->PageOfPosition(tableStart), 1);
+  EXPECT_EQ(editor.View()->PageOfPosition(body->characterCount() - 1), 1);
+  EXPECT_EQ(editor.View()->SheetText(true, 0), QStringLiteral("Seite 1 von 2"));
+  EXPECT_EQ(editor.View()->SheetText(true, 1), QStringLiteral("Seite 2 von 2"));
+  EXPECT_FALSE(editor.Modified());
+  EXPECT_EQ(body->isUndoAvailable(), undoAvailable);
+  EXPECT_EQ(richtext::WriteRtf(editor.Document()), saved);
+  // Typing keeps the break; undo takes the typing back, and the sheets break as before.
+  editor.TextEdit()->setTextCursor(QTextCursor(body));
+  editor.TextEdit()->insertPlainText(QStringLiteral("Anfang "));
+  ASSERT_TRUE(WaitForPages(editor));
+  EXPECT_EQ(editor.View()->PageOfPosition(richtext::AllTables(body).first()->firstPosition()), 1);
+  editor.TextEdit()->undo();
+  EXPECT_EQ(body->toPlainText().left(5), QStringLiteral("Zeile"));
+  ASSERT_TRUE(WaitForPages(editor));
+  EXPECT_EQ(editor.View()->PageOfPosition(richtext::AllTables(body).first()->firstPosition()), 1);
+  // "Nicht auf der ersten Seite": no footer on the first sheet.
+  editor.SetPrintHeaderFooter(2);
+  EXPECT_EQ(editor.View()->SheetText(true, 0), QString());
+  EXPECT_EQ(editor.View()->SheetText(true, 1), QStringLiteral("Seite 2 von 2"));
+}
+
 TEST(Editor, LayoutModeEditsThePageHeader) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Layout.rtf"));
