@@ -39,6 +39,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -314,12 +316,34 @@ bool TfrmProjekt::Save() {
   }
 }
 
+TfrmProjekt* ProjektWindowHolding(TfrmMain* main, const QString& file, const QWidget* except) {
+  if (!main || !main->MdiArea() || file.isEmpty()) return nullptr;
+  for (QMdiSubWindow* sub : main->MdiArea()->subWindowList()) {
+    auto* w = qobject_cast<TfrmProjekt*>(sub->widget());
+    if (!w || w == except) continue;
+    const QString held = w->Zustand().Daten.MeinFile;
+    if (!held.isEmpty() && IsSameProjektFile(held, file)) return w;
+  }
+  return nullptr;
+}
+
+QString OpenProjektNotOverwrittenText(const QString& file) {
+  return QStringLiteral("Das Projekt \"") + file +
+         QStringLiteral("\" ist geöffnet und kann nicht überschrieben werden.\r\nBitte einen anderen Dateinamen wählen.");
+}
+
 bool TfrmProjekt::SaveAsClick() {
   QString start = z_->Daten.MeinPath.isEmpty() ? AppFolders().UserPath : z_->Daten.MeinPath;
   const QString name = AskSaveFileName ? AskSaveFileName()
                                        : QFileDialog::getSaveFileName(this, QStringLiteral("Projekt speichern"), start,
                                                                       QStringLiteral("Projekte (*.prj)"));
   if (name.isEmpty()) return false;
+  // Two windows on one file: whichever saved last would silently replace the other's work.
+  const QString target = name.endsWith(QStringLiteral(".prj")) ? name : name + QStringLiteral(".prj");
+  if (ProjektWindowHolding(main_, target, this)) {
+    QMessageBox::critical(this, QStringLiteral("Fehler"), OpenProjektNotOverwrittenText(target));
+    return false;
+  }
   try {
     PostAllTables();
     datei_->SaveProjektAs(name);

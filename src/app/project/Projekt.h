@@ -163,3 +163,9 @@ private:
 
 // The hooks by which the frame creates project windows (new, opened, handed over, dropped).
 void InstallProjektWindowHooks();
+
+// The open project window other than `except` whose project is `file`, if any. Writing over
+// that file would be undone (or undo the other window's work) when that window saves.
+TfrmProjekt* ProjektWindowHolding(TfrmMain* main, const QString& file, const QWidget* except = nullptr);
+// The refusal of a save that would write over such a file.
+QString OpenProjektNotOverwrittenText(const QString& file);

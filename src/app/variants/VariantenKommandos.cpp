@@ -26,8 +26,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -334,16 +332,10 @@ void VarKombiClick(TfrmProjekt& w) {
 }
 
 namespace {
-// The open project window that holds this file, if any.
+// This project's own file or one that another open project window holds.
 bool HeldByOpenWindow(TfrmProjekt& w, const QString& file) {
   if (IsSameProjektFile(file, w.Zustand().Daten.MeinFile) && !w.Zustand().Daten.MeinFile.isEmpty()) return true;
-  TfrmMain* m = w.MainForm();
-  if (!m || !m->MdiArea()) return false;
-  for (QMdiSubWindow* sub : m->MdiArea()->subWindowList()) {
-    const QString held = sub->widget() ? sub->widget()->property("PrjFileName").toString() : QString();
-    if (!held.isEmpty() && IsSameProjektFile(held, file)) return true;
-  }
-  return false;
+  return ProjektWindowHolding(w.MainForm(), file) != nullptr;
 }
 }  // namespace
 
@@ -362,8 +354,7 @@ void VarSaveAsClick(TfrmProjekt& w) {
   if (QFileInfo(name).suffix() != QLatin1String("prj")) name += QStringLiteral(".prj");
   // Writing over a project that a window holds would be lost when that window saves.
   if (HeldByOpenWindow(w, name)) {
-    Fehler(&w, QStringLiteral("Das Projekt \"") + name +
-                   QStringLiteral("\" ist geöffnet und kann nicht überschrieben werden.\r\nBitte einen anderen Dateinamen wählen."));
+    Fehler(&w, OpenProjektNotOverwrittenText(name));
     return;
   }
   z.SaveBerichtAuswahl();

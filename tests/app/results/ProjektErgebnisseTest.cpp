@@ -311,4 +311,37 @@ TEST_F(ProjektErgebnisse, FailedOpeningLeavesTheOpenProjectAlone) {
       << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
 }
 
+// "Speichern unter" onto the file of a project that another window holds is refused: the two
+// windows would hold one file, and whichever saved last would replace the other's work.
+TEST_F(ProjektErgebnisse, SaveAsRefusesTheFileOfAnotherOpenProject) {
+  TfrmProjekt* held = NewHouseProject();
+  ASSERT_NE(held, nullptr);
+  const QString file = home.filePath(QStringLiteral("Haus.prj"));
+  held->AskSaveFileName = [&] { return file; };
+  ASSERT_TRUE(held->Save());
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray before = saved.readAll();
+  saved.close();
+
+  main->Action("NeuProjektWG")->trigger();
+  QApplication::processEvents();
+  auto* other = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other, held);
+  other->AskSaveFileName = [&] { return home.filePath(QStringLiteral("Haus")); };  // ".prj" is added
+  EXPECT_FALSE(other->SaveAsClick());
+  ASSERT_EQ(boxes.size(), 1) << boxes.join("|").toStdString();
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("ist geöffnet und kann nicht überschrieben werden"))) << boxes[0].toStdString();
+  EXPECT_TRUE(other->Zustand().Daten.MeinFile.isEmpty());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), before);
+  // Its own name and another free name are written.
+  other->AskSaveFileName = [&] { return home.filePath(QStringLiteral("Büro.prj")); };
+  EXPECT_TRUE(other->SaveAsClick());
+  EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("Büro.prj"))));
+  held->AskSaveFileName = [&] { return file; };
+  EXPECT_TRUE(held->SaveAsClick());
+}
+
 }  // namespace
