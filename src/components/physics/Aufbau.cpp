@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "components/physics/Dynamik.h"
 #include "components/physics/Feuchte.h"
@@ -50,8 +51,14 @@ public:
     Setze(layer, entry, GetBSTDaten(baustoffe, guid, name));
     return m_werte.back();
   }
+  // True the first time it is asked for this entry of this layer.
+  bool ErstesMal(std::size_t layer, int entry) {
+    bool& notiert = m_notiert[layer][static_cast<std::size_t>(entry)];
+    return !std::exchange(notiert, true);
+  }
 
 private:
+  std::array<std::array<bool, 2>, btlimits::kLayers> m_notiert{};
   std::vector<TBSTWerte> m_werte;
   std::array<std::array<std::int16_t, 2>, btlimits::kLayers> m_index = [] {
     std::array<std::array<std::int16_t, 2>, btlimits::kLayers> a{};
@@ -191,7 +198,8 @@ void CalcRow(int row, const TThermLayers& thermal, const TAufbauZeile& zeile, co
     const int entry = EntryFor(t, row);
     const QString& guid = l.BSTData[entry].GUID;
     const TBSTWerte& m = materialien.Von(t.Index, entry, baustoffe, guid, name);
-    NoteUsedBaustoff(opt, guid);
+    // Once per entry: the other rows read the same entries, and a second note changes nothing.
+    if (materialien.ErstesMal(t.Index, entry)) NoteUsedBaustoff(opt, guid);
     if (m.bNichtThermRelevant && IsInhomogen(l.Typ))
       throw ECalcException(QStringLiteral("Im Bauteil ") + Quoted(name) +
                            QStringLiteral(" ist ein thermisch nicht relevanter Baustoff in einer inhomogenen Schicht eingetragen. Das ist nicht zulässig."));
@@ -266,7 +274,13 @@ double LowerLimit(TBTDaten& bt, const QString& name) {
     while (idx[r] < bt.BSTAnz[r] && bt.bNichtThermisch[r][idx[r]]) ++idx[r];
     rest[r] = idx[r] < bt.BSTAnz[r] ? bt.D[r][idx[r]] : 0;
   };
-  for (int r = 0; r < rows; ++r) skip(r);
+  // Every slice ends a layer of at least one row: the rows' layers bound the slice texts.
+  std::size_t schichten = 0;
+  for (int r = 0; r < rows; ++r) schichten += bt.BSTAnz[r];
+  for (int r = 0; r < rows; ++r) {
+    skip(r);
+    bt.Bstj[r].reserve(std::min<std::size_t>(schichten, btlimits::kLayers));
+  }
   double summe = 0;
   int s = 0;
   const double total = bt.Dicke[0];
@@ -287,7 +301,7 @@ double LowerLimit(TBTDaten& bt, const QString& name) {
     for (int r = 0; r < rows; ++r) {
       const int k = idx[r];
       bt.Lamj[r][s] = bt.lamda[r][k];
-      bt.Bstj[r][s] = bt.Bst[r][k];
+      bt.Bstj[r][s] = std::as_const(bt.Bst[r])[k];
       bt.dj[r][s] = static_cast<float>(ds);
       rj += bt.A[r] * bt.lamda[r][k] / ds;
       rest[r] -= ds;

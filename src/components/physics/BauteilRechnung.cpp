@@ -289,8 +289,9 @@ public:
       const auto same = g.m_text.find(memo.constData());
       if (same != g.m_text.end() && same->second.first.size() == memo.size()) return same->second.second;
     }
-    // Hashed once: a new memo is stored under the hash its search made.
-    const TMemoText key{memo, qHash(memo)};
+    // Hashed once: a new memo is stored under the hash its search made (seeded, as QHash does:
+    // Qt takes the processor's AES hash only with a seed).
+    const TMemoText key{memo, qHash(memo, QHashSeed::globalSeed())};
     {
       const std::lock_guard<std::mutex> lock(g.m_mutex);
       const auto it = g.m_layers.find(key);

@@ -458,7 +458,10 @@ QString Utf8Text(const char* p, qsizetype n) {
 QString CellText(std::string_view bytes) { return Unescape(Utf8Text(bytes.data(), static_cast<qsizetype>(bytes.size()))); }
 }  // namespace
 
-std::size_t TMemCsvTexte::THash::operator()(std::string_view s) const { return qHashBits(s.data(), s.size(), 0); }
+// Seeded: Qt takes the processor's AES hash only with a seed.
+std::size_t TMemCsvTexte::THash::operator()(std::string_view s) const {
+  return qHashBits(s.data(), s.size(), QHashSeed::globalSeed());
+}
 
 QString TMemCsvTexte::Text(std::string_view bytes) {
   if (bytes.size() < kAbLaenge) return CellText(bytes);
