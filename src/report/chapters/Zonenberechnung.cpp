@@ -425,15 +425,14 @@ void SourceTable(TAusgabeWriter& w, const QString& from, const QString& to, cons
   }
 }
 
-// The balance table of one time. The kernel forms no further balance value per day and no
-// utilisation factor of cooling; heating and cooling share the ratio of the heating balance.
+// The balance table of one time. The kernel forms no further balance value per day; the cooling
+// balance shows its own ratio and the utilisation of its sinks.
 void BalanceTable(TAusgabeWriter& w, const QString& from, const QString& to, const char* title, const TMonthBalance& mb,
-                  const TKernelObject& zone, const TBilanzArt& ba, bool usage, bool cooling) {
+                  const TBilanzArt& ba, bool usage, bool cooling) {
   w.MoveToTable(from, to);
   const TZeit z = usage ? zeitNutzung : zeitNichtnutzung;
-  const TKernelObject& hb = zone.Sub(QStringLiteral("HeatingBalance"));
-  const QVector<float> gamma = Months(hb, usage ? "afGamma_U" : "afGamma_N");
-  const QVector<float> eta = Months(hb, usage ? "afEta_U" : "afEta_N");
+  const QVector<float>& gamma = usage ? mb.Gamma.U : mb.Gamma.N;
+  const QVector<float>& eta = usage ? mb.Eta.U : mb.Eta.N;
   const int rc = ba.Quotientenspalte;
   double days = 0, s1 = 0, s2 = 0, s7 = 0;
   for (int m = 0; m < 12; ++m) {
@@ -448,8 +447,7 @@ void BalanceTable(TAusgabeWriter& w, const QString& from, const QString& to, con
     CellN(w, 2, row, "%.0n", source);
     CellN(w, rc, row, "%.2n", gamma[m]);
     CellN(w, rc + 1, row, "%.2n", mb.A);
-    if (cooling) Cell(w, rc + 2, row, QStringLiteral("-"));
-    else CellN(w, rc + 2, row, "%.3n", eta[m]);
+    CellN(w, rc + 2, row, "%.3n", eta[m]);
     CellN(w, 7, row, "%.0n", q);
     s2 += source;
     s7 += q;
@@ -484,12 +482,12 @@ void TZoneBlock::Balance(const TBilanzArt& ba, bool cooling) {
   }
   BalanceTable(W, QStringLiteral("ZBCT2x"), instance(2, {}),
                cooling ? "Wärmebilanz Kühlung für die Nutzungszeit (%.1f Tage)" : "Wärmebilanz Heizung für die Nutzungszeit (%.1f Tage)",
-               mb, zone, ba, true, cooling);
+               mb, ba, true, cooling);
   if (ba.Nichtnutzung)
     BalanceTable(W, QStringLiteral("ZBCT3x"), instance(3, {}),
                  cooling ? "Wärmebilanz Kühlung für die Nichtnutzungszeit (%.1f Tage)"
                          : "Wärmebilanz Heizung für die Nichtnutzungszeit (%.1f Tage)",
-                 mb, zone, ba, false, cooling);
+                 mb, ba, false, cooling);
   W.GotoTableEnd(true);
 }
 

@@ -98,9 +98,10 @@ TMonthBalance ReadMonthBalance(const TKernelObject& zone, bool cooling) {
   mb.DaysU = Months(r, "afDaysUsage");
   mb.DaysN = Months(r, "afDaysNonUsage");
   // The kernel's balance has transmission, ventilation and sky-radiation sinks and internal and
-  // solar sources; the parts it does not form are 0.
-  mb.SinkT = Pair(b, "afKt_U", "afKt_N");
-  mb.SinkV = Pair(b, "afKv_U", "afKv_N");
+  // solar sources; the parts it does not form are 0. The cooling balance has its own sinks (against
+  // the cooling set-point), ratio and utilisation; the sources and the sky sink are the same.
+  mb.SinkT = cooling ? Pair(b, "afKtC_U", "afKtC_N") : Pair(b, "afKt_U", "afKt_N");
+  mb.SinkV = cooling ? Pair(b, "afKvC_U", "afKvC_N") : Pair(b, "afKv_U", "afKv_N");
   mb.SinkS = Pair(b, "afKs_U", "afKs_N");
   mb.SinkI = mb.SinkFifth = mb.SourceT = mb.SourceV = Zero();
   mb.SinkTotal = Sum({&mb.SinkT, &mb.SinkV, &mb.SinkS});
@@ -108,8 +109,8 @@ TMonthBalance ReadMonthBalance(const TKernelObject& zone, bool cooling) {
   mb.SourceS = Pair(b, "afSs_U", "afSs_N");
   mb.SourceTotal = Sum({&mb.SourceI, &mb.SourceS});
   mb.Demand = cooling ? Pair(b, "afQc_U", "afQc_N") : Pair(b, "afQh_U", "afQh_N");
-  mb.Gamma = Months(b, "afGamma_U");
-  mb.Eta = Months(b, "afEta_U");
+  mb.Gamma = cooling ? Pair(b, "afGammaC_U", "afGammaC_N") : Pair(b, "afGamma_U", "afGamma_N");
+  mb.Eta = cooling ? Pair(b, "afEtaC_U", "afEtaC_N") : Pair(b, "afEta_U", "afEta_N");
   mb.A = S(r, "fa");
   return mb;
 }

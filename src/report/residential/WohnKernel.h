@@ -53,7 +53,7 @@ struct TMonthBalance {
   TDayPair SinkT, SinkV, SinkI, SinkS, SinkFifth, SinkTotal;
   TDayPair SourceT, SourceV, SourceI, SourceS, SourceTotal;
   TDayPair Demand;                 // heating or cooling demand
-  QVector<float> Gamma, Eta;       // heat-balance ratio and utilisation factor of the usage days
+  TDayPair Gamma, Eta;             // balance ratio and utilisation factor (cooling: of the sinks)
   double A = 0;                    // numerical parameter of the utilisation factor
   double Weighted(const TDayPair& p, int m) const { return double(p.U[m]) * DaysU[m] + double(p.N[m]) * DaysN[m]; }
   double Usage(const TDayPair& p, int m) const { return double(p.U[m]) * DaysU[m]; }

@@ -140,6 +140,15 @@ void WriteZone(TKernelObject& zone, const TZoneResult& r, const TModelZone& mz) 
   rec("afQh_N", [&](int m) { return r.months[m].n.qh; });
   rec("afQc_U", [&](int m) { return r.months[m].u.qc; });
   rec("afQc_N", [&](int m) { return r.months[m].n.qc; });
+  // The cooling balance against the cooling set-point (the sources and the sky sink are those above).
+  rec("afKtC_U", [&](int m) { return r.months[m].u.ktC; });
+  rec("afKvC_U", [&](int m) { return r.months[m].u.kvC; });
+  rec("afGammaC_U", [&](int m) { return std::min(r.months[m].u.gammaC, 1e6); });
+  rec("afEtaC_U", [&](int m) { return r.months[m].u.etaC; });
+  rec("afKtC_N", [&](int m) { return r.months[m].n.ktC; });
+  rec("afKvC_N", [&](int m) { return r.months[m].n.kvC; });
+  rec("afGammaC_N", [&](int m) { return std::min(r.months[m].n.gammaC, 1e6); });
+  rec("afEtaC_N", [&](int m) { return r.months[m].n.etaC; });
 }
 
 // `profileEm`: the maintained illuminance of the zone's use, taken where the domain sets none.

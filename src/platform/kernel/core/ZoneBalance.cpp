@@ -303,13 +303,20 @@ TZoneResult CalculateZone(const TZoneInput& zone, const TClimate& climate) {
     }
     if (zone.cooled) {
       const double hvC = coils ? d.hv - nMechEff * zone.volume * kRhoCAir : d.hv;
-      const double sinksC = (hAir * (p.thetaCool - thetaE) + hGround * (p.thetaCool - thetaEMean) + hvC * (p.thetaCool - thetaE) +
-                             hMech * (p.thetaCool - thetaInC)) *
-                                24.0 / 1000.0 + sky;
-      if (sinksC <= 0.0)
+      d.ktC = (hAir * (p.thetaCool - thetaE) + hGround * (p.thetaCool - thetaEMean)) * 24.0 / 1000.0;
+      d.kvC = (hvC * (p.thetaCool - thetaE) + hMech * (p.thetaCool - thetaInC)) * 24.0 / 1000.0;
+      const double sinksC = d.ktC + d.kvC + sky;
+      if (sinksC <= 0.0) {
+        d.gammaC = 1e6;
+        d.etaC = 0.0;
         d.qc = sources - sinksC;
-      else
-        d.qc = std::max(0.0, (1.0 - UtilisationFactor(sources / sinksC, r.a)) * sources);
+      } else {
+        d.gammaC = sources / sinksC;
+        const double etaSources = UtilisationFactor(d.gammaC, r.a);
+        d.qc = std::max(0.0, (1.0 - etaSources) * sources);
+        // The utilisation of the sinks, Q_c,b = Q_source − η_C · Q_sink.
+        d.etaC = std::clamp(etaSources * d.gammaC, 0.0, 1.0);
+      }
     }
   };
 

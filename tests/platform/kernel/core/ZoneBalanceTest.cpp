@@ -152,6 +152,16 @@ TEST(ZoneBalance, CoolingDemandOfACooledZone) {
   const TZoneResult r = CalculateZone(z, ReferenceClimatePotsdam());
   EXPECT_GT(r.months[6].qcb, 0.0);
   EXPECT_GT(r.months[6].qcb, r.months[0].qcb);
+  // The cooling balance keeps its own sinks, against the cooling set-point (24 °C, above the
+  // heating balance's temperature): Q_c,b = Q_source − η_C · Q_sink,C with γ_C = Q_source / Q_sink,C.
+  for (const TDayRecord& d : {r.months[6].u, r.months[6].n}) {
+    const double sinksC = d.ktC + d.kvC + d.ks, sources = d.si + d.ss;
+    EXPECT_GT(d.ktC, d.kt);
+    EXPECT_NEAR(d.gammaC, sources / sinksC, 1e-9);
+    EXPECT_NEAR(d.qc, sources - d.etaC * sinksC, 1e-9);
+    EXPECT_GT(d.etaC, 0.0);
+    EXPECT_LE(d.etaC, 1.0);
+  }
   // A month with sinks below zero at the cooling set point takes all sources minus the sinks.
   TClimate hot = ReferenceClimatePotsdam();
   hot.thetaE = Constant(30);

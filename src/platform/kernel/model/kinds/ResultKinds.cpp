@@ -48,6 +48,9 @@ void DeclareResultKinds(TKindRegistry& r) {
     MonthlyResults(k, {"afHv_U", "afHv_N"}, "W/K");
     // Heating and cooling demand per usage day and per non-usage day.
     MonthlyResults(k, {"afQh_U", "afQh_N", "afQc_U", "afQc_N"}, "kWh/d");
+    // The cooling balance: its sinks against the cooling set-point, ratio and sink utilisation.
+    MonthlyResults(k, {"afKtC_U", "afKvC_U", "afKtC_N", "afKvC_N"}, "kWh/d");
+    MonthlyResults(k, {"afGammaC_U", "afEtaC_U", "afGammaC_N", "afEtaC_N"});
   }
   {
     // Process values of one service part: demand b, transfer ce, distribution d, storage s,
