@@ -825,15 +825,18 @@ const QVariant& WertVon(const TMemField* f) {
   static const QVariant kNull;
   return f ? f->DataSet().CurrentValueRef(*f) : kNull;
 }
+// A stored double or int is read as it is (the value toDouble or toInt would give).
 double Float(const TMemField* f, double def = 0) {
   const QVariant& v = WertVon(f);
   if (!v.isValid() || v.isNull()) return def;
+  if (v.typeId() == QMetaType::Double) return *static_cast<const double*>(v.constData());
   return v.typeId() == QMetaType::QString ? f->AsFloat() : v.toDouble();
 }
 int Int(const TMemField* f, int def = 0) {
   const QVariant& v = WertVon(f);
   if (!v.isValid() || v.isNull()) return def;
-  return v.typeId() == QMetaType::Int && f->DataType() != ftFloat ? v.toInt() : f->AsInteger();
+  if (v.typeId() == QMetaType::Int && f->DataType() != ftFloat) return *static_cast<const int*>(v.constData());
+  return f->AsInteger();
 }
 bool Bool(const TMemField* f) { return f && f->AsBoolean(); }
 QString Text(const TMemField* f) { return f ? f->AsString() : QString(); }
