@@ -84,6 +84,8 @@ signals:
 
 private:
   void Fill();
+  // Orders the rows by the header's sort column (if any) and selects the current record's row.
+  void SortRows();
   void ShowRecord();
   void ApplyRules();
   void UpdateDayNightHours();

@@ -16,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QHeaderView>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include "librarydb/LibTable.h"
 
@@ -268,4 +270,77 @@ TEST(LibGridDB, GridLayoutSurvivesTheWindowAndRowsAreStriped) {
   EXPECT_EQ(g.palette().color(QPalette::AlternateBase), QColor(0xF0, 0xFB, 0xFF));
   ApplyLibraryStriping(&g, false);
   EXPECT_FALSE(g.alternatingRowColors());
+}
+
+namespace {
+// A left click on the middle of a header section, as the user gives it.
+void ClickHeader(QHeaderView* h, int section) {
+  const QPoint at(h->sectionViewportPosition(section) + h->sectionSize(section) / 2, h->height() / 2);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), h->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &e);
+  }
+  QApplication::processEvents();
+}
+
+double CellNumber(const QTableWidget* g, int row, int column) {
+  bool ok = false;
+  const double v = QLocale(QLocale::German).toDouble(g->item(row, column)->text(), &ok);
+  return ok ? v : -1;
+}
+}  // namespace
+
+// The material list sorts by a column whose header is clicked: numbers by value (0,15 before 2),
+// a second click the other way round; the record being shown keeps its row selected, and the
+// sort column is still there when the window opens again.
+TEST(LibGridDB, HeaderClickSortsByValueAndKeepsTheCurrentRecord) {
+  TLibrary lib;
+  QTemporaryDir config;
+  const TAppFolders saved = AppFolders();
+  TAppFolders f = saved;
+  f.UserConfigPath = config.path() + QLatin1Char('/');
+  SetAppFolders(f);
+  TLibTable& t = lib.D->BSTTabelle;
+  int lambda = -1;
+  {
+    TfrmLibGridDB w(t, LibGridDefinition(1));
+    w.resize(1200, 700);
+    w.show();
+    QApplication::processEvents();
+    QTableWidget* g = w.Grid();
+    for (int c = 0; c < g->columnCount(); ++c)
+      if (g->horizontalHeaderItem(c)->text() == QStringLiteral("λ")) lambda = c;
+    ASSERT_GE(lambda, 0);
+    const QString shown = t.AsString(QStringLiteral("Baustoff"));
+    ClickHeader(g->horizontalHeader(), lambda);
+    int rising = 0;
+    for (int r = 1; r < g->rowCount(); ++r) {
+      ASSERT_LE(CellNumber(g, r - 1, lambda), CellNumber(g, r, lambda)) << r;
+      rising += CellNumber(g, r - 1, lambda) < CellNumber(g, r, lambda);
+    }
+    EXPECT_GT(rising, 20);
+    EXPECT_EQ(g->item(g->currentRow(), 0)->text(), shown);
+    EXPECT_EQ(t.AsString(QStringLiteral("Baustoff")), shown);
+    ClickHeader(g->horizontalHeader(), lambda);
+    for (int r = 1; r < g->rowCount(); ++r) ASSERT_GE(CellNumber(g, r - 1, lambda), CellNumber(g, r, lambda)) << r;
+    w.Closing();
+  }
+  {
+    TfrmLibGridDB again(t, LibGridDefinition(1));
+    QTableWidget* g = again.Grid();
+    EXPECT_EQ(g->horizontalHeader()->sortIndicatorSection(), lambda);
+    EXPECT_GE(CellNumber(g, 0, lambda), CellNumber(g, g->rowCount() - 1, lambda));
+  }
+  // A layout of a grid that could not be sorted keeps the table's order.
+  {
+    QTableWidget plain(0, int(LibGridDefinition(1).Spalten.size()));
+    SaveLibraryGridLayout(&plain, QStringLiteral("dbbaustoff.ini"));
+  }
+  TfrmLibGridDB older(t, LibGridDefinition(1));
+  t.First();
+  const QString first = t.AsString(QStringLiteral("Baustoff"));
+  EXPECT_EQ(older.Grid()->horizontalHeader()->sortIndicatorSection(), -1);
+  EXPECT_EQ(older.Grid()->item(0, 0)->text(), first);
+  SetAppFolders(saved);
 }
