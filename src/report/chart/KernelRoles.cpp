@@ -33,7 +33,10 @@ TBuildingRoles ReadBuildingRoles(const kernel::TDIN18599Building* b) {
   r.F.HotWater = Get(o, "fQ_f_W");
   r.F.StaticCooling = Get(o, "fQ_f_C");
   r.F.Lighting = Get(o, "fQ_f_L");
-  r.F.Ventilation = Get(o, "fQ_f_V");
+  // The kernel keeps the final energy of the air-handling units' heating coils apart ("fQ_f_V");
+  // it is heat of the air handling (its primary energy is in heating's), ventilation's own final
+  // energy is its fans' auxiliary energy.
+  r.F.AirHeating += Get(o, "fQ_f_V");
   r.AuxHeating = Get(o, "fW_H");
   r.AuxAirHeating = Get(o, "fW_H_V");
   r.AuxHotWater = Get(o, "fW_W");
