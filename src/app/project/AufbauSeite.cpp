@@ -138,8 +138,7 @@ QWidget* AufbauSeite(TfrmProjekt& w, QWidget* gridPage, TMemDataSource* source) 
   panel->setObjectName(QStringLiteral("DataAufbauPanel"));
   scroll->setWidget(panel);
   split->addWidget(scroll);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
+  OpenPanelWidth(split, 1, kDetailPanelWidth);
   l->addWidget(split, 1);
 
   auto* form = new QFormLayout(panel);

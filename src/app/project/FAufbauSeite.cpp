@@ -208,8 +208,7 @@ QWidget* FAufbauSeite(TfrmProjekt& w, QWidget* gridPage, TMemDataSource* source,
   panel->setObjectName(QStringLiteral("DataFAufbauPanel"));
   scroll->setWidget(panel);
   split->addWidget(scroll);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
+  OpenPanelWidth(split, 1, kDetailPanelWidth);
   l->addWidget(split, 1);
   PanelPerDoppelklick(w.Grid(kindFAufbau), split, scroll);
 

@@ -85,8 +85,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
   panel->setObjectName(QStringLiteral("DataFensterPanel"));
   scroll->setWidget(panel);
   split->addWidget(scroll);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
+  OpenPanelWidth(split, 1, kDetailPanelWidth);
   auto* l = new QVBoxLayout(panel);
   auto* assistent = new QPushButton(QStringLiteral("Assistent Fenster"), panel);
   assistent->setObjectName(QStringLiteral("btnFensterAss"));

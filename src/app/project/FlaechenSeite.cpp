@@ -88,8 +88,7 @@ QWidget* FlaechenSeite(TfrmProjekt& w, QWidget* gridPage) {
   panel->setObjectName(QStringLiteral("DataFlaechenPanel"));
   scroll->setWidget(panel);
   split->addWidget(scroll);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
+  OpenPanelWidth(split, 1, kDetailPanelWidth);
   auto* l = new QVBoxLayout(panel);
   auto* form = new QFormLayout;
   l->addLayout(form);

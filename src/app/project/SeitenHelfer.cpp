@@ -2,10 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QFormLayout>
+#include <QEvent>
 #include <QSplitter>
+
+#include <algorithm>
 
 #include "memtable/MemDataSource.h"
 #include "memtable/MemTable.h"
+#include "shared/SharedHelpers.h"
 
 namespace {
 QLabel* Label(QFormLayout* form, const QString& name, const QString& caption) {
@@ -53,6 +57,43 @@ void PanelPerDoppelklick(QAbstractItemView* grid, QSplitter* split, QWidget* pan
     const int rest = qMax(200, split->width() - 446);
     split->setSizes({rest, 446});
   });
+}
+
+namespace {
+// Sets the panel's width after the splitter has laid its children out for a new size; stops when
+// the user moves the splitter.
+class TPanelWidth : public QObject {
+ public:
+  TPanelWidth(QSplitter* split, int index, int width) : QObject(split), split_(split), index_(index), width_(width) {
+    split->setStretchFactor(index, 0);
+    split->setStretchFactor(1 - index, 1);
+    connect(split, &QSplitter::splitterMoved, this, [this] { deleteLater(); });
+    split->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == split_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+      QMetaObject::invokeMethod(this, [this] { Apply(); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void Apply() {
+    QList<int> sizes = split_->sizes();
+    if (sizes.size() != 2) return;
+    const int total = sizes[0] + sizes[1];
+    const int want = std::min(ScaleDPI(width_), std::max(0, total - 200));
+    if (total <= 0 || sizes[index_] == want) return;
+    sizes[index_] = want;
+    sizes[1 - index_] = total - want;
+    split_->setSizes(sizes);
+  }
+  QSplitter* split_;
+  int index_, width_;
+};
+}  // namespace
+
+void OpenPanelWidth(QSplitter* split, int index, int width) {
+  if (split && (index == 0 || index == 1)) new TPanelWidth(split, index, width);
 }
 
 QList<QPair<QVariant, QString>> Items(std::initializer_list<const char*> texts) {

@@ -50,6 +50,13 @@ QList<QPair<QVariant, QString>> Items(std::initializer_list<const char*> texts);
 // than 446 pixels (collapsed); with `wennOffen` an open panel runs that instead.
 void PanelPerDoppelklick(QAbstractItemView* grid, QSplitter* split, QWidget* panel, std::function<void()> wennOffen = {});
 
+// The detail panel that a page's splitter holds at `index` opens `width` pixels wide (scaled to
+// the screen) and keeps that width while the window is resized, until the user drags the
+// splitter; the grid beside it keeps at least 200 pixels.
+void OpenPanelWidth(QSplitter* split, int index, int width);
+// The width a detail panel opens at.
+constexpr int kDetailPanelWidth = 441;
+
 // Replaces the tree's nodes.
 void FillTree(TDataTree& tree, const std::vector<TBaumKnoten>& nodes);
 

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/MainServices.h"
 #include "app/project/Projekt.h"
+#include "app/project/SeitenHelfer.h"
 #include "app/project/ZonenDialoge.h"
 #include "app/project/dialogs/ProjektDialoge.h"
 #include "app/services/AnlagenAssistentDialog.h"
@@ -266,7 +267,8 @@ TTechnikSeite::TTechnikSeite(TfrmProjekt& w, QWidget* gridPage, TMemDataSource* 
   cxTreeListErzeuger->setColumnHidden(4, true);
   pcEnergie->addTab(cxTreeListKreis, QStringLiteral("gesamte Anlage"));
   pcEnergie->addTab(cxTreeListErzeuger, QStringLiteral("nur Erzeugungseinheiten"));
-  cxSplitter6->setStretchFactor(1, 1);
+  // The input area opens as wide as a double click on the trees opens it: its fields show.
+  OpenPanelWidth(cxSplitter6, 0, 680);
 
   // Events.
   ETreeRepaintTimer.setInterval(75);

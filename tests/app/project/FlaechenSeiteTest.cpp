@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSplitter>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "../frame/FrameFixture.h"
@@ -24,6 +26,7 @@
 #include "project/tables/ProjektTabellenKinds.h"
 #include "shared/Enums.h"
 #include "shared/NumberFormat.h"
+#include "shared/SharedHelpers.h"
 
 namespace {
 
@@ -266,6 +269,35 @@ TEST_F(FlaechenSeite, OuterZoneOffersOutsideAirAndGround) {
   TDataGrid* f = w->Grid(kindFenster);
   ASSERT_NE(f->DataSet(), nullptr);
   EXPECT_EQ(f->CellText(RowOf(*f->DataSet(), 80), "Zone Zu"), "Erdreich");  // taken from its element
+}
+
+// The detail panels beside the grids open wide enough for their fields (441 pixels, the input area
+// of the services page as wide as a double click opens it), also in a window that leaves room to
+// spare, and keep that width when the window grows.
+TEST_F(FlaechenSeite, DetailPanelsOpenWideEnoughForTheirFields) {
+  Open("NeuProjektNWG");
+  main->resize(1900, 1050);
+  if (QMdiSubWindow* sub = main->MdiArea()->activeSubWindow()) sub->showMaximized();
+  QApplication::processEvents();
+  const struct {
+    int page, sub;
+    const char* what;
+  } cases[] = {{6, 0, "Aufbauten"}, {6, 1, "Bauteile"}, {7, 0, "Fensteraufbauten"}, {7, 1, "Fenster"}, {8, -1, "Technik"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.sub >= 0) Tab(c.page, c.sub);
+    else w->ShowPage(c.page);
+    QApplication::processEvents();
+    QWidget* page = w->ProjektNotebook->widget(c.page);
+    if (auto* tabs = qobject_cast<QTabWidget*>(page); tabs && c.sub >= 0) page = tabs->widget(c.sub);
+    auto* split = qobject_cast<QSplitter*>(page) ? qobject_cast<QSplitter*>(page) : page->findChild<QSplitter*>();
+    ASSERT_NE(split, nullptr);
+    const int index = c.sub >= 0 ? 1 : 0;
+    auto* scroll = qobject_cast<QScrollArea*>(split->widget(index));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->width(), ScaleDPI(c.sub >= 0 ? 441 : 680));
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+  }
 }
 
 TEST_F(FlaechenSeite, ElementPanelFiltersRoomsAndRules) {
