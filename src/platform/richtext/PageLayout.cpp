@@ -118,18 +118,18 @@ QByteArray XmpMetadata(const TPdfOptions& o) {
   return x.toUtf8();
 }
 
-bool HasUnlaidBlocks(QTextDocument& doc) {
-  doc.pageCount();  // finishes the layout
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-    if (b.isVisible() && b.layout() && b.layout()->lineCount() == 0) return true;
-  return false;
-}
-
 QString DateText() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString TimeText() { return QTime::currentTime().toString(QStringLiteral("hh:mm")); }
 }  // namespace
 
 TPageLayout::TPageLayout(TRichDocument& doc) : doc_(doc) {}
+
+bool TPageLayout::HasUnlaidBlocks(QTextDocument& doc) {
+  doc.pageCount();  // finishes the layout
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (b.isVisible() && b.layout() && b.layout()->lineCount() == 0) return true;
+  return false;
+}
 
 void TPageLayout::PrepareDocument(QTextDocument* doc, double width, double height) {
   // Each of these settings lays the whole document out again: set them only when they change.
@@ -163,8 +163,7 @@ int TPageLayout::Layout() {
   bool keeps = false;
   for (QTextFrame* child : body->rootFrame()->childFrames())
     if (auto* t = qobject_cast<QTextTable*>(child); t && Kept(t->format())) keeps = true;
-  // A copy, or a document whose layout is not kept, may hold its pictures as pixmaps.
-  if (RebuildBody || !KeepLayout) HoldPicturesAsPixmaps();
+  if (RebuildBody) HoldPicturesAsPixmaps();
   if (keeps && RebuildBody) {
     LayOutPieceByPiece();
   } else {
@@ -182,6 +181,9 @@ int TPageLayout::Layout() {
       ClearAutoBreak(*t);
     }
     edit.endEditBlock();
+    int pages = 0;
+    if (!KeepLayout && !RebuildBody && !Cancelled && body->pageSize().isNull() && LayOutBetweenPageBreaks(pages)) return pages;
+    if (!KeepLayout && !RebuildBody) HoldPicturesAsPixmaps();
     PrepareDocument(body, width, height);
   }
   auto cancelled = [this] { return Cancelled && Cancelled(); };
@@ -459,7 +461,7 @@ void TPageTail::Append(int from, int to) {
 
 void TPageTail::CutAtPageTop() {
   // The scratch text must be the held body text [cut_, end_), one position for one, laid out.
-  if (!scratch_ || tailAt_ != end_ - cut_ || scratch_->pageSize().isNull()) return;
+  if (!scratch_ || tailAt_ != end_ - cut_) return;
   for (QTextBlock b = scratch_->findBlock(tailAt_).previous(); b.isValid() && b.position() > 0; b = b.previous()) {
     const QTextLayout* lines = b.layout();
     // A paragraph whose first line did not fit on the page before was put at the top of the next
@@ -473,7 +475,9 @@ void TPageTail::CutAtPageTop() {
     const double top = TPageLayout(doc_).PositionY(scratch_.get(), b.position());
     const int from = cut_ + b.position();
     scratch_ = NewScratch(*body_);
-    scratch_->setPageSize(QSizeF(0, 0));  // laid out at the next measurement
+    // Laid out as it is filled: a page size given afterwards would lay it out lazily, partly in
+    // timer events while the report goes on.
+    TPageLayout(doc_).PrepareDocument(scratch_.get(), TwToPt(widthTw_), TwToPt(heightTw_));
     Append(from, end_);
     shiftY_ += top;
     cut_ = from;
@@ -548,7 +552,6 @@ double TPageTail::YOnPageTw(int position) {
   into.insertText(QStringLiteral("x"));
   into.endEditBlock();
   const TPageLayout measure(doc_);
-  TPageLayout(doc_).PrepareDocument(scratch_.get(), TwToPt(widthTw_), TwToPt(heightTw_));
   if (cutFresh_) {
     // The cut is good only where the fresh document puts its first line at its very top.
     cutFresh_ = false;
@@ -563,8 +566,11 @@ double TPageTail::YOnPageTw(int position) {
 }
 
 QList<TFieldText> TPageLayout::BodyFieldTexts() const {
+  return BodyFieldTexts([this](int position) { return PageOfPosition(position); }, PageCount());
+}
+
+QList<TFieldText> TPageLayout::BodyFieldTexts(const std::function<int(int)>& PageOfPosition, int count) const {
   QTextDocument* body = doc_.Body();
-  const int count = PageCount();
   const int offset = PageOffset();
   const QHash<QString, int> bookmarks = BookmarkPositions(body);
   return FieldTexts(body, [&](TFieldKind kind, const QString& arg, int pos) -> QString {

@@ -45,6 +45,8 @@ struct TFieldText {
   QString text;
 };
 
+struct TPieceSetup;
+
 class TPageLayout {
  public:
   explicit TPageLayout(TRichDocument& doc);
@@ -97,6 +99,13 @@ class TPageLayout {
  private:
   void PrepareDocument(QTextDocument* doc, double width, double height);
   QList<TFieldText> BodyFieldTexts() const;
+  QList<TFieldText> BodyFieldTexts(const std::function<int(int)>& pageOf, int count) const;
+  // The pages of a body without layout, its pieces between page breaks laid out side by side in
+  // documents of their own; false where the pieces would not lay out as the whole body does.
+  bool LayOutBetweenPageBreaks(int& pages);
+  struct TPiece;
+  static void LayOutPiece(const TPieceSetup& setup, TPiece& piece, bool keepAll);
+  static bool HasUnlaidBlocks(QTextDocument& doc);
   bool FieldsLeaveLinesInPlace(const QList<TFieldText>& texts) const;
   bool Kept(const QTextTableFormat& format) const;
   void HoldPicturesAsPixmaps();
@@ -138,7 +147,7 @@ class TPageTail {
   int tailAt_ = -1;  // scratch position of the measured block's text and caret line after the held text
   int cut_ = -1;      // body position of the scratch document's first character (start_ or a later page top)
   double shiftY_ = 0;  // height of the pages dropped before cut_, in points of the layout
-  bool cutFresh_ = false;  // the scratch document was cut and not yet laid out
+  bool cutFresh_ = false;  // the scratch document was cut and not yet measured
   QTextBlockFormat endFormat_;      // of the body block at end_ when the text was copied
   QTextCharFormat endCharFormat_;
   int widthTw_ = 0, heightTw_ = 0;

@@ -6,6 +6,7 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 
 #include "richtext/PageLayout.h"
 #include "richtext/RtfReader.h"
@@ -20,11 +21,12 @@ struct TFilled {
   QByteArray rtf;
 };
 
-TFilled Fill(const TRichDocument& source, bool keepLayout) {
+TFilled Fill(const TRichDocument& source, bool keepLayout, bool keepAllTables) {
   TRichDocument doc;
   source.CopyTo(doc);
   TPageLayout layout(doc);
   layout.KeepLayout = keepLayout;
+  layout.KeepAllTables = keepAllTables;
   TFilled f;
   f.pages = layout.Layout();
   f.rtf = WriteRtf(doc);
@@ -52,6 +54,45 @@ void BuildContentsLine(TRichDocument& doc, int letters, int target, bool field) 
     if (i == target) InsertBookmark(c, QStringLiteral("_Toc0"));
     c.insertText(QStringLiteral("Zeile %1").arg(i + 1));
   }
+}
+
+// Contents referring to 24 chapters, each beginning a page (some with space above the heading,
+// which the body gives and a document of its own would not), with paragraphs and tables of
+// varying length, two of them longer than a page.
+void BuildChapters(TRichDocument& doc) {
+  QTextCursor c(doc.Body());
+  c.setCharFormat(Plain());
+  const int chapters = 24;
+  for (int i = 0; i < chapters; ++i) {
+    c.insertText(QStringLiteral("Kapitel %1\t").arg(i + 1));
+    InsertField(c, TFieldKind::PageRef, QStringLiteral("k%1").arg(i), QStringLiteral("1"));
+    c.insertBlock();
+  }
+  const QString sentence = QStringLiteral("Die Außenwand besteht aus Kalksandstein mit einer Wärmedämmung aus Polystyrol. ");
+  for (int i = 0; i < chapters; ++i) {
+    if (i % 5 != 3) InsertPageBreak(c);
+    if (i % 7 == 2) {
+      QTextBlockFormat spaced = c.blockFormat();
+      spaced.setTopMargin(12);
+      c.setBlockFormat(spaced);
+    }
+    InsertBookmark(c, QStringLiteral("k%1").arg(i));
+    c.insertText(QStringLiteral("Kapitel %1").arg(i + 1));
+    c.insertBlock(QTextBlockFormat());
+    for (int p = 0; p < 1 + i % 3; ++p) {
+      c.insertText(sentence.repeated(1 + (i * 5 + p) % 9));
+      c.insertBlock();
+    }
+    const int rows = i % 11 == 4 ? 60 : 3 + (i * 7) % 23;
+    QTextTable* t = c.insertTable(rows, 3);
+    for (int r = 0; r < rows; ++r)
+      for (int col = 0; col < 3; ++col) t->cellAt(r, col).firstCursorPosition().insertText(QStringLiteral("Zeile %1 Spalte %2").arg(r + 1).arg(col + 1));
+    c = t->lastCursorPosition();
+    c.movePosition(QTextCursor::NextBlock);
+    c.insertText(sentence);
+    c.insertBlock();
+  }
+  c.insertText(QStringLiteral("Ende"));
 }
 
 int FirstLineCount(const QString& text) {
@@ -92,15 +133,22 @@ TEST(PageFields, FilledWithoutLayingOutAgainAsWithIt) {
   TRichDocument wrapped;
   BuildContentsLine(wrapped, letters, lastOnFirstPage, true);
 
+  TRichDocument chapters;
+  BuildChapters(chapters);
+
   const struct {
     const char* name;
     const TRichDocument& doc;
+    bool keepAllTables;
     const char* shows;  // a page number the filled text holds
-  } cases[] = {{"Bericht Einfamilienhaus", house, "{\\fldrslt {\\f0\\fs22 12}"}, {"umbrechende Zeile", wrapped, "100000"}};
+  } cases[] = {{"Bericht Einfamilienhaus", house, false, "{\\fldrslt {\\f0\\fs22 12}"},
+               {"umbrechende Zeile", wrapped, false, "100000"},
+               {"Kapitel", chapters, false, "fs18 24}"},
+               {"Kapitel, Tabellen zusammengehalten", chapters, true, "fs18 24}"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const TFilled laidOut = Fill(c.doc, true);
-    const TFilled saved = Fill(c.doc, false);
+    const TFilled laidOut = Fill(c.doc, true, c.keepAllTables);
+    const TFilled saved = Fill(c.doc, false, c.keepAllTables);
     EXPECT_TRUE(laidOut.rtf.contains(c.shows));
     EXPECT_EQ(saved.pages, laidOut.pages);
     EXPECT_TRUE(saved.rtf == laidOut.rtf);
