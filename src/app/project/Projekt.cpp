@@ -539,7 +539,7 @@ void TProjektFensterZustand::AfterUndoRestore() {
   Daten.NoUndoFlag = noUndo;
 }
 
-void TProjektFensterZustand::ShowUndoTarget(const QString& /*kind*/, int /*id*/) {}
+void TProjektFensterZustand::ShowUndoTarget(const QString& kind, int id) { w_.ShowUndoTarget(kind, id); }
 
 void TProjektFensterZustand::SetUndoButtons(bool undoEnabled, bool redoEnabled) {
   if (TfrmMain* m = w_.MainForm(); m && m->ActiveChild() == &w_) {

@@ -93,6 +93,9 @@ public:
   void ShowPage(int index);
   // Page menu of the main window: the entry's tag selects the page (13 the LCA page).
   void PageSelectPMClick(int tag);
+  // After an undo or redo: the page of the changed kind ("Bauteil", "Zone", …) and, for an ID
+  // above 0, that record of the active variant's table.
+  void ShowUndoTarget(const QString& kind, int id);
   QTabWidget* ProjektNotebook = nullptr;
   TDataGrid* Grid(int kind) const { return grids_.value(kind); }
   TDBNavigator* Navigator(int kind) const { return navigators_.value(kind); }

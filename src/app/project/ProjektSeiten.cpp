@@ -479,6 +479,43 @@ void TfrmProjekt::PageSelectPMClick(int tag) {
   if (page >= 0) ProjektNotebook->setCurrentIndex(page);
 }
 
+void TfrmProjekt::ShowUndoTarget(const QString& kind, int id) {
+  struct TTarget {
+    const char* kind;
+    int page;
+    int subPage;  // the tab of a page made of tabs
+    int table;  // -1: no record to locate
+  };
+  static const TTarget targets[] = {
+      {"Bauteil", pgBauteile, 1, kindFlaechen},
+      {"Fenster", pgFenster, 1, kindFenster},
+      {"Technik", pgTechnik, 0, kindEnergie},
+      {"Zone", pgZonen, 0, kindZonen},
+      {"Wärmebrücke", pgWB, 0, kindWBruecken},
+      {"sommerlicher Wärmeschutz", pgSoWS, 0, kindRaum},
+      {"Bauteilaufbau", pgBauteile, 0, kindAufbau},
+      {"Fensteraufbau", pgFenster, 0, kindFAufbau},
+      {"Prozess LCA", pgLCA, 0, kindQNG},
+      {"Raum", pgRoom, 0, kindRoom},
+      {"Beleuchtungsbereich", pgBeleuchtung, 0, kindBeleuchtung},
+      {"Projektdaten", pgProjekt, 0, -1},
+      {"Grundlagen", pgGrundlagen, 0, -1},
+      {"Variante", pgGebaeude, 0, -1},
+      {"Verbrauchswerte", pgGebaeude, 0, -1},
+      {"Bericht", pgBericht, 0, -1}};
+  for (const TTarget& t : targets) {
+    if (kind != QString::fromUtf8(t.kind)) continue;
+    if (!ProjektNotebook->isTabVisible(t.page)) return;
+    ProjektNotebook->setCurrentIndex(t.page);
+    if (ProjektNotebook->currentIndex() != t.page) return;  // a refused post kept the page
+    if (auto* tabs = qobject_cast<QTabWidget*>(ProjektNotebook->widget(t.page))) tabs->setCurrentIndex(t.subPage);
+    if (id > 0 && t.table >= 0)
+      if (TMemDataSource* source = DataSource(t.table); source && source->DataSet() && source->DataSet()->Active())
+        source->DataSet()->Locate(QStringLiteral("ID"), id);
+    return;
+  }
+}
+
 // ---- activation and command binding ----
 
 void TfrmProjekt::WMMDIActivate(bool gaining) {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QTabWidget>
 #include <QLineEdit>
 
 #include "app/variants/VariantenDialoge.h"
@@ -214,6 +215,47 @@ TEST_F(VariantenFenster, ValueTypedBeforeSwitchingStaysInItsVariant) {
   Settle(*w);
   EXPECT_EQ(nameOf(0), nameMaster);
   EXPECT_EQ(w->DataSource(kindAufbau)->DataSet()->State(), dsBrowse);
+}
+
+// Undo and redo show what they restore: redoing a changed construction shows the build-up tab
+// with that construction, wherever the user was meanwhile.
+double z0U(TfrmProjekt& w) {
+  TMemTable& t = w.Zustand().Slots.Slot(0)->AufbauTabelle;
+  return t.Locate(QStringLiteral("ID"), 2) ? t.FieldByName(QStringLiteral("UWert")).AsFloat() : -1;
+}
+
+TEST_F(VariantenFenster, UndoAndRedoShowTheRestoredEntry) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  Settle(*w);
+  const int bauteile = w->ProjektNotebook->indexOf(
+      w->findChild<QWidget*>(QStringLiteral("btnAufbauBearbeiten"))->parentWidget()->parentWidget()->parentWidget());
+  auto* tabs = qobject_cast<QTabWidget*>(w->ProjektNotebook->widget(bauteile));
+  ASSERT_NE(tabs, nullptr);
+  w->ShowPage(bauteile);
+  tabs->setCurrentIndex(0);
+  const double before = z0U(*w);
+  ASSERT_NEAR(before, 0.18, 1e-9);
+  TMemTable& aufbau = *w->DataSource(kindAufbau)->DataSet();
+  ASSERT_TRUE(aufbau.Locate(QStringLiteral("ID"), 2));
+  aufbau.Edit();
+  aufbau.FieldByName(QStringLiteral("UWert")).SetAsFloat(0.14);
+  aufbau.Post();
+  Settle(*w);
+  ASSERT_TRUE(main->Action("btnUndo")->isEnabled());
+  main->Action("btnUndo")->trigger();
+  Settle(*w);
+  EXPECT_NEAR(z0U(*w), before, 1e-9);
+  // Elsewhere again before the redo.
+  ASSERT_TRUE(w->DataSource(kindAufbau)->DataSet()->Locate(QStringLiteral("ID"), 1));
+  tabs->setCurrentIndex(1);
+  w->ShowPage(0);
+  main->Action("btnRedo")->trigger();
+  Settle(*w);
+  EXPECT_EQ(w->ProjektNotebook->currentIndex(), bauteile);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(w->DataSource(kindAufbau)->DataSet()->FieldByName(QStringLiteral("ID")).AsInteger(), 2);
+  EXPECT_NEAR(w->DataSource(kindAufbau)->DataSet()->FieldByName(QStringLiteral("UWert")).AsFloat(), 0.14, 1e-9);
 }
 
 // A name reaches the index without the characters that would break its line, whether typed or
