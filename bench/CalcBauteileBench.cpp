@@ -281,6 +281,24 @@ BENCHMARK(BM_CalcBauteile500ErstlaufBibliothek)->Unit(benchmark::kMillisecond);
 void BM_CalcBauteile500WeitereVarianteBibliothek(benchmark::State& state) { Erstlauf(state, true, false, true); }
 BENCHMARK(BM_CalcBauteile500WeitereVarianteBibliothek)->Unit(benchmark::kMillisecond);
 
+// The loader reading the 500 constructions of the first-run cases from their file (100 different
+// memos, or all 500 different).
+void LadeAufbauten(benchmark::State& state, bool verschieden) {
+  TVariante v(verschieden);
+  const QByteArray csv = TMemCsvFormat().Save(v.aufbauten);
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.aufbauten.EmptyTable();
+    state.ResumeTiming();
+    TMemCsvFormat().Load(v.aufbauten, csv);
+  }
+  CountElements(state);
+}
+void BM_LadeAufbauten500(benchmark::State& state) { LadeAufbauten(state, false); }
+BENCHMARK(BM_LadeAufbauten500)->Unit(benchmark::kMillisecond);
+void BM_LadeAufbauten500Verschieden(benchmark::State& state) { LadeAufbauten(state, true); }
+BENCHMARK(BM_LadeAufbauten500Verschieden)->Unit(benchmark::kMillisecond);
+
 // A report table over all elements reads each element's record: through the keyed look-up, or
 // as the look-up was before it (a search of the list and a copy of the record found).
 template <bool kSucheUndKopie>
