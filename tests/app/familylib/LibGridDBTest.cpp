@@ -237,13 +237,22 @@ TEST(LibGridDB, MaterialLifeCycleTabsAndProcessChoice) {
 
 // Every library window of the family keeps its grid layout in its own file; rows are striped by
 // the setting.
+// A per-user configuration folder of its own while the test runs.
+struct TConfigFolder {
+  QTemporaryDir Dir;
+  TAppFolders Saved = AppFolders();
+  TConfigFolder() {
+    TAppFolders f = Saved;
+    f.UserConfigPath = Dir.path() + QLatin1Char('/');
+    SetAppFolders(f);
+  }
+  ~TConfigFolder() { SetAppFolders(Saved); }
+  QString filePath(const QString& name) const { return Dir.filePath(name); }
+};
+
 TEST(LibGridDB, GridLayoutSurvivesTheWindowAndRowsAreStriped) {
   TLibrary lib;
-  QTemporaryDir config;
-  const TAppFolders saved = AppFolders();
-  TAppFolders f = saved;
-  f.UserConfigPath = config.path() + QLatin1Char('/');
-  SetAppFolders(f);
+  TConfigFolder config;
   const std::pair<int, const char*> files[] = {{1, "dbbaustoff.ini"}, {10, "dbnutzung.ini"}, {11, "dbsondernachweis.dat"}};
   for (const auto& [tag, file] : files) {
     TLibTable& t = tag == 1 ? lib.D->BSTTabelle : tag == 10 ? lib.D->NutzungTabelle : lib.D->SondernachweisTabelle;
@@ -263,7 +272,6 @@ TEST(LibGridDB, GridLayoutSurvivesTheWindowAndRowsAreStriped) {
     TfrmLibGridDB w(lib.D->BSTTabelle, LibGridDefinition(1));
     EXPECT_EQ(w.Grid()->horizontalHeader()->visualIndex(2), 2);
   }
-  SetAppFolders(saved);
   QTableWidget g(2, 2);
   ApplyLibraryStriping(&g, true);
   EXPECT_TRUE(g.alternatingRowColors());
@@ -296,11 +304,7 @@ double CellNumber(const QTableWidget* g, int row, int column) {
 // sort column is still there when the window opens again.
 TEST(LibGridDB, HeaderClickSortsByValueAndKeepsTheCurrentRecord) {
   TLibrary lib;
-  QTemporaryDir config;
-  const TAppFolders saved = AppFolders();
-  TAppFolders f = saved;
-  f.UserConfigPath = config.path() + QLatin1Char('/');
-  SetAppFolders(f);
+  TConfigFolder config;
   TLibTable& t = lib.D->BSTTabelle;
   int lambda = -1;
   {
@@ -342,5 +346,4 @@ TEST(LibGridDB, HeaderClickSortsByValueAndKeepsTheCurrentRecord) {
   const QString first = t.AsString(QStringLiteral("Baustoff"));
   EXPECT_EQ(older.Grid()->horizontalHeader()->sortIndicatorSection(), -1);
   EXPECT_EQ(older.Grid()->item(0, 0)->text(), first);
-  SetAppFolders(saved);
 }

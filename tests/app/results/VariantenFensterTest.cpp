@@ -25,6 +25,19 @@ protected:
     ProjektErgebnisse::TearDown();
   }
   QLabel* Label(TfrmProjekt& w, const char* name) { return w.findChild<QLabel*>(QLatin1String(name)); }
+  // "Neue Variante..." of the project menu, the name filled in as a user does.
+  void NewVariant(TfrmProjekt& w) {
+    VariantenDialogAnswer = [](QDialog& d) {
+      auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
+      if (!dlg) return int(QDialog::Rejected);
+      dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
+      emit dlg->edtVarNeu->editingFinished();
+      dlg->accept();
+      return dlg->result();
+    };
+    main->Action("mmProjektNeueVar")->trigger();
+    Settle(w);
+  }
 };
 
 TEST_F(VariantenFenster, NewVariantWithAChangedWallShowsItsDifferenceAndCalculates) {
@@ -135,16 +148,7 @@ TEST_F(VariantenFenster, ChangedZoneShowsOnTheZonePanel) {
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
   Settle(*w);
-  VariantenDialogAnswer = [](QDialog& d) {
-    auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
-    if (!dlg) return int(QDialog::Rejected);
-    dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
-    emit dlg->edtVarNeu->editingFinished();
-    dlg->accept();
-    return dlg->result();
-  };
-  main->Action("mmProjektNeueVar")->trigger();
-  Settle(*w);
+  NewVariant(*w);
   ASSERT_EQ(z.AktiveVariante(), 1);
   w->PageSelectPMClick(3);
   TMemTable& zones = *w->DataSource(kindZonen)->DataSet();
@@ -167,16 +171,7 @@ TEST_F(VariantenFenster, ValueTypedBeforeSwitchingStaysInItsVariant) {
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
   Settle(*w);
-  VariantenDialogAnswer = [](QDialog& d) {
-    auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
-    if (!dlg) return int(QDialog::Rejected);
-    dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
-    emit dlg->edtVarNeu->editingFinished();
-    dlg->accept();
-    return dlg->result();
-  };
-  main->Action("mmProjektNeueVar")->trigger();
-  Settle(*w);
+  NewVariant(*w);
   ASSERT_EQ(z.AktiveVariante(), 1);
   auto nameOf = [&](int variant) {
     TMemTable* t = &z.Slots.Slot(variant)->AufbauTabelle;
