@@ -33,7 +33,7 @@ void Betriebsmonate(TTechnikKontext& k, const TKernelObject& unit, const TKernel
 
 void KreisTemperaturen(TTechnikKontext& k, const TKernelObject& op) {
   Zeile(k.A, QStringLiteral("Vorlauftemperatur Kältemedium bei Auslegungsbedingungen |SJ|DV|DA:\t%.0n °C\r"), S(op, "fTheta_VL"));
-  Zeile(k.A, QStringLiteral("Rücklauftemperatur Heizmedium bei Auslegungsbedingungen |SJ|DR|DA:\t%.0n °C\r"), S(op, "fTheta_RL"));
+  Zeile(k.A, QStringLiteral("Rücklauftemperatur Kältemedium bei Auslegungsbedingungen |SJ|DR|DA:\t%.0n °C\r"), S(op, "fTheta_RL"));
 }
 
 // The specific fan power of the kernel is in W/(m³/s).

@@ -32,6 +32,8 @@ TEST(LueftungKaelteKapitel, OfficeUnitCircuitsAndChillerUnderTheirHeadings) {
   const kernel::TKernelObject& cr = p.stores.m_Building[0]->FindBelow({QStringLiteral("circC_")}, QStringLiteral("circC_61")).value(0)->Sub(QStringLiteral("Results"));
   EXPECT_TRUE(t.contains(QStringLiteral("Nutzenergiebedarf Qc,b:\t") + Format(QStringLiteral("%.0n"), {S(cr.Sub(QStringLiteral("Stage1")), "fb")})));
   EXPECT_TRUE(t.contains(QStringLiteral("Nennkälteleistungszahl EER:\t3,50")));
+  // A cooling circuit's design temperatures are those of its cold medium, flow and return.
+  EXPECT_TRUE(t.contains(QString::fromUtf8("Rücklauftemperatur Kältemedium bei Auslegungsbedingungen"))) << t.toStdString();
   // The air circuit and the register circuit carry the heat of the unit's heating coil.
   const QString coil = Format(QStringLiteral("%.0n"), {S(ur.Sub(QStringLiteral("Heating")), "fb")});
   ASSERT_GT(S(ur.Sub(QStringLiteral("Heating")), "fb"), 0.0);

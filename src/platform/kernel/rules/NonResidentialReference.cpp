@@ -116,6 +116,9 @@ void AddReferenceCooling(const TDIN18599Building& building, TDIN18599Building& r
 
   if (!actual.zones.isEmpty()) {
     auto circuit = ref.Create(QStringLiteral("circC_"), QStringLiteral("circC_Ref"), QStringLiteral("Referenz Kaltwasserkreis"));
+    // The cold water of its generator: 14/18 °C above the room-cooled area limit, else 6/12 °C.
+    circuit->SetSingle(QStringLiteral("fTheta_VL"), highColdWater ? 14.0 : 6.0);
+    circuit->SetSingle(QStringLiteral("fTheta_RL"), highColdWater ? 18.0 : 12.0);
     auto type = ref.Create(QStringLiteral("emisCType_"), QStringLiteral("emisCType_Ref"), QStringLiteral("Kaltwasser-Ventilatorkonvektor, Brüstungsgerät"));
     auto transfer = circuit->Create(QStringLiteral("emisC_"), QStringLiteral("emisC_Ref"), QStringLiteral("Ventilatorkonvektoren"));
     transfer->SetLink(QStringLiteral("refType"), type->Name());
@@ -125,6 +128,8 @@ void AddReferenceCooling(const TDIN18599Building& building, TDIN18599Building& r
   }
   if (!coilUnits.isEmpty()) {
     auto circuit = ref.Create(QStringLiteral("circCAC_"), QStringLiteral("circCAC_Ref"), QStringLiteral("Referenz Kaltwasserkreis RLT"));
+    circuit->SetSingle(QStringLiteral("fTheta_VL"), 6.0);  // the air handling's cooling 6/12 °C
+    circuit->SetSingle(QStringLiteral("fTheta_RL"), 12.0);
     int n = 0;
     for (const QString& u : coilUnits) {
       auto coil = circuit->Create(QStringLiteral("emisC_"), QStringLiteral("emisC_RefRLT%1").arg(++n), QStringLiteral("Kühlregister"));

@@ -340,6 +340,11 @@ TEST(NonResidentialProof, ReferenceAirHandlingAndCooling) {
     EXPECT_EQ(ref->SuppliesOf("circCAC_Ref")[0].UnitName, high ? "unitC_RefRLT" : "unitC_Ref");
     EXPECT_EQ(ref->Find("circCAC_", "circCAC_Ref")->Children("emisC_").value(0)->GetLink("refUnit"), "unitAC_8");
     EXPECT_EQ(ref->Find("circC_", "circC_Ref")->Children("emisC_").value(0)->ZoneLinks().value(0).ZoneName, "z_2");
+    // The circuits' design temperatures are their cold water's (not a heating circuit's 55/45 °C).
+    EXPECT_FLOAT_EQ(ref->Find("circC_", "circC_Ref")->GetSingle("fTheta_VL"), high ? 14.0f : 6.0f);
+    EXPECT_FLOAT_EQ(ref->Find("circC_", "circC_Ref")->GetSingle("fTheta_RL"), high ? 18.0f : 12.0f);
+    EXPECT_FLOAT_EQ(ref->Find("circCAC_", "circCAC_Ref")->GetSingle("fTheta_VL"), 6.0f);
+    EXPECT_FLOAT_EQ(ref->Find("circCAC_", "circCAC_Ref")->GetSingle("fTheta_RL"), 12.0f);
   }
 }
 
