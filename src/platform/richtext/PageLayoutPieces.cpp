@@ -13,8 +13,10 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <latch>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -167,14 +169,23 @@ bool TPageLayout::LayOutBetweenPageBreaks(int& pages) {
       }
     }
   };
-  const int helpers = std::clamp(QThread::idealThreadCount() - 1, 0, std::min(7, int(pieces.size()) - 1));
-  std::vector<std::unique_ptr<QThread>> threads;
-  for (int t = 0; t < helpers; ++t) {
-    threads.emplace_back(QThread::create(work));
-    threads.back()->start();
-  }
+  // The helpers are threads of a pool that stay: Qt's fonts are cached per thread, and a thread
+  // new for every report would load them again each time.
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool;
+    p->setExpiryTimeout(-1);
+    p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 7));
+    return p;
+  }();
+  const int helpers = std::min(pool->maxThreadCount(), int(pieces.size()) - 1);
+  std::latch done(helpers);
+  for (int t = 0; t < helpers; ++t)
+    pool->start([&work, &done] {
+      work();
+      done.count_down();
+    });
   work();
-  for (auto& t : threads) t->wait();
+  done.wait();
 
   // Where each piece lies in the whole body: the next piece's first paragraph, laid out at the end
   // of a piece, lies where that piece's own copy has its first paragraph.
