@@ -42,33 +42,6 @@ QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const QStr
   return b;
 }
 
-constexpr int kSortRole = Qt::UserRole + 1;
-
-// A cell that sorts by the stored value: numbers as numbers, texts in the German order, empty
-// cells last.
-class TLibGridItem : public QTableWidgetItem {
-public:
-  TLibGridItem(const QString& text, const QVariant& value) : QTableWidgetItem(text) { setData(kSortRole, value); }
-  bool operator<(const QTableWidgetItem& other) const override {
-    const QVariant a = data(kSortRole), b = other.data(kSortRole);
-    const bool na = IsNumber(a), nb = IsNumber(b);
-    if (na && nb) return a.toDouble() < b.toDouble();
-    if (na != nb) return na;
-    return QString::localeAwareCompare(text(), other.text()) < 0;
-  }
-
-private:
-  static bool IsNumber(const QVariant& v) {
-    switch (v.typeId()) {
-      case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::LongLong:
-      case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::Bool:
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
 }  // namespace
 
 TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent) : QWidget(parent), t_(table), def_(std::move(def)) {
@@ -102,21 +75,14 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   QStringList heads;
   for (const TLibGridSpalte& s : def_.Spalten) heads << s.Caption;
   grid_->setHorizontalHeaderLabels(heads);
-  for (int c = 0; c < grid_->columnCount(); ++c)
-    if (QTableWidgetItem* h = grid_->horizontalHeaderItem(c)) h->setData(Qt::InitialSortOrderRole, int(Qt::AscendingOrder));
   // Wide grids scroll: their name column starts wide enough to read.
   if (def_.Spalten.size() > 6) grid_->setColumnWidth(0, 240);
   else grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  // A click on a column's header sorts the list by it, a second click the other way round; the
-  // sort column is kept with the grid's layout. Without one the rows keep the table's order.
-  QHeaderView* header = grid_->horizontalHeader();
-  header->setSectionsClickable(true);
-  header->setSortIndicator(-1, Qt::AscendingOrder);
-  header->setSortIndicatorShown(true);
-  connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { SortRows(); });
+  // The sort column of a header click is kept with the grid's layout.
+  EnableLibraryGridSort(grid_, [this] { SortRows(); });
   l->addWidget(grid_, 1);
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("lblAnzahl"));
@@ -155,18 +121,8 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   if (t_.Active()) t_.First();
   Fill();
   if (RestoreLibraryGridLayout(grid_, def_.LayoutFile)) {
-    // A layout stored before the list could be sorted has no sort column: the rows go back to
-    // the table's order.
-    if (!header->isSortIndicatorShown()) {
-      {
-        const QSignalBlocker quiet(header);
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        header->setSortIndicatorShown(true);
-      }
-      Fill();
-    } else {
-      SortRows();
-    }
+    if (KeepRestoredSortColumn(grid_)) SortRows();
+    else Fill();  // a layout stored before the list could be sorted: the table's order
   }
   ApplyLibraryStriping(grid_);
   resize(900, 620);
@@ -207,7 +163,7 @@ void TfrmLibGridDB::Fill() {
         const int idx = t_.FindField(s.Field);
         const QVariant v = idx < 0 ? QVariant() : t_.Value(idx);
         const QString text = s.Text ? s.Text(v) : idx < 0 ? QString() : TLibRecordPanel::Shown(v, int(t_.Field(idx).Type));
-        auto* item = new TLibGridItem(text, s.Text ? QVariant(text) : v);
+        auto* item = new TLibraryGridItem(text, s.Text ? QVariant(text) : v);
         if (c == 0) item->setData(Qt::UserRole, t_.Bookmark());
         grid_->setItem(row, c, item);
       }
@@ -220,10 +176,8 @@ void TfrmLibGridDB::Fill() {
 }
 
 void TfrmLibGridDB::SortRows() {
+  SortLibraryGrid(grid_);
   const QSignalBlocker block(grid_);
-  const QHeaderView* header = grid_->horizontalHeader();
-  if (header->sortIndicatorSection() >= 0 && header->sortIndicatorSection() < grid_->columnCount())
-    grid_->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
   // The current record keeps its row selected wherever it moved.
   const qint64 cur = !t_.Active() || t_.IsEmpty() ? -1 : t_.Bookmark();
   for (int r = 0; r < grid_->rowCount(); ++r)

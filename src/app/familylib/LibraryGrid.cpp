@@ -6,7 +6,9 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTableView>
+#include <QTableWidget>
 
 #include "app/settings/Einstellungen.h"
 #include "shared/AppFolders.h"
@@ -72,4 +74,59 @@ void CallOnClose(QWidget* window, std::function<void()> action) {
     }
   };
   if (window) window->installEventFilter(new TOnClose(window, std::move(action)));
+}
+
+namespace {
+constexpr int kSortRole = Qt::UserRole + 1;
+
+bool IsNumber(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::LongLong:
+    case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::Bool:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+TLibraryGridItem::TLibraryGridItem(const QString& text, const QVariant& sortValue) : QTableWidgetItem(text) {
+  setData(kSortRole, sortValue);
+}
+
+bool TLibraryGridItem::operator<(const QTableWidgetItem& other) const {
+  const QVariant a = data(kSortRole), b = other.data(kSortRole);
+  const bool na = IsNumber(a), nb = IsNumber(b);
+  if (na && nb) return a.toDouble() < b.toDouble();
+  if (na != nb) return na;
+  return QString::localeAwareCompare(text(), other.text()) < 0;
+}
+
+void EnableLibraryGridSort(QTableWidget* grid, std::function<void()> sorted) {
+  for (int c = 0; c < grid->columnCount(); ++c)
+    if (QTableWidgetItem* h = grid->horizontalHeaderItem(c)) h->setData(Qt::InitialSortOrderRole, int(Qt::AscendingOrder));
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSectionsClickable(true);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  header->setSortIndicatorShown(true);
+  QObject::connect(header, &QHeaderView::sortIndicatorChanged, grid, [grid, sorted] {
+    SortLibraryGrid(grid);
+    if (sorted) sorted();
+  });
+}
+
+void SortLibraryGrid(QTableWidget* grid) {
+  const QHeaderView* header = grid->horizontalHeader();
+  if (header->sortIndicatorSection() < 0 || header->sortIndicatorSection() >= grid->columnCount()) return;
+  const QSignalBlocker block(grid);
+  grid->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+bool KeepRestoredSortColumn(QTableWidget* grid) {
+  QHeaderView* header = grid->horizontalHeader();
+  if (header->isSortIndicatorShown()) return true;
+  const QSignalBlocker quiet(header);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  header->setSortIndicatorShown(true);
+  return false;
 }

@@ -5,11 +5,31 @@
 // unreadable layout file leaves the grid as designed.
 
 #include <QString>
+#include <QTableWidgetItem>
 #include <functional>
 
 class QWidget;
 
 class QTableView;
+class QTableWidget;
+
+// A cell that sorts by a stored value: numbers as numbers, texts in the German order, empty
+// cells last.
+class TLibraryGridItem : public QTableWidgetItem {
+public:
+  TLibraryGridItem(const QString& text, const QVariant& sortValue);
+  bool operator<(const QTableWidgetItem& other) const override;
+};
+
+// A click on a column header sorts the list by it, a second click the other way round; `sorted`
+// runs after each such sort (to select the current record's row). Until a header is clicked the
+// rows keep the table's order.
+void EnableLibraryGridSort(QTableWidget* grid, std::function<void()> sorted);
+// Orders the rows by the header's sort column, if there is one (after the rows were filled).
+void SortLibraryGrid(QTableWidget* grid);
+// After a layout was restored: false (and no sort column) for a layout stored before the list
+// could be sorted, whose rows must then keep the table's order.
+bool KeepRestoredSortColumn(QTableWidget* grid);
 
 // The light blue of striped rows ($FFFBF0 in blue-green-red notation).
 inline constexpr unsigned kLibraryStripeRgb = 0xF0FBFF;

@@ -76,6 +76,7 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  EnableLibraryGridSort(grid_, [this] { Select(t_.Active() && !t_.IsEmpty() ? t_.Bookmark() : -1); });
   l->addWidget(grid_, 2);
   lblTyp_ = new QLabel(this);
   lblTyp_->setObjectName(QStringLiteral("lblBauteiltyp"));
@@ -110,7 +111,14 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   });
   t_.First();
   Fill();
-  RestoreLibraryGridLayout(grid_, QStringLiteral("dbbauteil.dat"));
+  if (RestoreLibraryGridLayout(grid_, QStringLiteral("dbbauteil.dat"))) {
+    if (KeepRestoredSortColumn(grid_)) {
+      SortLibraryGrid(grid_);
+      Select(t_.Active() && !t_.IsEmpty() ? t_.Bookmark() : -1);
+    } else {
+      Fill();  // a layout stored before the list could be sorted: the table's order
+    }
+  }
   ApplyLibraryStriping(grid_);
   resize(820, 620);
 }
@@ -128,14 +136,19 @@ void TfrmBauteilDB::Fill() {
   int row = 0;
   grid_->setRowCount(t_.RecordCount());
   for (t_.First(); !t_.Eof(); t_.Next(), ++row) {
-    auto* name = new QTableWidgetItem(t_.AsString(QStringLiteral("Name")));
-    name->setData(Qt::UserRole, t_.Bookmark());
-    grid_->setItem(row, 0, name);
-    grid_->setItem(row, 1, new QTableWidgetItem(FormatFloat(QStringLiteral("0.000"), baustoffe ? BibliotheksUWert(t_, *baustoffe) : t_.AsFloat(QStringLiteral("UWert")))));
-    grid_->setItem(row, 2, new QTableWidgetItem(TypName(t_.AsInteger(QStringLiteral("Bauteiltyp")))));
+    const QString name = t_.AsString(QStringLiteral("Name"));
+    auto* first = new TLibraryGridItem(name, name);
+    first->setData(Qt::UserRole, t_.Bookmark());
+    grid_->setItem(row, 0, first);
+    const double u = baustoffe ? BibliotheksUWert(t_, *baustoffe) : t_.AsFloat(QStringLiteral("UWert"));
+    grid_->setItem(row, 1, new TLibraryGridItem(FormatFloat(QStringLiteral("0.000"), u), u));
+    const QString typ = TypName(t_.AsInteger(QStringLiteral("Bauteiltyp")));
+    grid_->setItem(row, 2, new TLibraryGridItem(typ, typ));
     const int k = t_.AsInteger(QStringLiteral("Kategorie"));
-    grid_->setItem(row, 3, new QTableWidgetItem(k >= 0 && k <= 4 ? QString::fromUtf8(kKategorien[k]) : QString()));
+    const QString kategorie = k >= 0 && k <= 4 ? QString::fromUtf8(kKategorien[k]) : QString();
+    grid_->setItem(row, 3, new TLibraryGridItem(kategorie, kategorie));
   }
+  SortLibraryGrid(grid_);
   Select(mark);
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -138,6 +139,32 @@ TEST(BaustoffVergleich, DifferingMaterialIsComparedAndAMissingOneTakenIntoTheLib
   seen.clear();
   AddBaustoffToDatabase(z, nullptr);
   EXPECT_TRUE(seen.isEmpty()) << seen.join("|").toStdString();
+}
+
+// The component list sorts by the column whose header is clicked (the header then shows that
+// column as its sort column), U by value, and the shown component keeps its row.
+TEST(BauteilDB, HeaderSortsTheComponentsByUAndKeepsTheShownOne) {
+  TBibliothek lib;
+  TLibTable& t = lib.d->BauteilTabelle;
+  for (auto [name, u] : {std::pair{"A Fenster alt", 5.8}, {"B Außenwand", 0.24}, {"C Kellerdecke", 1.4}}) {
+    t.Append();
+    t.SetValue("Name", QString::fromUtf8(name));
+    t.SetValue("Bauteiltyp", 1);
+    t.SetValue("UWert", u);
+    t.Post();
+  }
+  TfrmBauteilDB w(t);
+  QTableWidget* g = w.Grid();
+  ASSERT_EQ(g->rowCount(), 3);
+  ASSERT_TRUE(t.Locate("Name", {"C Kellerdecke"}));
+  g->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);  // what a click on "U" gives
+  QStringList order;
+  for (int r = 0; r < 3; ++r) order << g->item(r, 0)->text();
+  EXPECT_EQ(order, (QStringList{"B Außenwand", "C Kellerdecke", "A Fenster alt"}));
+  EXPECT_EQ(g->item(g->currentRow(), 0)->text(), "C Kellerdecke");
+  g->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+  EXPECT_EQ(g->item(0, 0)->text(), "A Fenster alt");
+  EXPECT_EQ(g->item(g->currentRow(), 0)->text(), "C Kellerdecke");
 }
 
 TEST(BauteilDB, ComponentsListedCopiedAndEditedInTheLibrary) {
