@@ -115,6 +115,24 @@ TKernelObject::TExtra& TKernelObject::Extra() {
   return *mExtra;
 }
 
+int TKernelObject::InvokeCount(const QString& operation) const {
+  const int at = mKind->Operations.indexOf(operation);
+  return mExtra && at >= 0 && at < mExtra->Invoked.size() ? mExtra->Invoked[at] : 0;
+}
+
+void TKernelObject::AddChild(const TKernelObjectPtr& child) {
+  // A few children are found by a look at each; a hash pays only for many (it takes room for
+  // dozens of entries at once).
+  constexpr int kIndexFrom = 8;
+  TExtra& extra = Extra();
+  extra.Children.append(child);
+  if (!extra.ChildIndex.isEmpty()) {
+    extra.ChildIndex.insert(child->mName, child);
+  } else if (extra.Children.size() > kIndexFrom) {
+    for (const auto& c : extra.Children) extra.ChildIndex.insert(c->mName, c);
+  }
+}
+
 // --- children ---------------------------------------------------------------------------------
 
 TKernelObjectPtr TKernelObject::Create(const QString& kind, const QString& name, const QString& description) {
@@ -125,15 +143,21 @@ TKernelObjectPtr TKernelObject::Create(const QString& kind, const QString& name,
   if (Find(kind, name)) Fail(QStringLiteral("Das Objekt \"%1\" existiert bereits.").arg(name));
   TKernelObjectPtr child = Make(def, name, description, mArena);
   child->mOwner = weak_from_this();
-  TExtra& extra = Extra();
-  extra.Children.append(child);
-  extra.ChildIndex.insert(ChildKey(kind, name), child);
+  AddChild(child);
   RegisterInBuilding(child);
   return child;
 }
 
 TKernelObjectPtr TKernelObject::Find(const QString& kind, const QString& name) const {
-  return mExtra ? mExtra->ChildIndex.value(ChildKey(kind, name)) : nullptr;
+  if (!mExtra) return nullptr;
+  if (mExtra->ChildIndex.isEmpty()) {
+    for (const auto& c : mExtra->Children)
+      if (c->mName == name && c->mKind->Key == kind) return c;
+    return nullptr;
+  }
+  for (auto it = mExtra->ChildIndex.constFind(name); it != mExtra->ChildIndex.cend() && it.key() == name; ++it)
+    if ((*it)->mKind->Key == kind) return *it;
+  return nullptr;
 }
 
 void TKernelObject::RegisterInBuilding(const TKernelObjectPtr& object) {
@@ -163,7 +187,7 @@ bool TKernelObject::RemoveChild(const TKernelObjectPtr& child) {
   const int i = mExtra ? mExtra->Children.indexOf(child) : -1;
   if (i < 0) return false;
   mExtra->Children.removeAt(i);
-  mExtra->ChildIndex.remove(ChildKey(child->mKind->Key, child->mName));
+  if (!mExtra->ChildIndex.isEmpty()) mExtra->ChildIndex.remove(child->mName, child);
   if (TDIN18599Building* building = Building()) {
     building->UnindexName(child);
     for (const auto& o : child->FindBelow({})) building->UnindexName(o);
@@ -566,7 +590,10 @@ void TKernelObject::LinkZone(const QString& zoneName, double share) {
 void TKernelObject::Invoke(const QString& operation) {
   if (!mKind->Operations.contains(operation))
     Fail(QStringLiteral("Das Objekt \"%1\" kennt die Operation \"%2\" nicht.").arg(mName.isEmpty() ? mKind->Key : mName, operation));
-  Extra().Invoked[operation] += 1;
+  QVector<int>& invoked = Extra().Invoked;
+  const int at = mKind->Operations.indexOf(operation);
+  if (invoked.size() <= at) invoked.resize(mKind->Operations.size());
+  invoked[at] += 1;
   auto it = OperationHandlers().find(HandlerKey(mKind->Key, operation));
   if (it != OperationHandlers().end()) (*it)(*this);
 }
@@ -623,11 +650,7 @@ void TKernelObject::CopyContentFrom(const TKernelObject& src) {
     mExtra->ChildIndex.clear();
   }
   if (src.mExtra) {
-    for (const auto& c : src.mExtra->Children) {
-      TExtra& extra = Extra();
-      extra.Children.append(copyOf(c));
-      extra.ChildIndex.insert(ChildKey(c->mKind->Key, c->mName), extra.Children.last());
-    }
+    for (const auto& c : src.mExtra->Children) AddChild(copyOf(c));
   }
 }
 

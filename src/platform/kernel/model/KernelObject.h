@@ -6,6 +6,7 @@
 // children and sub-objects alive, links and the owner reference are weak.
 
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -139,7 +140,7 @@ public:
   // --- operations ---------------------------------------------------------------------------
   // Runs a parameterless operation the kind declares ("Prepare", ...).
   void Invoke(const QString& operation);
-  int InvokeCount(const QString& operation) const { return mExtra ? mExtra->Invoked.value(operation, 0) : 0; }
+  int InvokeCount(const QString& operation) const;
 
   // The calculation core writes results through this; results are read with the getters.
   void SetResultSingle(const QString& property, double value);
@@ -200,7 +201,6 @@ private:
   void CollectBelow(const TKindReach* reach, const QString& name, QVector<TKernelObjectPtr>& out) const;
   // Enters the object and its named descendants into the name index of its building.
   void RegisterInBuilding(const TKernelObjectPtr& object);
-  static QString ChildKey(const QString& kind, const QString& name) { return kind + QLatin1Char('|') + name; }
   [[noreturn]] void Fail(const QString& text) const;
 
   const TKindDef* mKind;
@@ -216,11 +216,14 @@ private:
   // What only some objects have (most are sub-objects holding values only); made on first use.
   struct TExtra {
     QVector<TKernelObjectPtr> Children;
-    QHash<QString, TKernelObjectPtr> ChildIndex;  // kind + "|" + name -> child
+    // By name (the child's own name string: no key to build); children of several kinds may share
+    // one. Empty while the children are few.
+    QMultiHash<QString, TKernelObjectPtr> ChildIndex;
     QVector<TZoneLink> ZoneLinks;
-    QHash<QString, int> Invoked;
+    QVector<int> Invoked;  // by the position of the operation in the kind's list
   };
   TExtra& Extra();
+  void AddChild(const TKernelObjectPtr& child);
   std::unique_ptr<TExtra> mExtra;
 
   friend class TDIN18599Building;

@@ -439,3 +439,37 @@ TEST(KernelModel, ASearchForSomeKindsFindsWhatTheWholeWalkFinds) {
   const TKernelObjectPtr made = window->Create(late, late + QStringLiteral("1"));
   EXPECT_EQ(b->FindBelow({late}), QVector<TKernelObjectPtr>{made});
 }
+
+// Children are found by kind and name whether they are few or many (and indexed), also after some
+// were removed; each operation counts its own runs.
+TEST(KernelModel, ChildrenAreFoundByKindAndNameFewOrManyAndOperationsCountApart) {
+  TKernelNavigator nav;
+  nav.Connect();
+  auto b = nav.NewBuilding();
+  auto z = b->AddZone("z_1", "Zone");
+  auto name = [](int i) { return QStringLiteral("b_%1").arg(i); };
+  QVector<TKernelObjectPtr> walls;
+  for (int i = 0; i < 20; ++i) {
+    walls.append(z->Create("b_", name(i), "Wand"));
+    for (int j = 0; j <= i; ++j) ASSERT_EQ(z->Find("b_", name(j)), walls[j]) << i << " " << j;
+    EXPECT_EQ(z->Find("b_", name(i + 1)), nullptr);
+    EXPECT_EQ(z->Find("ld_", name(i)), nullptr);
+  }
+  const TKernelObjectPtr light = z->Create("ld_", "ld_1", "Licht");
+  EXPECT_EQ(z->Find("ld_", "ld_1"), light);
+  EXPECT_ANY_THROW(z->Create("b_", name(3), "noch einmal"));
+  for (int i = 0; i < 20; i += 2) EXPECT_TRUE(z->RemoveChild(walls[i]));
+  EXPECT_FALSE(z->RemoveChild(walls[0]));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(z->Find("b_", name(i)), i % 2 ? walls[i] : nullptr) << i;
+  const TKernelObjectPtr again = z->Create("b_", name(4), "neu");
+  EXPECT_EQ(z->Find("b_", name(4)), again);
+  EXPECT_EQ(z->Children("b_").size(), 11);
+
+  const int init = b->InvokeCount("InitBuilding"), services = b->InvokeCount("InitServices");
+  b->Invoke("InitServices");
+  b->Invoke("InitServices");
+  EXPECT_EQ(b->InvokeCount("InitServices"), services + 2);
+  EXPECT_EQ(b->InvokeCount("InitBuilding"), init);
+  EXPECT_EQ(b->InvokeCount("StartCalculation"), 0);
+  EXPECT_EQ(b->Copy()->InvokeCount("InitServices"), services + 2);
+}
