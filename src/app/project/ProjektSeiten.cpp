@@ -15,6 +15,7 @@
 #include "app/project/LCAPositionenSpalten.h"
 #include "app/project/Projekt.h"
 #include "app/project/SpaltenTitel.h"
+#include "app/project/SpaltenTitelTabellen.h"
 #include "app/options/GebaeudeAngaben.h"
 #include "app/project/WBSeite.h"
 #include "app/project/ZonenBefehle.h"
@@ -65,9 +66,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Keys of the project-level grids beside the table kinds.
-constexpr int kGridProjekt = 101, kGridProjekt2 = 102, kGridVarianten = 103, kGridOekonomie = 104;
 
 struct TPage {
   const char* name;
@@ -199,12 +197,13 @@ void TfrmProjekt::BuildPages() {
   pages[pgLCA] = subPages("pcLCA", {{"Bauteile", GridPage(kindQNG, sources_[kindQNG], QStringLiteral("GridQNGDBTableView"))},
                                     {"Fenster", GridPage(kindQNGF, sources_[kindQNGF], QStringLiteral("GridQNGFDBTableView"))}});
   pages[pgBericht] = BerichtSeite(*this, GridPage(kindBericht, BerichtDataSource, QStringLiteral("cxGridBerichtDBTableView1")));
-  for (TDataGrid* grid : std::as_const(grids_)) SpaltenTitelDerSteuerelemente(*grid, *this);
   for (size_t i = 0; i < std::size(kPages); ++i) {
     pages[i]->setObjectName(QLatin1String(kPages[i].name));
     pages[i]->setProperty("HelpContext", kPages[i].helpContext);
     ProjektNotebook->addTab(pages[i], QString::fromUtf8(kPages[i].caption));
   }
+  // Once every page is in the window, its controls are found beside the grids.
+  for (TDataGrid* grid : std::as_const(grids_)) SpaltenTitelDerSteuerelemente(*grid, *this);
   const bool nwg = z_->PrjMode() == prjNWG;
   ProjektNotebook->setTabVisible(pgRoom, nwg);
   ProjektNotebook->setTabVisible(pgBeleuchtung, nwg);
@@ -341,7 +340,7 @@ QWidget* TfrmProjekt::GridPage(int kind, TMemDataSource* source, const QString& 
   nav->Kind = kind;
   auto* grid = new TDataGrid(page);
   grid->setObjectName(name);
-  StandardSpalten(*grid, kind);
+  StandardSpalten(*grid, kind, [this] { return z_->PrjMode() == prjWG; });
   if (kind == kindQNG || kind == kindQNGF) LCAPositionenSpalten(*grid);  // bound at once: its columns before the binding
   grid->SetReadOnlyFields({QStringLiteral("ID")});
   if (QWidget* id = DebugIDEdit(kind, source, page)) {

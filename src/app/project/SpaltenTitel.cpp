@@ -1,5 +1,7 @@
 #include "app/project/SpaltenTitel.h"
 
+#include "app/project/SpaltenTitelTabellen.h"
+
 #include "dataui/DBControls.h"
 #include "dataui/DataGrid.h"
 #include "memtable/MemField.h"
@@ -130,6 +132,11 @@ constexpr std::array<TGerundet, 7> kGerundet = {{{"Flaeche", "0.##"}, {"Anetto",
 
 QString SpaltenTitel(const QString& field) { return Titel().value(field); }
 
+QString SpaltenTitel(const QString& field, int kind, bool wohnen) {
+  QString caption = kind > 100 ? ProjektSpaltenTitel(field, kind) : ModellSpaltenTitel(field, kind, wohnen);
+  return caption.isEmpty() ? SpaltenTitel(field) : caption;
+}
+
 std::optional<QString> GerundeterWert(const TMemTable& view, int row, const QString& field) {
   for (const auto& [feld, format] : kGerundet) {
     if (field.compare(QLatin1String(feld), Qt::CaseInsensitive) != 0) continue;
@@ -150,6 +157,7 @@ bool IstInterneSpalte(const TMemField& field) {
 
 bool IstInterneSpalte(const TMemField& field, int kind) {
   if (IstInterneSpalte(field)) return true;
+  if (kind > 100 ? ProjektSpalteIntern(field.FieldName(), kind) : ModellSpalteIntern(field.FieldName(), kind)) return true;
   // What the room drawing writes into the elements it makes (their line and room), the change
   // marker, the key of the requirement case (chosen by its name on the page), the library
   // references of the life-cycle dialog and the construction wizard's own switches.
@@ -165,8 +173,8 @@ bool IstInterneSpalte(const TMemField& field, int kind) {
   return intern && intern->contains(field.FieldName(), Qt::CaseInsensitive);
 }
 
-void StandardSpalten(TDataGrid& grid, int kind) {
-  grid.DefaultHeader = SpaltenTitel;
+void StandardSpalten(TDataGrid& grid, int kind, std::function<bool()> wohnen) {
+  grid.DefaultHeader = [kind, wohnen](const QString& field) { return SpaltenTitel(field, kind, wohnen && wohnen()); };
   grid.InternalField = [kind](const TMemField& f) { return IstInterneSpalte(f, kind); };
   for (const auto& [feld, format] : kGerundet)
     grid.SetDisplayText(QLatin1String(feld), [f = QString::fromLatin1(feld)](const TMemTable& view, int row) {

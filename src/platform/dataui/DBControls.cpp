@@ -61,9 +61,10 @@ bool TDBLink::WriteTyped(const QString& text) { return WriteValue(text.isEmpty()
 
 QString TDBLink::Caption() const {
   QString caption = control_->property("Caption").toString();
-  if (caption.isEmpty())
-    if (auto* form = control_->parentWidget() ? qobject_cast<QFormLayout*>(control_->parentWidget()->layout()) : nullptr)
-      if (auto* label = qobject_cast<QLabel*>(form->labelForField(control_))) caption = label->text();
+  if (!caption.isEmpty() || !control_->parentWidget()) return caption;
+  // The form holding the control may sit inside another layout of its widget.
+  for (const QFormLayout* form : control_->parentWidget()->findChildren<QFormLayout*>())
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(control_))) return label->text();
   return caption;
 }
 

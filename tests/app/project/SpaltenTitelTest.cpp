@@ -1,7 +1,7 @@
-// The visible columns of the construction, thermal-bridge, window and report grids carry German
-// captions: the delivered samples and the reference projects opened as a user opens them, each
-// grid bound to its table, and no shown header is the stored field name unless that name is its
-// caption. Fields shown beside a control of the window take that control's caption.
+// The visible columns of the project window's grids carry German captions: the delivered samples
+// and the reference projects opened as a user opens them, each grid bound to its table, and no
+// shown header is the stored field name unless that name is its caption. Fields shown beside a
+// control of the window take that control's caption.
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -18,6 +18,7 @@
 #include "app/project/SpaltenTitel.h"
 #include "dataui/DataGrid.h"
 #include "memtable/MemTableModel.h"
+#include "project/tables/ProjektTabellenKinds.h"
 
 namespace {
 
@@ -55,9 +56,10 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
   auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
   ASSERT_NE(w, nullptr);
   QStringList raw;
-  const QStringList checked = {"GridAufbauDBTableView", "GridWBDBTableView", "GridFensterDBTableView", "cxGridBerichtDBTableView1"};
+  // The grids over the project and variant records still show stored names.
+  const QStringList offen = {"GridProjekt", "GridOekonomie", "GridGrundlagen", "GridVarianten"};
   for (TDataGrid* grid : w->findChildren<TDataGrid*>()) {
-    if (!checked.contains(grid->objectName())) continue;
+    if (offen.contains(grid->objectName())) continue;
     if (!grid->Model())
       if (auto* source = qobject_cast<TMemDataSource*>(grid->property("PageSource").value<QObject*>())) grid->SetDataSource(source);
     if (!grid->Model()) continue;
@@ -65,7 +67,8 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
       if (grid->isColumnHidden(c)) continue;
       const QString field = grid->FieldOfColumn(c);
       const QString header = grid->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-      if (header == field && SpaltenTitel(field) != field) raw << QStringLiteral("%1 %2").arg(grid->objectName(), field);
+      // A field named by its own caption shows it as it stands ("Bezeichnung", "Zone").
+      if (header == field && (!grid->DefaultHeader || grid->DefaultHeader(field) != field)) raw << QStringLiteral("%1 %2").arg(grid->objectName(), field);
     }
   }
   // The project record's own fields take the captions of the project page's controls.
@@ -74,6 +77,19 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
   const int kapital = projekt->ColumnOfField(QStringLiteral("Eigenkapital"));
   ASSERT_GE(kapital, 0);
   EXPECT_EQ(projekt->Model()->headerData(kapital, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Eigenkapital [€]"));
+  // Residential and non-residential profile dialogs name the profile's values differently; the
+  // value fields of a services row (their meaning depends on the row's kind) stay hidden.
+  TDataGrid* zonen = w->Grid(kindZonen);
+  ASSERT_NE(zonen, nullptr);
+  const int em = zonen->ColumnOfField(QStringLiteral("UPEm"));
+  ASSERT_GE(em, 0);
+  const bool wohnen = QString::fromUtf8(GetParam()).contains(QStringLiteral("infamilienhaus"));
+  EXPECT_EQ(zonen->Model()->headerData(em, Qt::Horizontal, Qt::DisplayRole).toString(),
+            wohnen ? QStringLiteral("Nutzerstrombedarf [Wh/m²d]") : QStringLiteral("Wartungswert der Beleuchtungsstärke [lx]"));
+  if (TDataGrid* technik = w->Grid(kindEnergie); technik && technik->Model()) {
+    const int w1 = technik->ColumnOfField(QStringLiteral("W1"));
+    EXPECT_TRUE(w1 < 0 || technik->isColumnHidden(w1));
+  }
   EXPECT_TRUE(raw.isEmpty()) << raw.size() << "\n" << raw.join("\n").toStdString();
 }
 
