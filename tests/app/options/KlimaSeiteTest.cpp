@@ -33,40 +33,15 @@
 
 namespace {
 
-class KlimaSeite : public FrameTest {
+class KlimaSeite : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->show();
-    QApplication::processEvents();
-    boxTimer = new QTimer;
-    QObject::connect(boxTimer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
-      }
-    });
-    boxTimer->start(20);
-    main->Action("NeuProjektWG")->trigger();
-    QApplication::processEvents();
-    w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    MainWindowTest::SetUp();
+    StartMain();
+    AnswerBoxes(QMessageBox::NoButton, 20);
+    w = NewProject();
   }
-  void TearDown() override {
-    for (QMdiSubWindow* s : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(s->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
-    FrameTest::TearDown();
-  }
-  std::unique_ptr<TfrmMain> main;
   TfrmProjekt* w = nullptr;
-  QStringList boxes;
-  QTimer* boxTimer = nullptr;
 };
 
 }  // namespace

@@ -48,44 +48,14 @@
 
 namespace {
 
-class OptionenSeite : public FrameTest {
+class OptionenSeite : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->resize(1300, 900);
-    main->show();
-    QApplication::processEvents();
-    boxTimer = new QTimer;
-    QObject::connect(boxTimer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
-      }
-    });
-    boxTimer->start(20);
-  }
-  void TearDown() override {
-    for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(w->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
-    FrameTest::TearDown();
-  }
-  TfrmProjekt* NewProject() {
-    main->Action("NeuProjektWG")->trigger();
-    QApplication::processEvents();
-    return qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    MainWindowTest::SetUp();
+    StartMain({1300, 900});
+    AnswerBoxes(QMessageBox::NoButton, 20);
   }
   static QAbstractButton* Button(TfrmProjekt& w, const char* name) { return w.findChild<QAbstractButton*>(QLatin1String(name)); }
-
-  std::unique_ptr<TfrmMain> main;
-  QStringList boxes;
-  QTimer* boxTimer = nullptr;
 };
 
 }  // namespace
@@ -623,9 +593,7 @@ TEST_F(OptionenSeite, ControlsOfOneKindOfBuildingFollowAChange) {
 
 // "LCA-Daten NWG" writes the variant's usages and shares on OK and leaves them on Cancel.
 TEST_F(OptionenSeite, LifeCycleDataOfANonResidentialBuilding) {
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   auto* button = w->findChild<QPushButton*>(QStringLiteral("btnLCADatenNWG"));
   ASSERT_NE(button, nullptr);
@@ -664,9 +632,7 @@ TEST_F(OptionenSeite, NonResidentialBuildingTypeReachesTheCalculationByName) {
     TData* d;
     ~TRestore() { Data = d; }
   } restore{saved};
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(GebaeudetypNWGText(*w), QString());
   TMemTable& p = w->Zustand().PTabellen.ProjektTabelle;

@@ -38,44 +38,25 @@
 
 namespace {
 
-class FensterSeite : public FrameTest {
+class FensterSeite : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->show();
-    QApplication::processEvents();
+    MainWindowTest::SetUp();
+    StartMain();
     // Every box and dialog is noted and closed.
-    boxTimer = new QTimer;
-    QObject::connect(boxTimer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(QMessageBox::No);
-      } else if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    AnswerModals([this](QWidget* modal) {
+      if (AnswerBox(modal, QMessageBox::No)) return;
+      if (auto* d = qobject_cast<QDialog*>(modal)) {
         boxes << d->windowTitle();
         if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOK")))
           ok->click();
         else
           d->reject();
       }
-    });
-    boxTimer->start(50);
+    }, 50);
     for (const char* f : {"gtyp.adb", "gdtyp.adb", "param.adb", "ftyp.adb"})
       QFile::copy(QDir(QStringLiteral(KALORAD_SOURCE_RESOURCES)).filePath(f), QDir(roots.ResourceDir).filePath(f));
-    main->Action("NeuProjektWG")->trigger();
-    QApplication::processEvents();
-    w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
-  }
-  void TearDown() override {
-    for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(sub->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
-    FrameTest::TearDown();
+    w = NewProject();
   }
   void Row(TMemTable& t, const QVariantMap& values) {
     try {
@@ -96,29 +77,12 @@ protected:
       qobject_cast<QPushButton*>(b)->click();
     QApplication::processEvents();
   }
-  // "Neue Variante..." of the project menu, named "Variante 1" as a user types it.
-  void NewVariant() {
-    const auto saved = VariantenDialogAnswer;
-    VariantenDialogAnswer = [](QDialog& d) {
-      auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
-      if (!dlg) return int(QDialog::Rejected);
-      dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
-      emit dlg->edtVarNeu->editingFinished();
-      dlg->accept();
-      return dlg->result();
-    };
-    main->Action("mmProjektNeueVar")->trigger();
-    VariantenDialogAnswer = saved;
-  }
   void Tab(int page, int sub) {
     w->ShowPage(page);
     qobject_cast<QTabWidget*>(w->ProjektNotebook->widget(page))->setCurrentIndex(sub);
     QApplication::processEvents();
   }
-  std::unique_ptr<TfrmMain> main;
   TfrmProjekt* w = nullptr;
-  QTimer* boxTimer = nullptr;
-  QStringList boxes;
 };
 
 TEST_F(FensterSeite, GtotShadingAndUwDialogsOfTheWindowPages) {
@@ -353,7 +317,7 @@ TEST_F(FensterSeite, ConstructionDialogChangesTheConstructionOnlyWhenTheUserDoes
   EXPECT_TRUE(t.FieldByName("Flaeche").IsNull());
   EXPECT_EQ(VarChangesText(w->Zustand(), kindFAufbau).Text, "(keine Änderung in den Varianten)");
 
-  boxTimer->stop();
+  modalTimer->stop();
   QTimer choose, closer;
   QObject::connect(&choose, &QTimer::timeout, [&] {
     if (auto* dlg = qobject_cast<TfrmUFenster*>(QApplication::activeModalWidget())) {
@@ -373,7 +337,7 @@ TEST_F(FensterSeite, ConstructionDialogChangesTheConstructionOnlyWhenTheUserDoes
   Click("dbceFAufbauUw");
   choose.stop();
   closer.stop();
-  boxTimer->start(50);
+  modalTimer->start(50);
   ASSERT_TRUE(t.Locate("ID", 41));
   EXPECT_NEAR(t.FieldByName("Ug").AsFloat(), 1.1, 1e-9);
   EXPECT_NE(VarChangesText(w->Zustand(), kindFAufbau).Text, "(keine Änderung in den Varianten)");
@@ -475,9 +439,9 @@ TEST_F(FensterSeite, LibraryWindowBecomesTheFirstConstruction) {
     dlg->accept();
   });
   pick.start(10);
-  boxTimer->stop();  // it would close the search dialog
+  modalTimer->stop();  // it would close the search dialog
   Click("btnFensterDB");
-  boxTimer->start(50);
+  modalTimer->start(50);
   ASSERT_EQ(s.FAufbauTabelle.RecordCount(), 1) << boxes.join("|").toStdString();
   s.FAufbauTabelle.First();
   EXPECT_EQ(s.FAufbauTabelle.FieldByName("Bauteilname").AsString(), "Dreifach Holz");

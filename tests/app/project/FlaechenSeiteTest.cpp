@@ -30,40 +30,16 @@
 
 namespace {
 
-class FlaechenSeite : public FrameTest {
+class FlaechenSeite : public MainWindowTest {
 protected:
   void Open(const char* action) {
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->show();
-    QApplication::processEvents();
-    boxTimer = new QTimer;
-    QObject::connect(boxTimer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(QMessageBox::No);
-      } else if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        boxes << d->windowTitle();
-        d->reject();
-      }
-    });
-    boxTimer->start(50);
-    main->Action(action)->trigger();
-    QApplication::processEvents();
-    w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    StartMain();
+    AnswerModals([this](QWidget* modal) {
+      if (!AnswerBox(modal, QMessageBox::No)) RejectDialog(modal, boxes);
+    }, 50);
+    w = NewProject(action);
     ASSERT_NE(w, nullptr);
     s = w->Zustand().Slots.Slot(0);
-  }
-  void TearDown() override {
-    if (main)
-      for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
-        if (auto* p = qobject_cast<TfrmProjekt*>(sub->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
-    FrameTest::TearDown();
   }
   void Row(TMemTable& t, const QVariantMap& values) {
     try {
@@ -98,11 +74,8 @@ protected:
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  std::unique_ptr<TfrmMain> main;
   TfrmProjekt* w = nullptr;
   TPrjTables2* s = nullptr;
-  QTimer* boxTimer = nullptr;
-  QStringList boxes;
 };
 
 TEST_F(FlaechenSeite, ElementGridShowsLifeCycleValuesAndFooters) {
@@ -451,17 +424,7 @@ TEST_F(FlaechenSeite, VariantElementShowsItsDifferencesOnThePanel) {
   Open("NeuProjektWG");
   Row(s->AufbauTabelle, {{"ID", 30}, {"Bauteilname", "Wand"}, {"UWert", 0.3}});
   Row(s->FlaechenTabelle, {{"ID", 40}, {"Bauteilname", "Wand Süd"}, {"Flaeche", 10.0}, {"AufbauID", 30}, {"Neigung", 90.0}});
-  const auto saved = VariantenDialogAnswer;
-  VariantenDialogAnswer = [](QDialog& d) {
-    auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
-    if (!dlg) return int(QDialog::Rejected);
-    dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
-    emit dlg->edtVarNeu->editingFinished();
-    dlg->accept();
-    return dlg->result();
-  };
-  main->Action("mmProjektNeueVar")->trigger();
-  VariantenDialogAnswer = saved;
+  NewVariant();
   QApplication::processEvents();
   ASSERT_EQ(w->Zustand().AktiveVariante(), 1);
   Tab(6, 1);

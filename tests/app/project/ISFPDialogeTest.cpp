@@ -19,29 +19,17 @@
 
 namespace {
 
-class ISFPDialoge : public FrameTest {
+class ISFPDialoge : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->show();
-    QApplication::processEvents();
-    main->Action("NeuProjektWG")->trigger();
-    QApplication::processEvents();
-    w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    MainWindowTest::SetUp();
+    StartMain();
+    w = NewProject();
   }
   void TearDown() override {
     ProjektDialogAnswer = nullptr;
-    for (QMdiSubWindow* s : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(s->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    FrameTest::TearDown();
+    MainWindowTest::TearDown();
   }
-  std::unique_ptr<TfrmMain> main;
   TfrmProjekt* w = nullptr;
 };
 

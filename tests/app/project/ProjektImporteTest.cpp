@@ -37,43 +37,34 @@ const QByteArray kFotoFile =
     " </Zone>"
     "</Projekt>";
 
-class ProjektImporte : public FrameTest {
+class ProjektImporte : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->show();
-    QApplication::processEvents();
+    MainWindowTest::SetUp();
+    StartMain();
     savedDialog_ = ProjektFileDialog();
     // Message boxes are noted and closed; the import choice is confirmed as shown.
-    timer_ = new QTimer;
-    QObject::connect(timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        boxes << box->text();
-        box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
-      } else if (auto* dlg = qobject_cast<QDialog*>(modal); dlg && dlg->objectName() == "frmImportAuswahl") {
+    AnswerModals([this](QWidget* modal) {
+      if (AnswerBox(modal, QMessageBox::NoButton)) return;
+      if (auto* dlg = qobject_cast<QDialog*>(modal); dlg && dlg->objectName() == "frmImportAuswahl") {
         auto* tree = dlg->findChild<QTreeView*>("tvImport");
         shownRows = tree && tree->model() ? tree->model()->rowCount(tree->model()->index(0, 0)) : -1;
         dlg->accept();
       }
-    });
-    timer_->start(20);
-    main->Action("NeuProjektWG")->trigger();
-    QApplication::processEvents();
-    w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    }, 20);
+    w = NewProject();
   }
   void TearDown() override {
     ProjektFileDialog() = savedDialog_;
-    for (QMdiSubWindow* s : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(s->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete timer_;
-    FrameTest::TearDown();
+    MainWindowTest::TearDown();
+  }
+  // The photo-measurement file written into the home folder.
+  QString FotoFile() {
+    const QString file = home.filePath("foto.xml");
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kFotoFile);
+    return file;
   }
   // The file dialogs answer with this file and note their titles.
   void Answer(const QString& file) {
@@ -84,23 +75,17 @@ protected:
     };
   }
 
-  std::unique_ptr<TfrmMain> main;
   TfrmProjekt* w = nullptr;
-  QStringList boxes, dialogs, folders;
+  QStringList dialogs, folders;
   int shownRows = -2;
 
 private:
-  QTimer* timer_ = nullptr;
   TProjektFileDialog savedDialog_;
 };
 
 TEST_F(ProjektImporte, PhotoImportThroughTheMenuWritesTheMasterData) {
   ASSERT_NE(w, nullptr);
-  const QString file = home.filePath("foto.xml");
-  QFile f(file);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(kFotoFile);
-  f.close();
+  const QString file = FotoFile();
   Answer(file);
   EXPECT_FALSE(w->Modified());
   QAction* entry = main->Action("mmFotoImport");
@@ -130,11 +115,7 @@ TEST_F(ProjektImporte, PhotoImportThroughTheMenuWritesTheMasterData) {
 // imported rows back (the undo went back past the import, and the redo came without it).
 TEST_F(ProjektImporte, ImportIsOneUndoStep) {
   ASSERT_NE(w, nullptr);
-  const QString file = home.filePath("foto.xml");
-  QFile f(file);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(kFotoFile);
-  f.close();
+  const QString file = FotoFile();
   auto zone = [this](int id) { return w->Zustand().Slots.Slot(0)->ZonenTabelle.Lookup("ID", {id}, "Bezeichnung").toString(); };
   TMemTable& zonen = w->Zustand().Slots.Slot(0)->ZonenTabelle;
   ASSERT_TRUE(zonen.Locate("ID", 5));
@@ -165,9 +146,7 @@ TEST_F(ProjektImporte, ImportIsOneUndoStep) {
 // A room of a building model in a non-residential project: its page shows the zone the import
 // gave it (the zone's choice listed only the zones from before the import).
 TEST_F(ProjektImporte, ImportedRoomShowsItsZone) {
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* nwg = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* nwg = NewProject("NeuProjektNWG");
   ASSERT_NE(nwg, nullptr);
   ASSERT_NE(nwg, w);
   const QString file = home.filePath("halle.xml");

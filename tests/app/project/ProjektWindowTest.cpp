@@ -46,37 +46,13 @@
 
 namespace {
 
-class ProjektWindow : public FrameTest {
+class ProjektWindow : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;  // no start threads in these tests
-    bKernelLoaded = true;
-    main->show();
-    QApplication::processEvents();
+    MainWindowTest::SetUp();
+    StartMain();
     // Every message box is noted and answered with its default button.
-    connect_ = new QTimer;
-    QObject::connect(connect_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
-      }
-    });
-    connect_->start(20);
-  }
-  void TearDown() override {
-    for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(w->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete connect_;
-    FrameTest::TearDown();
-  }
-  TfrmProjekt* Active() {
-    QApplication::processEvents();
-    return qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    AnswerBoxes(QMessageBox::NoButton, 20);
   }
   static TProjektFensterZustand& State(TfrmProjekt& w) { return static_cast<TProjektFensterZustand&>(w.Zustand()); }
 
@@ -99,14 +75,10 @@ protected:
     return t.Lookup(key, {id}, field);
   }
 
-  std::unique_ptr<TfrmMain> main;
-  QStringList boxes;
-  QTimer* connect_ = nullptr;
 };
 
 TEST_F(ProjektWindow, NewResidentialProjectEditedSavedAndReopened) {
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   TPrjTables2& slot = *w->Zustand().Slots.Slot(0);
   EXPECT_EQ(Value(slot.ZonenTabelle, "Bezeichnung", "Wohnbereich", "ID").toInt(), 5);
@@ -155,7 +127,7 @@ TEST_F(ProjektWindow, NewResidentialProjectEditedSavedAndReopened) {
   EXPECT_FALSE(main->Action("mmSpeichernUnterProjekt")->isEnabled());
 
   main->OpenFile(file);
-  TfrmProjekt* r = Active();
+  TfrmProjekt* r = ActiveProject();
   ASSERT_NE(r, nullptr);
   TPrjTables2& s = *r->Zustand().Slots.Slot(0);
   EXPECT_FALSE(r->Modified());
@@ -182,8 +154,7 @@ TEST_F(ProjektWindow, GermanLocaleCreatesSavesAndReopensAProject) {
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "locale de_DE.UTF-8 missing: run scripts/setup";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   TPrjTables2& slot = *w->Zustand().Slots.Slot(0);
   EXPECT_DOUBLE_EQ(w->Zustand().PTabellen.ProjektTabelle.FieldByName("GroundLamda").AsFloat(), 1.5);
@@ -203,7 +174,7 @@ TEST_F(ProjektWindow, GermanLocaleCreatesSavesAndReopensAProject) {
   QApplication::processEvents();
 
   main->OpenFile(file);
-  TfrmProjekt* r = Active();
+  TfrmProjekt* r = ActiveProject();
   ASSERT_NE(r, nullptr) << boxes.join("|").toStdString();
   TPrjTables2& s = *r->Zustand().Slots.Slot(0);
   EXPECT_DOUBLE_EQ(r->Zustand().PTabellen.ProjektTabelle.FieldByName("GroundLamda").AsFloat(), 1.5);
@@ -215,8 +186,7 @@ TEST_F(ProjektWindow, GermanLocaleCreatesSavesAndReopensAProject) {
 
 // Grids name their columns in German and keep stored internals (formula memos, switches) hidden.
 TEST_F(ProjektWindow, GridColumnsCarryCaptionsAndHideInternals) {
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr);
   TDataGrid* g = w->Grid(kindZonen);
   ASSERT_NE(g->Model(), nullptr);
@@ -242,8 +212,7 @@ TEST_F(ProjektWindow, LifeCyclePositionChoosesItsProcessByName) {
     ~TBack() { Data = saved; }
   } back;
   Data = &d;
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr);
   w->Zustand().Daten.Optionen.QNG_LCA = true;
   w->ShowPage(12);  // "LCA"
@@ -277,8 +246,7 @@ TEST_F(ProjektWindow, LifeCyclePositionChoosesItsProcessByName) {
 }
 
 TEST_F(ProjektWindow, EditMarksModifiedAndUndoRestoresValueAndMark) {
-  main->Action("NeuProjektNWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   w->PageSelectPMClick(3);  // Zonen
   AddRow(*w, kindZonen, {{"Bezeichnung", "Büro"}});
@@ -315,8 +283,7 @@ TEST_F(ProjektWindow, EditMarksModifiedAndUndoRestoresValueAndMark) {
 }
 
 TEST_F(ProjektWindow, CancelledOrFailedSaveOnCloseKeepsWindowAndEdits) {
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr);
   auto* edit = w->findChild<TDBEdit*>("dbedtProjektbezeichnung");
   ASSERT_NE(edit, nullptr);
@@ -354,8 +321,7 @@ TEST_F(ProjektWindow, CancelledOrFailedSaveOnCloseKeepsWindowAndEdits) {
 
 // Closing the last project empties what the main window showed of it.
 TEST_F(ProjektWindow, ClosingEmptiesTheIndicators) {
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr);
   TIndicatorPanels* p = main->Indicators();
   ASSERT_NE(p, nullptr);
@@ -383,8 +349,7 @@ TEST_F(ProjektWindow, ClosingEmptiesTheIndicators) {
 }
 
 TEST_F(ProjektWindow, DraggedRowsAndHeaderClicksKeepTheirOrder) {
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr);
   w->PageSelectPMClick(5);  // Bauteile, "Aufbauten"
   for (const char* name : {"A", "B", "C", "D", "E"}) AddRow(*w, kindAufbau, {{"Bauteilname", name}, {"UWert", "0,3"}});
@@ -423,8 +388,7 @@ TEST_F(ProjektWindow, CommandsWithoutOutputStayDisabledAndDebugShowsIDs) {
   ASSERT_NE(auswertung, nullptr);
   EXPECT_FALSE(auswertung->isEnabled());
   DebugMode = true;
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   DebugMode = false;
   ASSERT_NE(w, nullptr);
   for (const QString& name : reports) EXPECT_TRUE(main->Action(name)->isEnabled()) << name.toStdString();
@@ -458,8 +422,7 @@ TEST_F(ProjektWindow, NewProjectAndReportPageTakeTheDefaultSelections) {
   };
   write("bervor5.sel", "\"1\",\"3\",,\"Deckblatt\",\"0\",\"0\",,,\"0\",\r\n\"2\",\"0\",,\"Inhaltsverzeichnis\",\"0\",\"1\",,,\"0\",\r\n");
   write("bervor3.sel", "\"1\",\"0\",,\"Anhang\",\"0\",\"0\",,,\"0\",\r\n");
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   TMemTable& liste = w->Zustand().PTabellen.BerichtTabelle;
   auto names = [&] {
@@ -497,8 +460,7 @@ TEST_F(ProjektWindow, NewProjectAndReportPageTakeTheDefaultSelections) {
 }
 
 TEST_F(ProjektWindow, ReportPageRemovesExactlyTheSelectedRows) {
-  main->Action("NeuProjektNWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   w->PageSelectPMClick(12);
   QApplication::processEvents();
@@ -531,8 +493,7 @@ TEST_F(ProjektWindow, ReportPageRemovesExactlyTheSelectedRows) {
 }
 
 TEST_F(ProjektWindow, UserVariablesReachTheTextBlockMerge) {
-  main->Action("NeuProjektWG")->trigger();
-  TfrmProjekt* w = Active();
+  TfrmProjekt* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   auto* knopf = w->findChild<QPushButton*>(QStringLiteral("cxButton4"));
   ASSERT_NE(knopf, nullptr);

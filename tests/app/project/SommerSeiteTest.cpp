@@ -134,17 +134,9 @@ TEST(SommerSeite, ChartWindowDrawsBothCurvesAndSavesThePictures) {
 // The simulation run of the project window with a stand-in program beside the executable: the
 // result file in the page's text box, the room's values, and with charts asked for, the pictures
 // in the window's temporary folder.
-TEST_F(FrameTest, SummerSimulationFillsTheTextBoxAndMakesTheCharts) {
-  InstallProjektWindowHooks();
-  auto main = std::make_unique<TfrmMain>(roots, nullptr);
-  main->InitMain({});
-  bDatabaseLoaded = true;
-  bKernelLoaded = true;
-  main->show();
-  QApplication::processEvents();
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+TEST_F(MainWindowTest, SummerSimulationFillsTheTextBoxAndMakesTheCharts) {
+  StartMain();
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   const QString dki = AppFolders().AppPath + "DKI/";
   QDir().mkpath(dki);
@@ -171,6 +163,4 @@ TEST_F(FrameTest, SummerSimulationFillsTheTextBoxAndMakesTheCharts) {
   EXPECT_FALSE(chart.bNWG);
   EXPECT_EQ(QImage(QDir(w->TempDir()).filePath("C1.png")).size(), QSize(800, 500));
   EXPECT_EQ(QImage(QDir(w->TempDir()).filePath("C2.png")).size(), QSize(800, 500));
-  for (QMdiSubWindow* s : main->MdiArea()->subWindowList())
-    if (auto* p = qobject_cast<TfrmProjekt*>(s->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
 }

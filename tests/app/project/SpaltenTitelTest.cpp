@@ -22,38 +22,17 @@
 
 namespace {
 
-class GridCaptions : public FrameTest, public ::testing::WithParamInterface<const char*> {
-protected:
-  void TearDown() override {
-    if (main)
-      for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
-        if (auto* p = qobject_cast<TfrmProjekt*>(sub->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
-    FrameTest::TearDown();
-  }
-  std::unique_ptr<TfrmMain> main;
-  QTimer* boxTimer = nullptr;
-};
+class GridCaptions : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
-  InstallProjektWindowHooks();
-  main = std::make_unique<TfrmMain>(roots, nullptr);
-  main->InitMain({});
-  bDatabaseLoaded = true;
-  bKernelLoaded = true;
-  main->show();
-  QApplication::processEvents();
-  boxTimer = new QTimer;
-  QObject::connect(boxTimer, &QTimer::timeout, [] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-  });
-  boxTimer->start(50);
+  StartMain();
+  AnswerModals([](QWidget* modal) {
+    if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+  }, 50);
   const QString prj = home.filePath("Projekt.prj");
   ASSERT_TRUE(QFile::copy(QString::fromUtf8(GetParam()), prj));
   main->OpenFile(prj);
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = ActiveProject();
   ASSERT_NE(w, nullptr);
   QStringList raw;
   // The grids over the project and variant records still show stored names.

@@ -32,36 +32,15 @@
 
 namespace {
 
-class ZonenSeite : public FrameTest {
+class ZonenSeite : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->show();
-    QApplication::processEvents();
+    MainWindowTest::SetUp();
+    StartMain();
     // Every message box is noted and answered.
-    boxTimer = new QTimer;
-    QObject::connect(boxTimer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(QMessageBox::No);
-      } else if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        boxes << d->windowTitle();
-        d->reject();
-      }
-    });
-    boxTimer->start(50);
-  }
-  void TearDown() override {
-    for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(w->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
-    FrameTest::TearDown();
+    AnswerModals([this](QWidget* modal) {
+      if (!AnswerBox(modal, QMessageBox::No)) RejectDialog(modal, boxes);
+    }, 50);
   }
   void Row(TMemTable& t, const QVariantMap& values) {
     try {
@@ -73,15 +52,10 @@ protected:
       t.Cancel();
     }
   }
-  std::unique_ptr<TfrmMain> main;
-  QTimer* boxTimer = nullptr;
-  QStringList boxes;
 };
 
 TEST_F(ZonenSeite, TreeTabsAndLightingFilterOfANonResidentialProject) {
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   TPrjTables2& s = *w->Zustand().Slots.Slot(0);
   Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}, {"Volumen", 300.0}, {"ANGF", 100.0}, {"StaticSystem", 1},
@@ -151,9 +125,7 @@ TEST_F(ZonenSeite, TreeTabsAndLightingFilterOfANonResidentialProject) {
 }
 
 TEST_F(ZonenSeite, KindOfProofSwitchesTheZoneEditor) {
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   TPrjTables2& s = *w->Zustand().Slots.Slot(0);
   Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Halle"}, {"Volumen", 900.0}, {"StaticSystem", 1}, {"AirConditioning", 3},
@@ -218,9 +190,7 @@ TEST_F(ZonenSeite, KindOfProofSwitchesTheZoneEditor) {
 }
 
 TEST_F(ZonenSeite, AssigningElementsNeedsTheAreasZone) {
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   TPrjTables2& s = *w->Zustand().Slots.Slot(0);
   Row(s.BeleuchtungTabelle, {{"ID", 70}, {"Bezeichnung", "ohne Zone"}, {"Flaeche", 90.0}});
@@ -252,9 +222,7 @@ TEST_F(ZonenSeite, AssigningElementsNeedsTheAreasZone) {
 // residential air-volume display leaves no caption of its own behind in a non-residential zone.
 TEST_F(ZonenSeite, ZoneQuantitiesAreReadableBesideTheSheets) {
   main->resize(1600, 1000);
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   if (QMdiSubWindow* sub = main->MdiArea()->activeSubWindow()) sub->showMaximized();
   TPrjTables2& s = *w->Zustand().Slots.Slot(0);
@@ -279,9 +247,7 @@ TEST_F(ZonenSeite, ZoneQuantitiesAreReadableBesideTheSheets) {
 // The lighting area's symbols keep their index beside the caption ("Tiefe a" with "TL [m]"), in
 // the field's row, not as a row of their own above it.
 TEST_F(ZonenSeite, LightingSymbolsKeepTheirIndexInTheFieldsRow) {
-  main->Action("NeuProjektNWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
   TPrjTables2& s = *w->Zustand().Slots.Slot(0);
   Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}});
@@ -342,9 +308,7 @@ TEST_F(ZonenSeite, ResidentialZoneShowsAndChangesItsUsageProfile) {
     ~TBack() { Data = saved; }
   } back;
   Data = &d;
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   TMemTable& zonen = w->Zustand().Slots.Slot(0)->ZonenTabelle;
   EXPECT_EQ(zonen.Lookup("ID", {5}, "UserProfile").toString(), "w01_ResidentialBuilding_EFH");

@@ -40,10 +40,10 @@
 
 namespace {
 
-class AusgabeFenster : public FrameTest {
+class AusgabeFenster : public MainWindowTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    MainWindowTest::SetUp();
     QFile::copy(QStringLiteral(KALORAD_SOURCE_RESOURCES "/template.adb"), roots.ResourceDir + "/template.adb");
     // The form catalogue outlives the windows, which keep lists of its tables.
     static TData& library = *[] {
@@ -53,32 +53,17 @@ class AusgabeFenster : public FrameTest {
     }();
     saved_ = Data;
     Data = &library;
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
-    bKernelLoaded = true;
-    main->show();
+    StartMain();
     AusgabeTestHooks().ShowError = [this](const QString& t) { boxes << t; };
-    timer_ = new QTimer;
-    QObject::connect(timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(QMessageBox::Ok);
-      }
-    });
-    timer_->start(20);
+    AnswerBoxes(QMessageBox::Ok, 20);
   }
   void TearDown() override {
-    for (QMdiSubWindow* w : main->MdiArea()->subWindowList()) {
-      if (auto* p = qobject_cast<TfrmProjekt*>(w->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
+    for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
       if (auto* e = qobject_cast<TfrmEditor*>(w->widget())) e->SetModified(false);
-    }
-    main.reset();
-    delete timer_;
+    CloseMain();
     AusgabeTestHooks() = TAusgabeTestHooks();
     Data = saved_;
-    FrameTest::TearDown();
+    MainWindowTest::TearDown();
   }
   TfrmProjekt* Open() {
     const QString file = home.filePath("Einfamilienhaus.prj");
@@ -110,9 +95,6 @@ class AusgabeFenster : public FrameTest {
     b.Post();
   }
 
-  std::unique_ptr<TfrmMain> main;
-  QStringList boxes;
-  QTimer* timer_ = nullptr;
   TData* saved_ = nullptr;
 };
 

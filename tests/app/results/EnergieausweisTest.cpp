@@ -203,19 +203,9 @@ TEST_F(Energieausweis, RecommendedVariantsWithTheirFiguresOnTheSheet) {
   w->ModifiedTimerTimer();
   Settle(*w);
   for (const char* name : {"Dach", "Gesamt"}) {
-    VariantenDialogAnswer = [name](QDialog& d) {
-      auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
-      if (!dlg) return int(QDialog::Rejected);
-      dlg->edtVarNeu->setText(QString::fromUtf8(name));
-      emit dlg->edtVarNeu->editingFinished();
-      dlg->edtKurz1->setText(QString::fromUtf8(name) + QStringLiteral(" dämmen"));
-      dlg->accept();
-      return dlg->result();
-    };
-    main->Action("mmProjektNeueVar")->trigger();
+    NewVariant(QString::fromUtf8(name), QString::fromUtf8(name) + QStringLiteral(" dämmen"));
     Settle(*w);
   }
-  VariantenDialogAnswer = nullptr;
   ASSERT_EQ(z.VNrOf(QStringLiteral("Gesamt")), 2);
   TMemTable& v = z.PTabellen.VariantenTabelle;
   ASSERT_TRUE(v.Locate(QStringLiteral("Nr"), 2));

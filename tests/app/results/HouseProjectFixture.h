@@ -81,47 +81,31 @@ void Row(TMemTable& t, const QVariantMap& values) {
   t.Post();
 }
 
-class ProjektErgebnisse : public FrameTest {
+class ProjektErgebnisse : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    MainWindowTest::SetUp();
     lib = std::make_unique<TLibrary>();
     savedData = Data;
     Data = lib->D.get();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
+    MakeMain();
     bKernelLoaded.store(false);
     KernelObjects() = TKernelObjects();
     StartKernelThread();
     WaitForKernel();
-    main->resize(1400, 900);
-    main->show();
-    QApplication::processEvents();
-    boxTimer = new QTimer;
-    QObject::connect(boxTimer, &QTimer::timeout, [this] {
-      if (OnDialog && OnDialog(QApplication::activeModalWidget())) return;
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(QMessageBox::Ok);
-      } else if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        dialogs << d->windowTitle();
-        d->reject();
-      }
-    });
-    boxTimer->start(50);
+    ShowMain({1400, 900});
+    AnswerModals([this](QWidget* modal) {
+      if (OnDialog && OnDialog(modal)) return;
+      if (!AnswerBox(modal, QMessageBox::Ok)) RejectDialog(modal, dialogs);
+    }, 50);
   }
   void TearDown() override {
-    for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(w->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
+    CloseMain();
     ExitKernel();
     KernelObjects() = TKernelObjects();
     Data = savedData;
     lib.reset();
-    FrameTest::TearDown();
+    MainWindowTest::TearDown();
   }
   QString Field(const char* name) const { return main->ResultField(QString::fromLatin1(name))->text(); }
 
@@ -201,9 +185,7 @@ protected:
   // A new residential project holding the house with its services and an outer wall of the
   // library's sand-lime brick with 20 mm of mineral wool; null (with a failure) when it did not open.
   TfrmProjekt* NewHouseProject() {
-    main->Action("NeuProjektWG")->trigger();
-    QApplication::processEvents();
-    auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    auto* w = NewProject();
     if (!w) {
       ADD_FAILURE() << boxes.join("|").toStdString();
       return nullptr;
@@ -234,9 +216,7 @@ protected:
   std::function<bool(QWidget*)> OnDialog;
   std::unique_ptr<TLibrary> lib;
   TData* savedData = nullptr;
-  std::unique_ptr<TfrmMain> main;
-  QStringList boxes, dialogs;
-  QTimer* boxTimer = nullptr;
+  QStringList dialogs;
 };
 
 }  // namespace

@@ -30,18 +30,21 @@ protected:
     ProjektErgebnisse::TearDown();
   }
   QLabel* Label(TfrmProjekt& w, const char* name) { return w.findChild<QLabel*>(QLatin1String(name)); }
-  // "Neue Variante..." of the project menu, the name filled in as a user does.
+  // "Neue Variante..." named "Variante 1", and the calculation it starts.
+  using MainWindowTest::NewVariant;
   void NewVariant(TfrmProjekt& w) {
-    VariantenDialogAnswer = [](QDialog& d) {
-      auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
-      if (!dlg) return int(QDialog::Rejected);
-      dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
-      emit dlg->edtVarNeu->editingFinished();
-      dlg->accept();
-      return dlg->result();
-    };
-    main->Action("mmProjektNeueVar")->trigger();
+    NewVariant();
     Settle(w);
+  }
+  // The calculated house project with "Variante 1" made and active; null (with a failure) where
+  // either did not come about.
+  TfrmProjekt* HouseInVariant() {
+    TfrmProjekt* w = NewHouseProject();
+    if (!w) return nullptr;
+    Settle(*w);
+    NewVariant(*w);
+    EXPECT_EQ(w->Zustand().AktiveVariante(), 1);
+    return w->Zustand().AktiveVariante() == 1 ? w : nullptr;
   }
 };
 
@@ -57,16 +60,7 @@ TEST_F(VariantenFenster, NewVariantWithAChangedWallShowsItsDifferenceAndCalculat
 
   // "Neue Variante..." of the project menu, the dialog filled in as a user does.
   ASSERT_TRUE(main->Action("mmProjektNeueVar")->isEnabled());
-  VariantenDialogAnswer = [](QDialog& d) {
-    auto* dlg = qobject_cast<TfrmVarNeu*>(&d);
-    if (!dlg) return int(QDialog::Rejected);
-    dlg->edtVarNeu->setText(QStringLiteral("Variante 1"));
-    emit dlg->edtVarNeu->editingFinished();
-    dlg->edtKurz1->setText(QStringLiteral("Außenwand"));
-    dlg->accept();
-    return dlg->result();
-  };
-  main->Action("mmProjektNeueVar")->trigger();
+  NewVariant(QStringLiteral("Variante 1"), QStringLiteral("Außenwand"));
   Settle(*w);
   EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
   ASSERT_EQ(z.AktiveVariante(), 1);
@@ -221,12 +215,8 @@ TEST_F(VariantenFenster, BridgesImportedIntoAVariantAreNotInTheMasterData) {
 // In a variant the zone whose floor area was changed shows it on the zone page: the info line, the
 // synchronisation button and the area's edit in the difference colour, the volume's not.
 TEST_F(VariantenFenster, ChangedZoneShowsOnTheZonePanel) {
-  TfrmProjekt* w = NewHouseProject();
+  TfrmProjekt* w = HouseInVariant();
   ASSERT_NE(w, nullptr);
-  TProjektZustand& z = w->Zustand();
-  Settle(*w);
-  NewVariant(*w);
-  ASSERT_EQ(z.AktiveVariante(), 1);
   w->PageSelectPMClick(3);
   TMemTable& zones = *w->DataSource(kindZonen)->DataSet();
   ASSERT_TRUE(zones.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("Wohnbereich")));
@@ -244,12 +234,9 @@ TEST_F(VariantenFenster, ChangedZoneShowsOnTheZonePanel) {
 // toolbar (which leaves the focus in the field): the value belongs to the variant, and the master
 // data's construction keeps its own also when the field is left afterwards.
 TEST_F(VariantenFenster, ValueTypedBeforeSwitchingStaysInItsVariant) {
-  TfrmProjekt* w = NewHouseProject();
+  TfrmProjekt* w = HouseInVariant();
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
-  Settle(*w);
-  NewVariant(*w);
-  ASSERT_EQ(z.AktiveVariante(), 1);
   auto nameOf = [&](int variant) {
     TMemTable* t = &z.Slots.Slot(variant)->AufbauTabelle;
     return t->Locate(QStringLiteral("ID"), 1) ? t->FieldByName(QStringLiteral("Bauteilname")).AsString() : QStringLiteral("?");
@@ -383,12 +370,9 @@ TEST_F(VariantenFenster, NamesAreFilteredAndAnOpenProjectIsNotOverwritten) {
 // Several windows of a variant chosen in the grid and one value typed: the posted change reaches
 // every chosen window.
 TEST_F(VariantenFenster, ValueOfOneWindowReachesTheOtherChosenWindows) {
-  TfrmProjekt* w = NewHouseProject();
+  TfrmProjekt* w = HouseInVariant();
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
-  Settle(*w);
-  NewVariant(*w);
-  ASSERT_EQ(z.AktiveVariante(), 1);
   w->PageSelectPMClick(6);
   auto* tabs = qobject_cast<QTabWidget*>(w->ProjektNotebook->currentWidget());
   ASSERT_NE(tabs, nullptr);
@@ -419,11 +403,8 @@ TEST_F(VariantenFenster, ValueOfOneWindowReachesTheOtherChosenWindows) {
 // The economics page of a variant: its total costs typed beside the energy-related extra costs,
 // and the variant's costs shown as its calculation found them.
 TEST_F(VariantenFenster, EconomicsPageShowsTheVariantsCosts) {
-  TfrmProjekt* w = NewHouseProject();
+  TfrmProjekt* w = HouseInVariant();
   ASSERT_NE(w, nullptr);
-  Settle(*w);
-  NewVariant(*w);
-  ASSERT_EQ(w->Zustand().AktiveVariante(), 1);
   auto type = [&](const char* name, const QString& text) {
     auto* e = w->findChild<TDBEdit*>(QLatin1String(name));
     ASSERT_NE(e, nullptr) << name;

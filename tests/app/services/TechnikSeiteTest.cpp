@@ -124,43 +124,28 @@ QString Artefact(const QString& name) {
   return QDir(QStringLiteral("artefacts")).absoluteFilePath(name);
 }
 
-class TechnikSeiteTest : public FrameTest {
+class TechnikSeiteTest : public MainWindowTest {
 protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    MainWindowTest::SetUp();
     lib = std::make_unique<TLibrary>();
     savedData = Data;
     Data = lib->D.get();
-    InstallProjektWindowHooks();
-    main = std::make_unique<TfrmMain>(roots, nullptr);
-    main->InitMain({});
-    bDatabaseLoaded = true;
+    MakeMain();
     bKernelLoaded.store(false);
     KernelObjects() = TKernelObjects();
     StartKernelThread();
     WaitForKernel();
-    main->resize(1500, 950);
-    main->show();
-    QApplication::processEvents();
-    boxTimer = new QTimer;
-    QObject::connect(boxTimer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->done(QMessageBox::Ok);
-      }
-    });
-    boxTimer->start(50);
+    ShowMain({1500, 950});
+    AnswerBoxes(QMessageBox::Ok, 50);
   }
   void TearDown() override {
-    for (QMdiSubWindow* w : main->MdiArea()->subWindowList())
-      if (auto* p = qobject_cast<TfrmProjekt*>(w->widget())) p->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
-    main.reset();
-    delete boxTimer;
+    CloseMain();
     ExitKernel();
     KernelObjects() = TKernelObjects();
     Data = savedData;
     lib.reset();
-    FrameTest::TearDown();
+    MainWindowTest::TearDown();
   }
   // Runs the wizard with `drive` answering its pages.
   void Wizard(TTechnikSeite& page, const std::function<void(TfrmAnlagenAssistent2&)>& drive) {
@@ -175,9 +160,6 @@ protected:
 
   std::unique_ptr<TLibrary> lib;
   TData* savedData = nullptr;
-  std::unique_ptr<TfrmMain> main;
-  QStringList boxes;
-  QTimer* boxTimer = nullptr;
 };
 
 template <class T>
@@ -196,9 +178,7 @@ void CheckZone(TfrmAnlagenAssistent2& d, const char* list) {
 }  // namespace
 
 TEST_F(TechnikSeiteTest, WizardHeatPumpAndVentilationThenTheHeatPumpPanelWithKernelValues) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   TProjektZustand& z = w->Zustand();
   House(z);
@@ -301,9 +281,7 @@ TEST_F(TechnikSeiteTest, WizardHeatPumpAndVentilationThenTheHeatPumpPanelWithKer
 // Every caption of the delivered value descriptions reads whole with its unit at a value position
 // ("Bereitschaftsverlust [kWh/d]", "spez. Ventilatorleistung [W/(m³/h)]").
 TEST_F(TechnikSeiteTest, EveryDeliveredValueCaptionReadsWhole) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   auto* page = w->findChild<TTechnikSeite*>();
   ASSERT_NE(page, nullptr);
@@ -326,9 +304,7 @@ TEST_F(TechnikSeiteTest, EveryDeliveredValueCaptionReadsWhole) {
 }
 
 TEST_F(TechnikSeiteTest, UnknownKindZoneListAndGeneratorLibrary) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
   auto* page = w->findChild<TTechnikSeite*>();
@@ -392,9 +368,7 @@ TEST_F(TechnikSeiteTest, UnknownKindZoneListAndGeneratorLibrary) {
 // pages bind fields of the services rows, offer their choice lists and keep their controls apart.
 // A value entered as monthly values goes through the monthly-values dialog.
 TEST_F(TechnikSeiteTest, GeneratorKindsHaveTheirPagesAndMonthlyValuesAreEntered) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   TMemTable& t = w->Zustand().Slots.Slot(0)->EnergieTabelle;
 
@@ -473,9 +447,7 @@ TEST_F(TechnikSeiteTest, GeneratorKindsHaveTheirPagesAndMonthlyValuesAreEntered)
 // "Geometrie" of a heating circuit opens the zone geometry dialog in its circuit form; "Solarsimulation"
 // of a solar plant opens the yields dialog and leaves the row in editing however it was closed.
 TEST_F(TechnikSeiteTest, CircuitGeometryAndSolarYieldDialogs) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   TMemTable& t = w->Zustand().Slots.Slot(0)->EnergieTabelle;
   auto* page = w->findChild<TTechnikSeite*>();
@@ -537,9 +509,7 @@ TEST_F(TechnikSeiteTest, CircuitGeometryAndSolarYieldDialogs) {
 // The sub-types offered for a component are those of the project's kind of building, and follow a
 // change of the kind while the page shows the component.
 TEST_F(TechnikSeiteTest, OfferedSubTypesFollowTheKindOfBuilding) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   TMemTable& t = w->Zustand().Slots.Slot(0)->EnergieTabelle;
   auto* page = w->findChild<TTechnikSeite*>();
@@ -586,9 +556,7 @@ TEST_F(TechnikSeiteTest, OfferedSubTypesFollowTheKindOfBuilding) {
 // The air-handling unit of a non-residential project shows its own values (pressure losses,
 // minimum flow), not those of a residential ventilation unit.
 TEST_F(TechnikSeiteTest, AirHandlingUnitShowsItsOwnValues) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   w->SetPrjMode(prjNWG);
   TMemTable& t = w->Zustand().Slots.Slot(0)->EnergieTabelle;
@@ -612,9 +580,7 @@ TEST_F(TechnikSeiteTest, AirHandlingUnitShowsItsOwnValues) {
 // whole plant to the front, a row outside the type filter lifts the filter, and the automatic
 // renewables circuit cannot be deleted (the current row stays).
 TEST_F(TechnikSeiteTest, StoredAndDeletedRowsOnThePage) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
   auto* page = w->findChild<TTechnikSeite*>();
@@ -683,9 +649,7 @@ TEST_F(TechnikSeiteTest, StoredAndDeletedRowsOnThePage) {
 // consultant (its closing page says so). Each value typed into the wizard's row is calculated at
 // its first post, and with the three of them the calculation runs through.
 TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesIntoItsRows) {
-  main->Action("NeuProjektWG")->trigger();
-  QApplication::processEvents();
-  auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+  auto* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   TProjektZustand& z = w->Zustand();
   House(z);
