@@ -16,17 +16,28 @@
 #include "memtable/MemField.h"
 #include "memtable/MemTable.h"
 
-TEST(DBControls, RefusedTextIsShownWithTheFieldsCaption) {
-  TMemTable t("FensterTabelle");
-  t.AddFieldDef({"Flaeche", ftFloat});
-  t.CreateTable();
-  t.Append();
-  t.FieldByName("Flaeche").SetAsFloat(2);
-  t.Post();
+// The controls of a test stand on a form page, bound to a table of one record.
+class DBControls : public ::testing::Test {
+protected:
+  // `t` named `name` with `fields` and one posted record of `values`; `source` on it.
+  void OneRecord(const QString& name, std::initializer_list<TMemFieldDef> fields, const QVariantMap& values = {}) {
+    t.Name = name;
+    for (const TMemFieldDef& f : fields) t.AddFieldDef(f);
+    t.CreateTable();
+    t.Append();
+    for (auto it = values.begin(); it != values.end(); ++it) t.FieldByName(it.key()).SetValue(it.value());
+    t.Post();
+    source.SetDataSet(&t);
+  }
+
+  TMemTable t;
   TMemDataSource source;
-  source.SetDataSet(&t);
   QWidget page;
-  auto* form = new QFormLayout(&page);
+  QFormLayout* form = new QFormLayout(&page);
+};
+
+TEST_F(DBControls, RefusedTextIsShownWithTheFieldsCaption) {
+  OneRecord("FensterTabelle", {{"Flaeche", ftFloat}}, {{"Flaeche", 2.0}});
   auto* edit = new TDBEdit(&page);
   edit->Bind(&source, "Flaeche");
   form->addRow("Fläche [m²]:", edit);
@@ -61,19 +72,9 @@ TEST(DBControls, RefusedTextIsShownWithTheFieldsCaption) {
 
 // Scrolling a page with the mouse wheel over a choice or date control scrolls the page; only a
 // control the user is working in (focused) takes the wheel.
-TEST(DBControls, WheelOverAnUnfocusedControlChangesNoValue) {
-  TMemTable t("ZonenTabelle");
-  t.AddFieldDef({"VentilationType", ftInteger});
-  t.AddFieldDef({"Erstellt", ftDate});
-  t.CreateTable();
-  t.Append();
-  t.FieldByName("VentilationType").SetAsInteger(0);
-  t.FieldByName("Erstellt").SetAsDateTime(QDateTime(QDate(2026, 12, 28), QTime(0, 0), Qt::UTC));
-  t.Post();
-  TMemDataSource source;
-  source.SetDataSet(&t);
-  QWidget page;
-  auto* form = new QFormLayout(&page);
+TEST_F(DBControls, WheelOverAnUnfocusedControlChangesNoValue) {
+  OneRecord("ZonenTabelle", {{"VentilationType", ftInteger}, {"Erstellt", ftDate}},
+            {{"VentilationType", 0}, {"Erstellt", QDateTime(QDate(2026, 12, 28), QTime(0, 0), Qt::UTC)}});
   auto* other = new QLineEdit(&page);
   auto* combo = new TDBLookupCombo(&page);
   combo->SetItems({{0, "reine Abluftanlage"}, {1, "Zu- und Abluftanlage"}, {4, "keine WLA vorhanden"}});
@@ -116,16 +117,8 @@ TEST(DBControls, WheelOverAnUnfocusedControlChangesNoValue) {
 
 // A date never entered shows as empty and stays empty when the user passes through the control;
 // a date typed into it is stored.
-TEST(DBControls, EmptyDateStaysEmpty) {
-  TMemTable t("ProjektTabelle");
-  t.AddFieldDef({"Erstellt", ftDate});
-  t.CreateTable();
-  t.Append();
-  t.Post();
-  TMemDataSource source;
-  source.SetDataSet(&t);
-  QWidget page;
-  auto* form = new QFormLayout(&page);
+TEST_F(DBControls, EmptyDateStaysEmpty) {
+  OneRecord("ProjektTabelle", {{"Erstellt", ftDate}});
   auto* other = new QLineEdit(&page);
   auto* date = new TDBDateEdit(&page);
   date->Bind(&source, "Erstellt");
@@ -153,19 +146,8 @@ TEST(DBControls, EmptyDateStaysEmpty) {
 // "30.000" typed by a German user means thirty thousand; "0.035" and "1.5" typed with a decimal
 // point stay decimals. The one reading that could be either is taken as thousands in amounts of
 // money and whole numbers, and refused elsewhere, in the edits and in the grid alike.
-TEST(DBControls, PointWithThreeDigitsIsNeverTakenSilentlyTheOtherWay) {
-  TMemTable t("VariantenTabelle");
-  t.AddFieldDef({"Investition", ftFloat});
-  t.AddFieldDef({"Flaeche", ftFloat});
-  t.AddFieldDef({"Anzahl", ftInteger});
-  t.CreateTable();
-  t.Append();
-  t.FieldByName("Flaeche").SetAsFloat(2);
-  t.Post();
-  TMemDataSource source;
-  source.SetDataSet(&t);
-  QWidget page;
-  auto* form = new QFormLayout(&page);
+TEST_F(DBControls, PointWithThreeDigitsIsNeverTakenSilentlyTheOtherWay) {
+  OneRecord("VariantenTabelle", {{"Investition", ftFloat}, {"Flaeche", ftFloat}, {"Anzahl", ftInteger}}, {{"Flaeche", 2.0}});
   auto add = [&](const char* field, const char* caption) {
     auto* e = new TDBEdit(&page);
     e->Bind(&source, field);
@@ -212,7 +194,7 @@ TEST(DBControls, PointWithThreeDigitsIsNeverTakenSilentlyTheOtherWay) {
   grid.SetHeaders({{"Investition", "Investition [€]"}, {"Flaeche", "Fläche [m²]"}});
   QStringList gridRefused;
   QObject::connect(&grid, &TDataGrid::EditRefused, [&gridRefused](const QString& text) { gridRefused << text; });
-  auto typeCell = [&grid, &t](const char* field, const QString& text) {
+  auto typeCell = [&grid, this](const char* field, const QString& text) {
     const QModelIndex at = grid.model()->index(0, t.FieldByName(field).Index());
     QLineEdit editor;
     editor.setText(text);
@@ -227,17 +209,8 @@ TEST(DBControls, PointWithThreeDigitsIsNeverTakenSilentlyTheOtherWay) {
 
 // A computed number is shown to its decimals; the stored value keeps its precision, and an
 // editable control shows it whole while the user is in it.
-TEST(DBControls, ComputedNumberIsShownToItsDecimals) {
-  TMemTable t("FAufbauTabelle");
-  t.AddFieldDef({"Rahmenanteil", ftFloat});
-  t.CreateTable();
-  t.Append();
-  t.FieldByName("Rahmenanteil").SetAsFloat(33.3626373626374);
-  t.Post();
-  TMemDataSource source;
-  source.SetDataSet(&t);
-  QWidget page;
-  auto* form = new QFormLayout(&page);
+TEST_F(DBControls, ComputedNumberIsShownToItsDecimals) {
+  OneRecord("FAufbauTabelle", {{"Rahmenanteil", ftFloat}}, {{"Rahmenanteil", 33.3626373626374}});
   auto* other = new QLineEdit(&page);
   auto* edit = new TDBEdit(&page);
   edit->Bind(&source, "Rahmenanteil");
