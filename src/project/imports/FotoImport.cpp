@@ -14,12 +14,6 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QString Gebaeudetyp(TMemTable& projekt) {
-  projekt.First();
-  const TMemField* f = projekt.FindField(S("Gebaeudetyp"));
-  return f && !projekt.IsEmpty() ? f->AsString() : QString();
-}
-
 struct Window {
   int id = 0;
   QString name, flaeche, faktor;

@@ -83,7 +83,6 @@ private:
   QVariant ZoneAussen(const QString& opposite, const TTavikAttributes& a, int ownZone);
   bool FromThisFile(const QString& guid) const;
   bool AnythingChosenIn(const TTavikZone& zone) const;
-  QString Gebaeudetyp();
 
   TTavikModel& m_;
   TTavikTables& t_;
@@ -201,7 +200,7 @@ void Writer::Zones(TTavikBuilding& b) {
       // A usage text that names no building type leaves the zone with the standard profile of
       // the project's building type, as a zone entered by hand gets; without one the calculation
       // stops at the zone.
-      if (z.FieldByName(S("UserProfile")).AsString().isEmpty()) SetText(z, "UserProfile", WohnNutzungsprofil(Gebaeudetyp()));
+      if (z.FieldByName(S("UserProfile")).AsString().isEmpty()) SetText(z, "UserProfile", WohnNutzungsprofil(Gebaeudetyp(t_.Projekt)));
     }
     z.Post();
   }
@@ -222,12 +221,6 @@ bool Writer::AnythingChosenIn(const TTavikZone& zone) const {
       if (c_.Chosen(e.node)) return true;
   }
   return false;
-}
-
-QString Writer::Gebaeudetyp() {
-  t_.Projekt.First();
-  const TMemField* f = t_.Projekt.FindField(S("Gebaeudetyp"));
-  return f && !t_.Projekt.IsEmpty() ? f->AsString() : QString();
 }
 
 void Writer::RoomsAndLighting(TTavikBuilding& b) {

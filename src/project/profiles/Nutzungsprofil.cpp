@@ -108,6 +108,12 @@ QVariantMap UserProfileRecord(const TMemTable& zone) {
   return r;
 }
 
+QString Gebaeudetyp(TMemTable& projekt) {
+  projekt.First();
+  const TMemField* f = projekt.FindField(QStringLiteral("Gebaeudetyp"));
+  return f && !projekt.IsEmpty() ? f->AsString() : QString();
+}
+
 QString WohnNutzungsprofil(const QString& gebaeudetyp) {
   return gebaeudetyp.contains(QStringLiteral("mehrfamilien"), Qt::CaseInsensitive) ? QStringLiteral("w02_ResidentialBuilding_MFH")
                                                                                     : QStringLiteral("w01_ResidentialBuilding_EFH");

@@ -43,3 +43,6 @@ QVariantMap UserProfileRecord(const TMemTable& zone);
 // text "Gebaeudetyp"): a multi-family house the multi-family profile, every other residential
 // building (also an empty type) the single-family one.
 QString WohnNutzungsprofil(const QString& gebaeudetyp);
+// The project's building type: "Gebaeudetyp" of the project table's first record, to which the
+// table moves (empty in an empty table or one without the field).
+QString Gebaeudetyp(TMemTable& projekt);
