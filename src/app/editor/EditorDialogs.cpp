@@ -16,17 +16,6 @@
 
 namespace {
 
-QDialogButtonBox* OkCancel(QDialog* d) {
-  auto* box = new QDialogButtonBox(d);
-  QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setDefault(true);
-  ok->setToolTip(QStringLiteral("Eingaben übernehmen und Fenster schließen"));
-  box->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole)->setToolTip(QStringLiteral("Eingaben verwerfen und Fenster schließen"));
-  QObject::connect(box, &QDialogButtonBox::accepted, d, &QDialog::accept);
-  QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
-  return box;
-}
-
 // Characters of building physics and of ordinary texts that keyboards lack.
 const char16_t kSpecial[] = u"²³°±×÷·…–—„“”‚‘’«»§¶©®™€£¥µΩαβγδΔεηθλπρσΣτφψω∞≈≠≤≥√∑∫∂∆→←↑↓⇒•◦▪½¼¾‰";
 
@@ -51,7 +40,7 @@ TfrmSonderzeichen::TfrmSonderzeichen(QWidget* parent) : QDialog(parent) {
   Grid->setCurrentCell(0, 0);
   connect(Grid, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
   l->addWidget(Grid);
-  l->addWidget(OkCancel(this));
+  l->addWidget(OkAbbruchButtonsWithTips(this));
   resize(420, 260);
 }
 
@@ -71,7 +60,7 @@ TfrmTabelleEinfuegen::TfrmTabelleEinfuegen(QWidget* parent) : QDialog(parent) {
   Columns->setValue(2);
   f->addRow(QStringLiteral("Zeilen"), Rows);
   f->addRow(QStringLiteral("Spalten"), Columns);
-  f->addRow(OkCancel(this));
+  f->addRow(OkAbbruchButtonsWithTips(this));
 }
 
 TfrmFormatvorlage::TfrmFormatvorlage(QWidget* parent, const QStringList& styles, const QString& current) : QDialog(parent) {
@@ -83,7 +72,7 @@ TfrmFormatvorlage::TfrmFormatvorlage(QWidget* parent, const QStringList& styles,
   List->setCurrentRow(hit.isEmpty() ? 0 : List->row(hit.first()));
   connect(List, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   l->addWidget(List);
-  l->addWidget(OkCancel(this));
+  l->addWidget(OkAbbruchButtonsWithTips(this));
 }
 
 QString TfrmFormatvorlage::Chosen() const { return List->currentItem() ? List->currentItem()->text() : QString(); }

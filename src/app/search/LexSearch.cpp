@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/FormPlacement.h"
 
 #include "memtable/GermanCollation.h"
@@ -135,19 +136,6 @@ QString TLexTreeLogic::CurrentKey() const {
 
 // --- dialogs ----------------------------------------------------------------------------
 
-namespace {
-QDialogButtonBox* Buttons(QDialog* d) {
-  auto* box = new QDialogButtonBox(d);
-  QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setDefault(true);
-  ok->setToolTip(QStringLiteral("Eingaben übernehmen und Fenster schließen"));
-  box->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole)->setToolTip(QStringLiteral("Eingaben verwerfen und Fenster schließen"));
-  QObject::connect(box, &QDialogButtonBox::accepted, d, &QDialog::accept);
-  QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
-  return box;
-}
-}  // namespace
-
 TfrmLexSuch::TfrmLexSuch(QWidget* parent, TMemTable& LexikonTabelle, const QString& LexikonFeld, const QString& label)
     : QDialog(parent), logic_(LexikonTabelle, LexikonFeld) {
   setObjectName(QStringLiteral("frmLexSuch"));
@@ -163,7 +151,7 @@ TfrmLexSuch::TfrmLexSuch(QWidget* parent, TMemTable& LexikonTabelle, const QStri
   layout->addWidget(EintragLabel);
   layout->addWidget(LexikonSucheingabe);
   layout->addWidget(LexikonLookupGrid);
-  layout->addWidget(Buttons(this));
+  layout->addWidget(OkAbbruchButtonsWithTips(this));
   logic_.Activate();
   for (int i = 0; i < logic_.Count(); ++i) LexikonLookupGrid->addItem(logic_.EntryName(i));
   connect(LexikonSucheingabe, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -223,7 +211,7 @@ TfrmLexTree::TfrmLexTree(QWidget* parent, TLexTreeLogic& logic, bool showFilter)
   row->addWidget(expand);
   row->addWidget(collapse);
   layout->addLayout(row);
-  layout->addWidget(Buttons(this));
+  layout->addWidget(OkAbbruchButtonsWithTips(this));
   logic_.Activate();
   const bool display = !logic_.DisplayFieldName.isEmpty();
   TreeView->setColumnCount(display ? 2 : 1);

@@ -1,5 +1,6 @@
 #include "app/widgets/DialogButtons.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -10,5 +11,13 @@ QDialogButtonBox* OkAbbruchButtons(QDialog* dialog) {
   box->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole);
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return box;
+}
+
+QDialogButtonBox* OkAbbruchButtonsWithTips(QDialog* dialog) {
+  QDialogButtonBox* box = OkAbbruchButtons(dialog);
+  for (QAbstractButton* b : box->buttons())
+    b->setToolTip(box->buttonRole(b) == QDialogButtonBox::AcceptRole ? QStringLiteral("Eingaben übernehmen und Fenster schließen")
+                                                                      : QStringLiteral("Eingaben verwerfen und Fenster schließen"));
   return box;
 }

@@ -5,3 +5,5 @@ class QDialog;
 class QDialogButtonBox;
 
 QDialogButtonBox* OkAbbruchButtons(QDialog* dialog);
+// The same buttons with tool tips saying what each does with the entries.
+QDialogButtonBox* OkAbbruchButtonsWithTips(QDialog* dialog);
