@@ -654,6 +654,17 @@ void BerichtSeiteBetreten(TfrmProjekt& w) {
   if (TDataGrid* g = w.Grid(kindBericht)) g->setFocus();
 }
 
+void BerichtVorgabenLaden(TfrmProjekt& w) {
+  TProjektZustand& z = w.Zustand();
+  TBerichtSeite* p = PageOf(w);
+  const bool shown = p && w.ProjektNotebook && w.ProjektNotebook->currentWidget() == p;
+  try {
+    if (TBerichtAuswahl(z).LoadVorgabeWhereEmpty(std::max(0, z.AktiveVariante()), !shown) > 0 && p) p->UpdateButtons();
+  } catch (const std::exception& e) {
+    MOut(2, ExceptionText(e));
+  }
+}
+
 void SaveBerichtAuswahl(TfrmProjekt& w, bool leavingPage) {
   TBerichtSeite* p = PageOf(w);
   if (!p || !p->VorgabeChecked()) return;

@@ -15,6 +15,11 @@ QWidget* BerichtSeite(TfrmProjekt& w, QWidget* gridPage);
 // ("bervor3.sel" in the master data, "bervor2.sel" in a variant); otherwise the tree and the
 // list of selection files are refilled.
 void BerichtSeiteBetreten(TfrmProjekt& w);
+// Before a report of the active variant is written: its selection and those its variant groups
+// take in get the default selection where they have no module (the page was never shown), but a
+// list the page shows, emptied there by the user, stays empty. A broken default file is named in
+// the messages.
+void BerichtVorgabenLaden(TfrmProjekt& w);
 // The tree of library modules and the list of selection files.
 void FillBerichtSource(TfrmProjekt& w);
 

@@ -13,6 +13,7 @@
 #include "app/Main.h"
 #include "app/editor/Editor.h"
 #include "app/options/StandortSeite.h"
+#include "app/project/BerichtSeite.h"
 #include "app/project/Projekt.h"
 #include "app/project/SommerSeite.h"
 #include "app/project/TextBausteinKontext.h"
@@ -199,6 +200,7 @@ QString CreateAusgabe(TfrmProjekt& w, const QString& FName, TAusgabeModus Ausgab
 }
 
 void AuswBerichtClick(TfrmProjekt& w) {
+  BerichtVorgabenLaden(w);
   TMemTable& b = w.Zustand().PTabellen.BerichtTabelle;
   if (!b.Active() || b.IsEmpty()) {
     ShowError(&w, QStringLiteral("Es sind noch keine Berichtbausteine zum Erstellen des Berichtes ausgewählt."));

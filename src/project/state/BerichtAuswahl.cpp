@@ -190,8 +190,45 @@ void TBerichtAuswahl::LoadBerichtAuswahl(const QString& file, int varNr) {
   }
   b.OnNewRecord = std::move(onNew);
   load.EmptyTable();
-  RenameBerichtItems();
+  if (const QString list = ResourceFile(QStringLiteral("bchange.adt")); !list.isEmpty()) RenameBerichtItems(list, varNr);
   z_.SetModified(true);
+}
+
+int TBerichtAuswahl::LoadVorgabeWhereEmpty(int varNr, bool ownReport) {
+  TMemTable& b = z_.PTabellen.CalcBerichtTabelle;
+  if (!b.Active() || !z_.VIsValid(varNr)) return 0;
+  auto rowsOf = [&](int v) {
+    QList<int> groups;  // the variants whose reports the groups of v's report take in
+    int rows = 0;
+    b.Refresh();
+    for (b.First(); !b.Eof(); b.Next()) {
+      if (!InVariant(b, v)) continue;
+      ++rows;
+      const TMemField& variante = b.FieldByName(QStringLiteral("Variante"));
+      if (z_.Daten.VariantenListe.contains(b.FieldByName(QStringLiteral("Bezeichnung")).AsString()) && !variante.IsNull())
+        groups << variante.AsInteger();
+    }
+    return std::make_pair(rows, groups);
+  };
+  const bool modified = z_.Modified();
+  int filled = 0;
+  auto fill = [&](int v) {
+    const QString vorgabe = ResourceFile(VorgabeName(v > 0 ? 2 : 3));
+    if (vorgabe.isEmpty()) return;
+    LoadBerichtAuswahl(vorgabe, v);
+    ++filled;
+  };
+  try {
+    if (ownReport && rowsOf(varNr).first == 0) fill(varNr);
+    const QList<int> groups = rowsOf(varNr).second;
+    for (const int g : groups)
+      if (g != varNr && z_.VIsValid(g) && rowsOf(g).first == 0) fill(g);
+  } catch (...) {
+    z_.SetModified(modified);
+    throw;
+  }
+  z_.SetModified(modified);
+  return filled;
 }
 
 void TBerichtAuswahl::SaveBerichtAuswahlFile(const QString& file) {
@@ -222,7 +259,9 @@ void TBerichtAuswahl::RenameBerichtItems() {
   if (!list.isEmpty()) RenameBerichtItems(list);
 }
 
-void TBerichtAuswahl::RenameBerichtItems(const QString& listFile) {
+void TBerichtAuswahl::RenameBerichtItems(const QString& listFile) { RenameBerichtItems(listFile, ShownVariant(z_)); }
+
+void TBerichtAuswahl::RenameBerichtItems(const QString& listFile, int v) {
   const QByteArray data = ReadBounded(listFile, QStringLiteral("Die Liste"));
   const QString text = IsUtf8WithNonAscii(data) ? QString::fromUtf8(data) : cp1252::Decode(data);
   QList<QPair<QString, QString>> renames;
@@ -234,7 +273,6 @@ void TBerichtAuswahl::RenameBerichtItems(const QString& listFile) {
   if (renames.isEmpty()) return;
   TMemTable& b = z_.PTabellen.CalcBerichtTabelle;
   if (!b.Active()) return;
-  const int v = ShownVariant(z_);
   bool changed = false;
   b.Refresh();
   for (b.First(); !b.Eof(); b.Next()) {

@@ -29,6 +29,13 @@ public:
   // then renamed by the rename list. Raises EGUIException (nothing changed) for a file that cannot
   // be read, is too large or is not a selection.
   void LoadBerichtAuswahl(const QString& file, int varNr);
+  // The report of variant `varNr` and the reports its variant groups take in, each where it has
+  // no module yet: filled from the default selection of the resource folder, as the report page
+  // does when it is shown, so that a report written before that page was ever shown has the same
+  // modules. Writing a report changes nothing the user made: the project's changed flag stays as
+  // it was. With `ownReport` false only the groups' reports are filled. Returns the number of
+  // reports filled; raises EGUIException for a broken default file.
+  int LoadVorgabeWhereEmpty(int varNr, bool ownReport = true);
   // Writes the shown selection (the active variant's) to the file, without variant modules.
   void SaveBerichtAuswahlFile(const QString& file);
   // Deletes every module of the variant's selection.
@@ -39,6 +46,7 @@ public:
   void RenameBerichtItems(const QString& listFile);
 
 private:
+  void RenameBerichtItems(const QString& listFile, int varNr);
   TProjektZustand& z_;
 };
 

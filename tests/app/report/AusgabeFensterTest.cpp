@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include "components/library/Datenmodul.h"
 #include "components/library/ReferenceTables.h"
+#include "project/state/BerichtAuswahl.h"
 #include "project/state/ProjektZustand.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfReader.h"
@@ -155,6 +156,67 @@ TEST_F(AusgabeFenster, ReportOfTheListOpensInTheEditorAndSaves) {
   QFile f(home.filePath("Bericht.pdf"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+// A report list never filled (its page never shown) takes the default selection, as the page
+// would, and so does the list of a variant that a group of the master data's report takes in;
+// writing the report leaves the project unchanged. A list the user emptied on the page stays empty.
+TEST_F(AusgabeFenster, ListsNeverFilledTakeTheDefaultSelection) {
+  const QByteArray head = "\"ID\",\"Typ\",\"Baustein\",\"Bezeichnung\",\"Variante\",\"SortOrder\",\"Filename\",\"Format\",\"VarFilter\",\r\n";
+  for (const auto& [file, form] : {std::pair{"bervor3.sel", "Kurzergebnisse"}, std::pair{"bervor2.sel", "Übersicht opake Bauteile"}}) {
+    QFile f(roots.ResourceDir + "/" + file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(head + "\"1\",\"3\",,\"" + QByteArray(form) + "\",\"0\",\"1\",,,\"0\",\r\n");
+  }
+  TfrmProjekt* w = Open();
+  ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
+  TProjektZustand& z = w->Zustand();
+  auto rows = [&z](int varFilter) {
+    QStringList names;
+    TMemTable& all = z.PTabellen.CalcBerichtTabelle;
+    all.Refresh();
+    for (all.First(); !all.Eof(); all.Next())
+      if (all.FieldByName("VarFilter").AsInteger() == varFilter) names << all.FieldByName("Bezeichnung").AsString();
+    return names;
+  };
+  ASSERT_TRUE(rows(0).isEmpty() && rows(1).isEmpty());
+  ASSERT_FALSE(w->Modified());
+  main->Action("btnBericht")->trigger();
+  TfrmEditor* e = Editor();
+  ASSERT_NE(e, nullptr) << boxes.join("|").toStdString();
+  EXPECT_TRUE(e->Document().Body()->toPlainText().contains("Kurzergebnisse"));
+  EXPECT_EQ(rows(0), QStringList{"Kurzergebnisse"});
+  EXPECT_FALSE(w->Modified());
+  delete main->MdiArea()->subWindowList().last();
+
+  // The master data's report takes in the variant "Sanierung", whose own list was never filled.
+  TMemTable& b = z.PTabellen.BerichtTabelle;
+  b.Append();
+  b.FieldByName("Typ").SetAsInteger(icVariante);
+  b.FieldByName("Bezeichnung").SetAsString("Sanierung");
+  b.FieldByName("Variante").SetAsInteger(1);
+  b.FieldByName("VarFilter").SetAsInteger(0);
+  b.Post();
+  w->SetModified(false);
+  main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+  main->Action("btnBericht")->trigger();
+  e = Editor();
+  ASSERT_NE(e, nullptr) << boxes.join("|").toStdString();
+  EXPECT_TRUE(e->Document().Body()->toPlainText().contains(QString::fromUtf8("Übersicht der opaken Bauteile")));
+  EXPECT_EQ(rows(1), QStringList{QString::fromUtf8("Übersicht opake Bauteile")});
+  EXPECT_FALSE(w->Modified());
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+  delete main->MdiArea()->subWindowList().last();
+
+  // Emptied on the page that shows it: the message, no report.
+  main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+  w->PageSelectPMClick(12);
+  QApplication::processEvents();
+  z.PTabellen.BerichtTabelle.SetFilter(QStringLiteral("VarFilter=0"));
+  TBerichtAuswahl(z).ClearBerichtAuswahl(0);
+  main->Action("btnBericht")->trigger();
+  EXPECT_EQ(boxes, QStringList{"Es sind noch keine Berichtbausteine zum Erstellen des Berichtes ausgewählt."});
+  EXPECT_EQ(Editor(), nullptr);
 }
 
 TEST_F(AusgabeFenster, ComponentSheetOfTheCurrentConstruction) {
