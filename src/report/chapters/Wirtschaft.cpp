@@ -77,7 +77,7 @@ void WriteInvestmentOverview(TKapitelKontext& k, int V, int itemId) {
   double total = 0, bau = 0, technik = 0;
   int row = 3;
   auto cost = [&](int col, double v) {
-    if (v > kCounts) CellF(w, col, row, QStringLiteral("%.0f"), {v});
+    if (v > kCounts) CellF(w, col, row, QStringLiteral("%.0n"), {v});
   };
   auto next = [&] {
     ++row;
@@ -103,8 +103,8 @@ void WriteInvestmentOverview(TKapitelKontext& k, int V, int itemId) {
     if (!(b.Investition > kCounts || b.InvestitionG > kCounts)) continue;
     CellF(w, 0, row, b.Name);
     const double g = double(b.InvestitionG) * b.Flaeche, e = double(b.Investition) * b.Flaeche;
-    if (b.InvestitionG > kCounts) CellF(w, 1, row, QStringLiteral("%.0f"), {g});
-    if (b.Investition > kCounts) CellF(w, 2, row, QStringLiteral("%.0f"), {e});
+    if (b.InvestitionG > kCounts) CellF(w, 1, row, QStringLiteral("%.0n"), {g});
+    if (b.Investition > kCounts) CellF(w, 2, row, QStringLiteral("%.0n"), {e});
     total += g;
     bau += e;
     next();
@@ -131,13 +131,13 @@ void WriteInvestmentOverview(TKapitelKontext& k, int V, int itemId) {
     if (k.Daten.PrjMode == prjNWG) rows(&t->BeleuchtungTabelle, 3, technik);
   }
   CellF(w, 0, row, QStringLiteral("Summe"), {}, true);
-  CellF(w, 1, row, QStringLiteral("%.0f"), {total}, true);
-  CellF(w, 2, row, QStringLiteral("%.0f"), {bau}, true);
-  CellF(w, 3, row, QStringLiteral("%.0f"), {technik}, true);
+  CellF(w, 1, row, QStringLiteral("%.0n"), {total}, true);
+  CellF(w, 2, row, QStringLiteral("%.0n"), {bau}, true);
+  CellF(w, 3, row, QStringLiteral("%.0n"), {technik}, true);
   w.InsertRow(row + 1);
   w.InsertRow(row + 1);
   CellF(w, 0, row + 2, QStringLiteral("Gesamte energetische Mehrkosten (Bau und Anlagentechnik):"));
-  CellF(w, 2, row + 2, QStringLiteral("%.0f"), {bau + technik}, true);
+  CellF(w, 2, row + 2, QStringLiteral("%.0n"), {bau + technik}, true);
   w.GotoTableEnd(false);
   w.TAdd(QStringLiteral("\r"));
 }

@@ -93,18 +93,18 @@ TEST(InvestmentChapter, CostsAndSums) {
     EXPECT_TRUE(p.Text().startsWith(QStringLiteral("Die nachfolgende Übersicht der Investitionen für die Variante \"Dämmung der Wände\"")));
     const QString kst = QStringLiteral("KST_2_1");
     EXPECT_EQ(p.Cell(kst, 0, 3), QStringLiteral("pauschale Kosten Gebäude"));
-    EXPECT_EQ(p.Cell(kst, 1, 3), QStringLiteral("5000"));
+    EXPECT_EQ(p.Cell(kst, 1, 3), QStringLiteral("5.000"));
     EXPECT_EQ(p.Cell(kst, 3, 3), QString());
     EXPECT_EQ(p.Cell(kst, 0, 4), QStringLiteral("Außenwand"));
-    EXPECT_EQ(p.Cell(kst, 1, 4), QStringLiteral("8000"));
+    EXPECT_EQ(p.Cell(kst, 1, 4), QStringLiteral("8.000"));
     EXPECT_EQ(p.Cell(kst, 0, 5), QStringLiteral("Wärmepumpe"));
-    EXPECT_EQ(p.Cell(kst, 3, 5), QStringLiteral("6000"));
+    EXPECT_EQ(p.Cell(kst, 3, 5), QStringLiteral("6.000"));
     const int sum = mode == prjNWG ? 7 : 6;
     EXPECT_EQ(p.Cell(kst, 0, sum), QStringLiteral("Summe"));
-    EXPECT_EQ(p.Cell(kst, 1, sum), QStringLiteral("28000"));
-    EXPECT_EQ(p.Cell(kst, 2, sum), QStringLiteral("3000"));
-    EXPECT_EQ(p.Cell(kst, 3, sum), mode == prjNWG ? QStringLiteral("6500") : QStringLiteral("6000"));
-    EXPECT_EQ(p.Cell(kst, 2, sum + 2), mode == prjNWG ? QStringLiteral("9500") : QStringLiteral("9000"));
+    EXPECT_EQ(p.Cell(kst, 1, sum), QStringLiteral("28.000"));
+    EXPECT_EQ(p.Cell(kst, 2, sum), QStringLiteral("3.000"));
+    EXPECT_EQ(p.Cell(kst, 3, sum), mode == prjNWG ? QStringLiteral("6.500") : QStringLiteral("6.000"));
+    EXPECT_EQ(p.Cell(kst, 2, sum + 2), mode == prjNWG ? QStringLiteral("9.500") : QStringLiteral("9.000"));
   }
   // Nothing counted: the sums are 0.
   TChapterProject p;
