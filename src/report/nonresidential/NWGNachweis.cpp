@@ -117,6 +117,8 @@ void WriteProofNWG(TAusgabe& A, int V, int UniqueID) {
     A.TAddX();
     A.TAdd(Q("Das Gebäude ist ein öffentliches Gebäude.\r"));
   }
+  // The statements stand apart from the table's first heading.
+  A.EmptyLineBeforeTable();
   InsertKapitelVorlage(A, QStringLiteral("gegnwg"));
   A.MoveToTable(QStringLiteral("ENEVNWGx"), QStringLiteral("ENEVNWG_%1").arg(UniqueID));
   const bool warm = MeanUClass(A, meanU, 0, true);

@@ -17,6 +17,8 @@ void WriteNachweisWG(TWohnKapitel& k, int V) {
   if (o.Anbau) W.TFastAddF(11, afsBold, Q("Der Nachweis für den Anbau/Erweiterung des Gebäudes wird gemäß GEG § 51 geführt.\r"), {});
   else W.TFastAddF(11, afsBold, Q("Der Nachweis wird mit den ab ") + k.LawDate + Q(" geltenden Anforderungen des GEG geführt.\r"), {});
 
+  // The statement stands apart from the table's first heading.
+  W.EmptyLineBeforeTable();
   InsertKapitelVorlage(W, QStringLiteral("gegb"));
   W.MoveToTable(QStringLiteral("ENEVBx"), QStringLiteral("ENEVB_") + QString::number(k.Id));
 

@@ -204,6 +204,14 @@ void TAusgabeWriter::TAdd2(const QString& Fmt) {
   caret_.insertText(Fmt);
 }
 
+void TAusgabeWriter::EmptyLineBeforeTable() {
+  if (!Known()) return;
+  QTextCursor& at = BodyCursor();
+  QTextBlockFormat f = at.blockFormat();
+  f.setBackground(QBrush(Qt::NoBrush));
+  at.setBlockFormat(f);
+}
+
 void TAusgabeWriter::TAddX() {
   if (!Known()) return;
   caret_.insertBlock(NextBlockFormat(caret_), WriteFormat(false, false));

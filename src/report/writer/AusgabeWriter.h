@@ -86,6 +86,10 @@ class TAusgabeWriter {
   void TAddB(const QString& Fmt);
   void TAdd2(const QString& Fmt);
   void TAddX();
+  // The empty paragraph at the write position stays an empty line when a table is inserted next:
+  // the layout hides an empty paragraph right before a table unless its format has a background
+  // (none here, so the saved files are unchanged).
+  void EmptyLineBeforeTable();
   void AddHeading(const QString& Title, int Variante);
   // A table-of-contents entry for the heading about to be written: a bookmark at the caret.
   void AddInhaltEntry(const QString& Heading);

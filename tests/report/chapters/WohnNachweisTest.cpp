@@ -3,6 +3,9 @@
 // renewable-heat chapter they allow, and the air-volume, method and condition lines.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+
 #include "ChapterTest.h"
 #include "report/residential/WohnKapitel.h"
 
@@ -12,6 +15,15 @@ using namespace driverfixture;
 namespace {
 
 TPCommonDaten& R(TChapterProject& p) { return p.stores.PCommonDaten[0]; }
+
+// The room between the paragraph that ends with `text` and the top of the table after it, laid
+// out on a page 480 points wide.
+double GapBeforeTable(QTextDocument* doc, const QString& text, QTextTable* table) {
+  doc->setPageSize(QSizeF(480, 1e6));
+  const QTextBlock block = doc->find(text).block();
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  return layout->frameBoundingRect(table).top() - layout->blockBoundingRect(block).bottom();
+}
 
 struct TProofCase {
   const char* name;
@@ -54,6 +66,8 @@ TEST(WohnNachweis, ProofTableByExtensionAndAlteration) {
     WriteNachweisWG(k, 0);
     const QString t = "ENEVB_12";
     ASSERT_TRUE(p.Table(t));
+    // An empty line between the statement and the table's first heading.
+    EXPECT_GT(GapBeforeTable(p.writer.TextMemo().Body(), QString::fromUtf8(c.anbau ? "§ 51 geführt." : "des GEG geführt."), p.Table(t)), 8);
     if (c.permitted) {
       EXPECT_EQ(p.Cell(t, 0, 2), QString::fromUtf8(c.permitted));
     }

@@ -3,7 +3,9 @@
 // balance titles.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 
 #include "calc/driver/CalcStores.h"
@@ -220,6 +222,10 @@ TEST(NWGNachweis, ProofOfMeanUAndPrimaryEnergyAndTheUsefulEnergyTable) {
     const QString text = doc->toPlainText();
     QTextTable* t = richtext::FindTable(doc, QStringLiteral("ENEVNWG_12"));
     ASSERT_NE(t, nullptr);
+    // An empty line between the statement and the table's first heading.
+    doc->setPageSize(QSizeF(480, 1e6));
+    const QTextBlock statement = doc->find(extension ? U("§ 51 geführt.") : U("des GEG geführt.")).block();
+    EXPECT_GT(doc->documentLayout()->frameBoundingRect(t).top() - doc->documentLayout()->blockBoundingRect(statement).bottom(), 8);
     // Rows 11-14 and the empty class's rows 6-9 removed; for an extension the primary-energy rows 15-17 too.
     EXPECT_EQ(t->rows(), extension ? 8 : 11);
     auto groupCell = [t](int c) {
