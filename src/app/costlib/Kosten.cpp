@@ -21,6 +21,7 @@
 #include "app/Main.h"
 #include "app/costlib/Karte.h"
 #include "app/search/LexSearch.h"
+#include "app/widgets/WindowButtons.h"
 #include "components/library/Datenmodul.h"
 #include "components/library/KostenKatalog.h"
 #include "memtable/MemField.h"
@@ -31,14 +32,6 @@
 #include "shared/SharedHelpers.h"
 
 namespace {
-
-QPushButton* Knopf(QWidget* parent, QBoxLayout* l, const char* name, const char* caption, const char* hint) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(QString::fromUtf8(hint));
-  l->addWidget(b);
-  return b;
-}
 
 QString Euro(double v) { return FormatFloat(QStringLiteral(",0"), v) + QStringLiteral(" €"); }
 

@@ -27,22 +27,11 @@
 #include "app/Main.h"
 #include "app/search/LexSearch.h"
 #include "app/widgets/FormPlacement.h"
+#include "app/widgets/WindowButtons.h"
 #include "components/library/Datenmodul.h"
 #include "components/library/NutzungStunden.h"
 #include "librarydb/LibTable.h"
 #include "memtable/MemField.h"
-
-namespace {
-
-QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const QString& caption, const QString& hint = {}) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(hint);
-  l->addWidget(b);
-  return b;
-}
-
-}  // namespace
 
 TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent) : QWidget(parent), t_(table), def_(std::move(def)) {
   setObjectName(def_.ObjectName);
@@ -107,10 +96,7 @@ TfrmLibGridDB::TfrmLibGridDB(TLibTable& table, TLibGridDef def, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, [this] { Navigate(6); });
   connect(suchen, &QPushButton::clicked, this, &TfrmLibGridDB::Suchen);
   connect(drucken, &QPushButton::clicked, this, [this] { ShowGridPrintPreview(this, *grid_, windowTitle()); });
-  connect(schliessen, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-  });
+  connect(schliessen, &QPushButton::clicked, this, [this] { CloseWithFrame(this); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row < 0 || !grid_->item(row, 0)) return;
     PostIfEditing();

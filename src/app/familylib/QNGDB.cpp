@@ -11,6 +11,7 @@
 
 #include "app/Main.h"
 #include "app/search/LexSearch.h"
+#include "app/widgets/WindowButtons.h"
 #include "components/library/Datenmodul.h"
 #include "memtable/MemField.h"
 #include "memtable/MemTable.h"
@@ -98,10 +99,7 @@ TfrmQNGDB::TfrmQNGDB(TMemTable& processes, TMemTable& types, QWidget* parent) : 
       }
   }
   connect(suchen, &QPushButton::clicked, this, &TfrmQNGDB::Suchen);
-  connect(schliessen, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-  });
+  connect(schliessen, &QPushButton::clicked, this, [this] { CloseWithFrame(this); });
   ApplyLibraryStriping(grid_);
   resize(kSize);
 }

@@ -25,6 +25,7 @@
 
 #include "app/project/AufbauDialoge.h"
 #include "app/project/AufbauSchnitt.h"
+#include "app/widgets/WindowButtons.h"
 #include "cad/section/AufbauZeichner.h"
 #include "components/physics/BaustoffSuche.h"
 #include "components/physics/BauteilRechnung.h"
@@ -90,14 +91,6 @@ const char* const kBSTSpalten[] = {"λ [W/(m*K)]", "ρ [kg/m³]", "c [kJ/(kgK)]"
 const char* const kTypen[] = {"homogen", "keilförmig", "inhomogen senkrecht", "inhomogen waagrecht", "thermische Grenze"};
 
 bool Inhomogen(TLayerTyp t) { return t == ltInhomogenSenkrecht || t == ltInhomogenWagrecht; }
-
-QPushButton* Knopf(QWidget* parent, QBoxLayout* l, const char* name, const char* caption, const char* hint = nullptr) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QLatin1String(name));
-  if (hint) b->setToolTip(QString::fromUtf8(hint));
-  l->addWidget(b);
-  return b;
-}
 
 QLabel* ErgebnisLabel(QWidget* parent, QBoxLayout* l, const char* name) {
   auto* lb = new QLabel(parent);

@@ -20,6 +20,7 @@
 #include "app/project/AufbauSchnitt.h"
 #include "cad/section/AufbauZeichner.h"
 #include "app/settings/Einstellungen.h"
+#include "app/widgets/WindowButtons.h"
 #include "components/library/BauteilAustausch.h"
 #include "components/library/Datenmodul.h"
 #include "components/physics/DataBaustoffQuelle.h"
@@ -41,14 +42,6 @@ QString TypName(int nr) {
 QString BaustoffName(const QString& guid) {
   if (!Data || guid.isEmpty() || !Data->LocateBSTGUID(guid)) return {};
   return Data->BSTLookup.AsString(QStringLiteral("Baustoff"));
-}
-
-QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const char* caption, const char* hint) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(QString::fromUtf8(hint));
-  l->addWidget(b);
-  return b;
 }
 
 }  // namespace
@@ -108,10 +101,7 @@ TfrmBauteilDB::TfrmBauteilDB(TLibTable& bauteile, QWidget* parent) : QWidget(par
   connect(loeschen, &QPushButton::clicked, this, &TfrmBauteilDB::Loeschen);
   connect(suchen, &QPushButton::clicked, this, &TfrmBauteilDB::Suchen);
   connect(drucken, &QPushButton::clicked, this, [this] { ShowGridPrintPreview(this, *grid_, windowTitle()); });
-  connect(schliessen, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-  });
+  connect(schliessen, &QPushButton::clicked, this, [this] { CloseWithFrame(this); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { Bearbeiten(); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row < 0 || !grid_->item(row, 0)) return;

@@ -17,6 +17,7 @@
 #include "app/familylib/LibraryGrid.h"
 #include "app/widgets/FormPlacement.h"
 #include "app/project/LCAFensterDialog.h"
+#include "app/widgets/WindowButtons.h"
 #include "components/library/Datenmodul.h"
 #include "librarydb/LibTable.h"
 #include "memtable/MemField.h"
@@ -29,14 +30,6 @@ QString Kategorie(int nr) {
   if (!Data || !Data->FensterTypTabelle.Active()) return {};
   const QVariant v = Data->FensterTypTabelle.Lookup(QStringLiteral("Nr"), {nr}, QStringLiteral("Typ"));
   return v.isNull() ? QString() : v.toString();
-}
-
-QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const char* caption, const char* hint) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(QString::fromUtf8(hint));
-  l->addWidget(b);
-  return b;
 }
 
 }  // namespace
@@ -97,10 +90,7 @@ TfrmFensterDB::TfrmFensterDB(TLibTable& fenster, TLibTable& positionen, QWidget*
   connect(kopieren, &QPushButton::clicked, this, &TfrmFensterDB::Kopieren);
   connect(drucken, &QPushButton::clicked, this, [this] { ShowGridPrintPreview(this, *grid_, windowTitle()); });
   connect(btnLCA_, &QPushButton::clicked, this, &TfrmFensterDB::LCADaten);
-  connect(schliessen, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-  });
+  connect(schliessen, &QPushButton::clicked, this, [this] { CloseWithFrame(this); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row < 0 || !grid_->item(row, 0)) return;
     PostIfEditing();

@@ -21,6 +21,7 @@
 #include "app/services/WPDataDialog.h"
 #include "app/threads/ETRArrays.h"
 #include "app/widgets/FormPlacement.h"
+#include "app/widgets/WindowButtons.h"
 #include "components/library/AnlagenDBLogik.h"
 #include "components/library/Datenmodul.h"
 #include "components/library/ReferenceTables.h"
@@ -44,14 +45,6 @@ int ChoiceOf(const TDBLookupCombo* c) {
   bool ok = false;
   const int v = c->currentIndex() < 0 ? 0 : c->currentData().toInt(&ok);
   return ok ? v : 0;
-}
-
-QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const char* caption, const char* hint = "") {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QLatin1String(name));
-  if (*hint) b->setToolTip(QString::fromUtf8(hint));
-  l->addWidget(b);
-  return b;
 }
 
 }  // namespace
@@ -180,10 +173,7 @@ TfrmAnlagenDB::TfrmAnlagenDB(TData& data, QWidget* parent) : QWidget(parent), da
   connect(suchen, &QPushButton::clicked, this, &TfrmAnlagenDB::Suchen);
   connect(kopieren, &QPushButton::clicked, this, &TfrmAnlagenDB::Kopieren);
   connect(btnCOP_, &QPushButton::clicked, this, &TfrmAnlagenDB::COPClick);
-  connect(schliessen, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-  });
+  connect(schliessen, &QPushButton::clicked, this, [this] { CloseWithFrame(this); });
   for (TDBLookupCombo* c : {cbTyp_, cbFunktion_, cbSubTyp_})
     connect(c, &TDBLookupCombo::Left, this, [this](QWidget* s) { ShowComponentValues(s); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {

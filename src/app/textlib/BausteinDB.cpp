@@ -26,6 +26,7 @@
 #include "app/editor/Editor.h"
 #include "app/search/LexSearch.h"
 #include "app/widgets/FormPlacement.h"
+#include "app/widgets/WindowButtons.h"
 #include "components/library/BausteinDatei.h"
 #include "components/library/Datenmodul.h"
 #include "librarydb/LibTable.h"
@@ -38,14 +39,6 @@ const QString kKeinDateiname = QStringLiteral("Bitte geben Sie eine gültige Dat
 const QString kNeuErstellt = QStringLiteral("Die Datei existiert nicht und wird nun neu erstellt.");
 // Widest name or file-name column of the grid; longer texts are cut there.
 constexpr int kMaxTextColumn = 280;
-
-QPushButton* Knopf(QWidget* parent, QHBoxLayout* l, const char* name, const char* caption, const char* hint = "") {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QLatin1String(name));
-  if (*hint) b->setToolTip(QString::fromUtf8(hint));
-  l->addWidget(b);
-  return b;
-}
 
 // The block's file in the editor, modal; saving is the editor's business.
 void EditInEditor(QWidget* owner, const QString& path) {
@@ -173,10 +166,7 @@ TfrmBausteinDB::TfrmBausteinDB(TLibTable& table, const QString& txtPath, QWidget
   connect(editName, &QPushButton::clicked, this, &TfrmBausteinDB::btnBearbeitenClick);
   connect(choose, &QPushButton::clicked, this, [this] { cxdbedtFilenameButtonClick(); });
   connect(filename_, &QLineEdit::editingFinished, this, &TfrmBausteinDB::dbedFilenameExit);
-  connect(schliessen, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
-  });
+  connect(schliessen, &QPushButton::clicked, this, [this] { CloseWithFrame(this); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row < 0 || !grid_->item(row, 0)) return;
     PostIfEditing();
