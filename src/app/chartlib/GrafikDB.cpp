@@ -1,5 +1,6 @@
 #include "app/chartlib/GrafikDB.h"
 
+#include "app/widgets/RecordTreeChoice.h"
 #include "chart/ChartEditor.h"
 #include "chart/ChartText.h"
 #include "chart/ChartView.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -450,17 +450,9 @@ void TfrmGrafikDB::btnSuchenClick() {
   }
   t.GotoBookmark(here);
   tree->expandAll();
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-  connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-  connect(tree, &QTreeWidget::itemDoubleClicked, &dlg, [&dlg](QTreeWidgetItem* i) {
-    if (i->parent()) dlg.accept();
-  });
-  auto* l = new QVBoxLayout(&dlg);
-  l->addWidget(tree);
-  l->addWidget(buttons);
-  if (dlg.exec() != QDialog::Accepted || !tree->currentItem() || !tree->currentItem()->parent()) return;
-  t.GotoBookmark(tree->currentItem()->data(0, Qt::UserRole).toLongLong());
+  const std::optional<qint64> chosen = ChooseRecordInTree(dlg, tree);
+  if (!chosen) return;
+  t.GotoBookmark(*chosen);
   GrafikDataSourceDataChange();
 }
 

@@ -1,10 +1,11 @@
 #include "app/tablelib/TabellenDB.h"
 
+#include "app/widgets/RecordTreeChoice.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -377,17 +378,9 @@ void TfrmTabellenDB::btnSuchenClick() {
   if (here >= 0) t.GotoBookmark(here);
   NoDataChange = false;
   tree->expandAll();
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-  connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-  connect(tree, &QTreeWidget::itemDoubleClicked, &dlg, [&dlg](QTreeWidgetItem* i) {
-    if (i->parent()) dlg.accept();
-  });
-  auto* l = new QVBoxLayout(&dlg);
-  l->addWidget(tree);
-  l->addWidget(buttons);
-  if (dlg.exec() != QDialog::Accepted || !tree->currentItem() || !tree->currentItem()->parent()) return;
-  t.GotoBookmark(tree->currentItem()->data(0, Qt::UserRole).toLongLong());
+  const std::optional<qint64> chosen = ChooseRecordInTree(dlg, tree);
+  if (!chosen) return;
+  t.GotoBookmark(*chosen);
   TabellenDataSourceDataChange();
 }
 
