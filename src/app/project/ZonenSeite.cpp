@@ -210,8 +210,13 @@ TZonenSeite::TZonenSeite(TfrmProjekt& w, QWidget* gridPage) : w_(w), src_(w.Data
   pcZonen_->addTab(tabConditionWG_, QStringLiteral("Konditionierung"));
   ApplyKind();
   el->addWidget(pcZonen_, 2);
-  el->addWidget(MengenGruppe(), 1);
+  QWidget* mengen = MengenGruppe();
+  el->addWidget(mengen, 1);
   PanelOhneQuerscrollen(editor);
+  // The quantities stand under their captions: a form that wraps only its long rows gives the row
+  // above a hidden one (the residential living area, the air-volume display) no height, and the air
+  // volume of a non-residential zone could not be seen or typed.
+  if (auto* form = qobject_cast<QFormLayout*>(mengen->layout())) form->setRowWrapPolicy(QFormLayout::WrapAllRows);
   scroll->setWidget(editor);
   vsplit->addWidget(scroll);
   rl->addWidget(vsplit, 1);

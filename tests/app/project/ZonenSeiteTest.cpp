@@ -360,4 +360,44 @@ TEST_F(ZonenSeite, DetailAreasFitASmallScreenWithoutScrollingSideways) {
   }
 }
 
+// Every input of the zone sheets and quantities that shows has room to be seen: a form that wraps
+// its rows gave the row above a hidden one no height, so a non-residential zone had no air volume
+// to type although the calculation asks for it.
+TEST_F(ZonenSeite, EveryShownInputOfTheZoneHasItsHeight) {
+  main->resize(1360, 850);
+  for (const char* kind : {"NeuProjektNWG", "NeuProjektWG"}) {
+    main->Action(kind)->trigger();
+    QApplication::processEvents();
+    auto* w = qobject_cast<TfrmProjekt*>(main->ActiveChild());
+    ASSERT_NE(w, nullptr);
+    if (QMdiSubWindow* sub = main->MdiArea()->activeSubWindow()) sub->showMaximized();
+    TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+    Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}, {"Volumen", 585.0}, {"ANGF", 150.0}, {"AirConditioning", 3}});
+    w->PageSelectPMClick(3);
+    QApplication::processEvents();
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("pcZonen"));
+    ASSERT_NE(tabs, nullptr);
+    for (int t = 0; t < tabs->count(); ++t) {
+      if (!tabs->isTabVisible(t)) continue;
+      tabs->setCurrentIndex(t);
+      QApplication::processEvents();
+      auto* editor = w->findChild<QScrollArea*>(QStringLiteral("cxScrollBoxZonen"))->widget();
+      for (QFormLayout* form : editor->findChildren<QFormLayout*>()) {
+        if (!form->parentWidget()->isVisible()) continue;
+        for (int r = 0; r < form->rowCount(); ++r)
+          for (auto role : {QFormLayout::LabelRole, QFormLayout::FieldRole}) {
+            QLayoutItem* item = form->itemAt(r, role);
+            QWidget* c = item ? item->widget() : nullptr;
+            if (c && c->isVisible())
+              EXPECT_GT(c->height(), 8) << kind << " " << tabs->tabText(t).toStdString() << " row " << r << " "
+                                        << c->objectName().toStdString();
+          }
+      }
+    }
+    auto* lv = w->findChild<TDBButtonEdit*>(QStringLiteral("dbceZoneLVolumen"));
+    ASSERT_NE(lv, nullptr);
+    if (std::string(kind) == "NeuProjektNWG") EXPECT_TRUE(lv->isVisible() && lv->Edit->isEnabled());
+  }
+}
+
 }  // namespace
