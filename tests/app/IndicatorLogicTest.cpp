@@ -12,7 +12,7 @@ TEST(Indicators, QpScaleBarMarkerAndColours) {
   EXPECT_EQ(r.Scale.MarkerLeft, 128);
   EXPECT_FALSE(r.Scale.LimitLeftAligned);
   EXPECT_EQ(r.Scale.LimitX, 130);
-  EXPECT_EQ(r.Scale.LimitText, "zul. qp = 100,0 kWh/m²a");
+  EXPECT_EQ(r.Scale.LimitText, "zul. qp = 100,0 kWh/(m²a)");
   EXPECT_EQ(r.Tone, TLabelTone::Green);
   EXPECT_EQ(r.BarText, "80,0 (-20,0 %)");
 }
@@ -47,7 +47,7 @@ TEST(Indicators, MissingValuesOrLimits) {
   EXPECT_EQ(noLimit.BarText, "80,0");
   EXPECT_FALSE(noLimit.Overload);
   EXPECT_FALSE(noLimit.Scale.MarkerVisible);
-  EXPECT_EQ(noLimit.Scale.LimitText, "qp = 80,0 kWh/m²a");
+  EXPECT_EQ(noLimit.Scale.LimitText, "qp = 80,0 kWh/(m²a)");
   // A permitted value the calculation could not determine: the value alone, no marker, and the
   // limit label says so (with the reason as tool tip), whatever the number handed over.
   const TBarIndicator missing = QpIndicator(80, 0, true, false, "zul.", "Der zulässige Wert fehlt.");

@@ -87,7 +87,7 @@ TScaleBar DrawScaleBar(double limit, double value, bool enev, bool kfw, const QS
 
 TBarIndicator QpIndicator(double qp, double zulQp, bool enev, bool kfw, const QString& prefixZulQp, const QString& notAvailable) {
   if (!notAvailable.isEmpty()) {
-    TBarIndicator r = LimitBar(qp, 0, enev, kfw, "qp = %.1f kWh/m²a", prefixZulQp + QStringLiteral(" qp = %.1f kWh/m²a"), "%.1f",
+    TBarIndicator r = LimitBar(qp, 0, enev, kfw, "qp = %.1f kWh/(m²a)", prefixZulQp + QStringLiteral(" qp = %.1f kWh/(m²a)"), "%.1f",
                                "%.1f (%.1f %%)", "%.1f (+%.1f %%)", true);
     r.Scale.MarkerVisible = false;
     r.Scale.LimitText = prefixZulQp + QStringLiteral(" qp nicht verfügbar");
@@ -95,7 +95,7 @@ TBarIndicator QpIndicator(double qp, double zulQp, bool enev, bool kfw, const QS
     r.ToolTip = notAvailable;
     return r;
   }
-  return LimitBar(qp, zulQp, enev, kfw, "qp = %.1f kWh/m²a", prefixZulQp + QStringLiteral(" qp = %.1f kWh/m²a"),
+  return LimitBar(qp, zulQp, enev, kfw, "qp = %.1f kWh/(m²a)", prefixZulQp + QStringLiteral(" qp = %.1f kWh/(m²a)"),
                   "%.1f", "%.1f (%.1f %%)", "%.1f (+%.1f %%)", true);
 }
 
@@ -111,7 +111,7 @@ TBarIndicator RefHtIndicator(double ht, double refHt, bool enev, bool kfw) {
 
 TBarIndicator GWPIndicator(double gwp, double zulGwp, bool enev, bool kfw) {
   TBarIndicator r;
-  r.Scale = DrawScaleBar(zulGwp, gwp, enev, kfw, F("GWP = %.1f kg/m²a", gwp), QStringLiteral("QNG GWP = %.1f kg/m²a"));
+  r.Scale = DrawScaleBar(zulGwp, gwp, enev, kfw, F("GWP = %.1f kg/(m²a)", gwp), QStringLiteral("QNG GWP = %.1f kg/(m²a)"));
   if (gwp < kLimitTolerance || zulGwp < kLimitTolerance) {
     r.Scale.BarPos = 0;
     r.BarText = QStringLiteral("kein Nachweis");
@@ -128,8 +128,8 @@ TBarIndicator GWPIndicator(double gwp, double zulGwp, bool enev, bool kfw) {
 
 TBarIndicator QpneIndicator(double qpne, double zulQpne, bool enev, bool kfw) {
   TBarIndicator r;
-  r.Scale = DrawScaleBar(zulQpne, qpne, enev, kfw, F("Qp,ne = %.1f kWh/m²a", qpne),
-                         QStringLiteral("QNG Qp,ne = %.1f kWh/m²a"));
+  r.Scale = DrawScaleBar(zulQpne, qpne, enev, kfw, F("Qp,ne = %.1f kWh/(m²a)", qpne),
+                         QStringLiteral("QNG Qp,ne = %.1f kWh/(m²a)"));
   if (qpne < kLimitTolerance) {
     r.Scale.BarPos = 0;
     r.BarText = QStringLiteral("kein Nachweis");
@@ -183,7 +183,7 @@ TFundingLevels FundingLevels(const TFundingInput& in) {
                   QStringLiteral("EG 160"), QStringLiteral("EE")};
     r.Cells[c85] = TCellState::Neutral;
   }
-  r.QpLabel = F("qp = %.1f kWh/m²a", in.Qp);
+  r.QpLabel = F("qp = %.1f kWh/(m²a)", in.Qp);
   r.HtLabel = F("Ht' = %.3f W/m²K", in.Ht);
   const double a = in.Qp / in.ZulQp;
   const double f = residential ? in.Ht / in.RefHt : 0;

@@ -288,7 +288,7 @@ TBarIndicator Uncalculated(TBarIndicator ind, const QString& label) {
 
 void TIndicatorPanels::ShowQpIndicator() {
   const TBarIndicator ind = QpIndicator(FtoolQp, FtoolZulQp, FtoolEnEV, FtoolKfW, PrefixZulQp, ZulQpGrund);
-  ApplyBar(qp_, calculated_ ? ind : Uncalculated(ind, QStringLiteral("qp = -- kWh/m²a")));
+  ApplyBar(qp_, calculated_ ? ind : Uncalculated(ind, QStringLiteral("qp = -- kWh/(m²a)")));
 }
 void TIndicatorPanels::ShowHtIndicator() {
   const TBarIndicator ind = HtIndicator(FtoolHt, FtoolZulHt, FtoolEnEV, FtoolKfW);

@@ -13,6 +13,7 @@
 #include "shared/KernelObjects.h"
 #include "calc/economics/OekoParameter.h"
 #include "calc/results/ReadResults.h"
+#include "calc/technik/KreisTemperaturen.h"
 #include "app/settings/Einstellungen.h"
 #include "components/library/Datenmodul.h"
 #include "dataui/DataGrid.h"
@@ -56,6 +57,17 @@ constexpr int kPostOrder[] = {kindFlaechen, kindAufbau, kindFenster, kindFAufbau
 
 bool Editing(const TMemTable& t) { return t.State() == dsEdit || t.State() == dsInsert; }
 void ResetMainIndicators(TfrmMain& m, bool clearMessages);
+
+// An opened project's heating circuits that run at their unit's design temperatures, one hint
+// each: a stored result of such a circuit may have been calculated at 55/45 °C before.
+void MeldeKreiseMitTemperaturenDerEinheit(TProjektZustand& z) {
+  QList<std::pair<QString, const TMemTable*>> varianten;
+  for (const QString& name : z.Daten.VariantenListe) {
+    const int nr = z.Daten.VNrOf(name);
+    if (const TPrjTables2* s = nr >= 0 ? z.Slots.Slot(nr) : nullptr) varianten.append({name, &s->CalcEnergieTabelle});
+  }
+  for (const QString& line : KreisTemperaturHinweise(varianten)) MOut(mmHint, line);
+}
 
 }  // namespace
 
@@ -268,6 +280,13 @@ bool TfrmProjekt::FormCreate() {
     if (!z.Daten.MeinFile.isEmpty() && z.Daten.VariantenListe.size() > 1 && KernelObjects().m_KernelNavigator) {
       try {
         driver_->CalcAllVariants(false, false, false);
+      } catch (const std::exception& e) {
+        MOut(2, ExceptionText(e));
+      }
+    }
+    if (!z.Daten.MeinFile.isEmpty()) {
+      try {
+        MeldeKreiseMitTemperaturenDerEinheit(z);
       } catch (const std::exception& e) {
         MOut(2, ExceptionText(e));
       }

@@ -66,9 +66,7 @@ void TProjektCalcHost::ShowResults(int V) {
 void TProjektCalcHost::ResetIndicators() {
   TfrmMain* m = w_.MainForm();
   if (!m || m != frmMain || m->ActiveChild() != &w_) return;
-  m->ClearToolEdt();
-  // The bars read "--" as before any calculation: a 0 would look like a calculated result.
-  if (TIndicatorPanels* p = m->Indicators()) p->ResetResults();
+  ShowNoProjektResults(w_);
 }
 
 int TProjektCalcHost::GetIndexOfETR(const QString& kernelId) const {

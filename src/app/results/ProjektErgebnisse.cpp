@@ -1,6 +1,7 @@
 #include "app/results/ProjektErgebnisse.h"
 
 #include "app/Main.h"
+#include "app/indicators/IndicatorPanels.h"
 #include "app/project/Projekt.h"
 #include "app/results/ResultDetailsWindow.h"
 #include "app/results/ResultViewApply.h"
@@ -117,11 +118,26 @@ void BindLiveChoices(TfrmMain& m, TfrmProjekt* w) {
 
 }  // namespace
 
+void ShowNoProjektResults(TfrmProjekt& w) {
+  TfrmMain* m = MainOf(w);
+  if (!m) return;
+  m->ClearToolEdt();
+  // The bars read "--" as before any calculation: a 0 would look like a calculated result.
+  if (TIndicatorPanels* p = m->Indicators()) p->ResetResults();
+  ShowProjektLiveResults(w, w.Zustand().AktiveVariante());
+}
+
 void ShowProjektResults(TfrmProjekt& w, int V) {
   TfrmMain* m = MainOf(w);
   if (!m) return;
   TProjektZustand& z = w.Zustand();
   HookLiveResultFields(w);
+  // The variant's last calculation failed (also when the window is activated again later): its
+  // records are no result.
+  if (V >= 0 && V < TCalcStores::kSlots && w.Stores().ResultsInvalid[size_t(V)]) {
+    if (V == z.AktiveVariante()) ShowNoProjektResults(w);
+    return;
+  }
   const TMemTable& p = z.PTabellen.ProjektTabelle;
   TResultDisplayInput in;
   in.V = V;

@@ -12,6 +12,10 @@ void ShowProjektResults(TfrmProjekt& w, int V);
 // The live chart and live table of variant V; never raises.
 void ShowProjektLiveResults(TfrmProjekt& w, int V);
 
+// The main window without a result of the active variant, as after a failed calculation: the
+// result fields emptied, the bars at "--", the white picture and the empty live table.
+void ShowNoProjektResults(TfrmProjekt& w);
+
 // The change handlers of the project fields "GrafikName" and "TabelleName": unless NoCalcFlag
 // is set they refresh the live results of the active variant. Installed again whenever the
 // project record may have been reopened (its fields are then new).

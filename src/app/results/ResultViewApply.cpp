@@ -75,7 +75,7 @@ void ApplyResultView(TfrmMain& m, const TResultView& v,
   if (v.PrefixZulQp) p->PrefixZulQp = *v.PrefixZulQp;
   if (v.ZulQpGrund) p->ZulQpGrund = *v.ZulQpGrund;
   // Where no demand is calculated (a consumption certificate, the element procedures) the bars
-  // look as before any calculation: "qp = 0,0 kWh/m²a" would read as a calculated demand.
+  // look as before any calculation: "qp = 0,0 kWh/(m²a)" would read as a calculated demand.
   if (v.NoDemand) p->SetCalculated(false);
   else if (v.Indicators.contains(QStringLiteral("toolQp"))) p->SetCalculated(true);
   for (auto it = v.Indicators.constBegin(); it != v.Indicators.constEnd(); ++it) SetIndicator(*p, it.key(), it.value());

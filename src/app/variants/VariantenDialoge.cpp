@@ -27,15 +27,18 @@ namespace {
 // Drops the refused characters from whatever reaches the field.
 class TVarNameValidator : public QValidator {
 public:
-  using QValidator::QValidator;
+  TVarNameValidator(bool heading, QObject* parent) : QValidator(parent), heading_(heading) {}
   State validate(QString& input, int& pos) const override {
-    const QString filtered = FilterVarName(input);
+    const QString filtered = FilterVarName(input, 0, heading_);
     if (filtered != input) {
       pos = std::max(0, int(pos - (input.size() - filtered.size())));
       input = filtered;
     }
     return Acceptable;
   }
+
+private:
+  bool heading_;
 };
 
 QDialogButtonBox* OkCancel(QDialog* d, bool cancel = true) {
@@ -89,15 +92,28 @@ void WideForText(QLineEdit* e, int characters) {
 
 }  // namespace
 
-QLineEdit* NewVarNameEdit(QWidget* parent, int maxLength, const QString& objectName) {
+QLineEdit* NewVarNameEdit(QWidget* parent, int maxLength, const QString& objectName, bool heading) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(objectName);
   e->setMaxLength(maxLength);
-  e->setValidator(new TVarNameValidator(e));
+  e->setValidator(new TVarNameValidator(heading, e));
   e->setContextMenuPolicy(Qt::PreventContextMenu);
   WideForText(e, maxLength);
   return e;
 }
+
+namespace {
+
+// A short text of the variant's report lines: any text up to its length.
+QLineEdit* NewKurzTextEdit(QWidget* parent, const QString& objectName) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(objectName);
+  e->setMaxLength(kVarKurzTextMax);
+  WideForText(e, kVarKurzTextMax);
+  return e;
+}
+
+}  // namespace
 
 void CheckAll(QListWidget* list, bool on) {
   for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -121,9 +137,9 @@ TfrmVarNeu::TfrmVarNeu(const QStringList& variants, QWidget* parent) : QDialog(p
   VariComboBox->setObjectName(QStringLiteral("VariComboBox"));
   VariComboBox->addItems(variants);
   VariComboBox->setCurrentIndex(0);
-  edtVarName = NewVarNameEdit(this, kVarHeadingMax, QStringLiteral("edtVarName"));
-  edtKurz1 = NewVarNameEdit(this, kVarKurzTextMax, QStringLiteral("edtKurz1"));
-  edtKurz2 = NewVarNameEdit(this, kVarKurzTextMax, QStringLiteral("edtKurz2"));
+  edtVarName = NewVarNameEdit(this, kVarHeadingMax, QStringLiteral("edtVarName"), true);
+  edtKurz1 = NewKurzTextEdit(this, QStringLiteral("edtKurz1"));
+  edtKurz2 = NewKurzTextEdit(this, QStringLiteral("edtKurz2"));
   l->addRow(QStringLiteral("Name der neuen Variante"), edtVarNeu);
   l->addRow(QStringLiteral("Grundlage"), VariComboBox);
   l->addRow(QStringLiteral("Bezeichnung der Variante im Bericht"), edtVarName);
@@ -153,7 +169,7 @@ TfrmVarName::TfrmVarName(const QString& oldName, const QString& oldHeading, QWid
   WideForText(edtVarAlt, kVarNameMax);
   WideForText(edtNameAlt, kVarHeadingMax);
   edtVarNeu = NewVarNameEdit(this, kVarNameMax, QStringLiteral("edtVarNeu"));
-  edtNameNeu = NewVarNameEdit(this, kVarHeadingMax, QStringLiteral("edtNameNeu"));
+  edtNameNeu = NewVarNameEdit(this, kVarHeadingMax, QStringLiteral("edtNameNeu"), true);
   edtVarNeu->setText(oldName);
   edtNameNeu->setText(oldHeading);
   l->addRow(QStringLiteral("alter Name der Variante"), edtVarAlt);
@@ -270,7 +286,7 @@ TfrmVarKombi::TfrmVarKombi(const QStringList& variants, QWidget* parent) : QDial
   l->addWidget(PVComboBox);
   auto* form = new QFormLayout;
   edtVarNeu = NewVarNameEdit(this, kVarNameMax, QStringLiteral("edtVarNeu"));
-  edtVarName = NewVarNameEdit(this, kVarHeadingMax, QStringLiteral("edtVarName"));
+  edtVarName = NewVarNameEdit(this, kVarHeadingMax, QStringLiteral("edtVarName"), true);
   form->addRow(QStringLiteral("Name der neuen Variante"), edtVarNeu);
   form->addRow(QStringLiteral("Bezeichnung der Variante im Bericht"), edtVarName);
   l->addLayout(form);

@@ -14,8 +14,8 @@ class QPushButton;
 class QRadioButton;
 
 // A line edit for variant names and headings: characters that would break the variant index
-// are dropped whether typed, pasted or dropped; no context menu.
-QLineEdit* NewVarNameEdit(QWidget* parent, int maxLength, const QString& objectName);
+// are dropped whether typed, pasted or dropped (a heading keeps its commas); no context menu.
+QLineEdit* NewVarNameEdit(QWidget* parent, int maxLength, const QString& objectName, bool heading = false);
 
 // Every entry of a check list on or off.
 void CheckAll(QListWidget* list, bool on);

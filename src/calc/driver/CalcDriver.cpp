@@ -116,6 +116,8 @@ void TCalcDriver::CalcProjekt(int V, TCalcMode CalcMode) {
   try {
     RunSteps(V, CalcMode);
   } catch (const std::exception& e) {
+    // What the records hold now is partly this run's and partly cleared: no result to show.
+    s.ResultsInvalid[V] = true;
     if (V == mC.Daten.AktiveVariante) mC.Host.ResetIndicators();
     MOut(mmError, ExceptionText(e));
     if (f.OnCalcExceptionRaise) throw;

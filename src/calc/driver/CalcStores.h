@@ -32,7 +32,9 @@ public:
   TSlots<QStringList> TWBerechnung, HBerechnung, LBerechnung, KBerechnung, RBerechnung;
   // The carrier factors as the variant's last calculation used them (copied per calculation).
   TSlots<TCarrierFactors> CarrierFactors;
-  // A result read-out found an invalid kernel value: the variant's records are not current.
+  // The variant's last calculation stopped with an error (or its read-out found an invalid kernel
+  // value): its records hold no current result, and the displays show none. The next calculation
+  // that checks the project data again clears it.
   TSlots<bool> ResultsInvalid{};
 
   // Guard flags.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "calc/technik/KreisTemperaturen.h"
 #include "calc/technik/TechnikLauf.h"
 #include "kernel/model/KernelError.h"
 #include "shared/Exceptions.h"
@@ -96,9 +97,7 @@ void TLauf::Heating() {
 }
 
 std::optional<std::pair<double, double>> TLauf::EntwurfsTemperaturenDerEinheit(int unitId) {
-  if (unitId <= 0 || !Look.Locate(QStringLiteral("ID"), unitId)) return std::nullopt;
-  if (In(Look, "Typ") != 3 || In(Look, "Funktion") != 2 || Nu(Look, "W1") || Nu(Look, "W2")) return std::nullopt;
-  return std::pair{Fl(Look, "W1"), Fl(Look, "W2")};
+  return ::EntwurfsTemperaturenDerEinheit(Look, unitId);
 }
 
 void TLauf::HCircuit() {

@@ -10,11 +10,14 @@
 #include <QTextCursor>
 #include <QTextFragment>
 #include <QTextTable>
+#include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <hunspell.hxx>
 #include <mutex>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace richtext {
 
@@ -179,6 +182,28 @@ TDictionaries& Dictionaries() {
   return d;
 }
 
+// The number of typing slips between two words (optimal string alignment: a letter replaced,
+// inserted or deleted, two neighbours swapped); stops counting above `limit`.
+int SlipDistance(const QString& a, const QString& b, int limit) {
+  const int n = int(a.size()), m = int(b.size());
+  std::vector<int> before(m + 1), prev(m + 1), cur(m + 1);
+  for (int j = 0; j <= m; ++j) prev[j] = j;
+  for (int i = 1; i <= n; ++i) {
+    cur[0] = i;
+    int rowMin = cur[0];
+    for (int j = 1; j <= m; ++j) {
+      const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) cur[j] = std::min(cur[j], before[j - 2] + 1);
+      rowMin = std::min(rowMin, cur[j]);
+    }
+    if (rowMin > limit) return limit + 1;
+    std::swap(before, prev);
+    std::swap(prev, cur);
+  }
+  return prev[m];
+}
+
 // The words of one user dictionary file, shared by the checkers that use it. What was changed
 // since the file was read or last written is kept apart: another program may have written the
 // file meanwhile, so a save applies the changes to the file's words as they stand then.
@@ -210,6 +235,31 @@ class TUserWords {
     added_.remove(w);
     capitals_.clear();
     for (const QString& k : std::as_const(words_)) capitals_.insert(k.toUpper());
+  }
+  // The user's words near a misspelt one, the nearest first: those a typing slip away (a letter
+  // wrong, missing, extra or two letters swapped; two slips for words of five letters and more),
+  // compared without regard to case. Capitalised like the misspelt word at its start.
+  QStringList Near(const QString& word, int maxCount) const {
+    const QString key = word.toLower();
+    const int allowed = key.size() >= 5 ? 2 : 1;
+    QList<QPair<int, QString>> found;
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      for (const QString& w : words_) {
+        if (std::abs(int(w.size() - key.size())) > allowed) continue;
+        const int d = SlipDistance(key, w.toLower(), allowed);
+        if (d <= allowed) found.append({d, w});
+      }
+    }
+    std::sort(found.begin(), found.end());
+    QStringList out;
+    for (const auto& [d, w] : found) {
+      if (out.size() >= maxCount) break;
+      QString s = w;
+      if (IsCapitalised(word) && !s.isEmpty() && s[0].isLower()) s[0] = s[0].toUpper();
+      if (!out.contains(s) && s != word) out << s;
+    }
+    return out;
   }
   QStringList Sorted() const {
     const std::lock_guard<std::mutex> hold(lock_);
@@ -306,7 +356,11 @@ bool TSpellChecker::Check(const QString& word) const {
 
 QStringList TSpellChecker::Suggest(const QString& word) const {
   if (!IsValid()) return {};
-  return impl_->dictionary->Suggest(word);
+  // The user's own words first (the dictionary does not hold them), then the dictionary's.
+  QStringList out = impl_->user->Near(word, 5);
+  for (const QString& s : impl_->dictionary->Suggest(word))
+    if (!out.contains(s)) out << s;
+  return out;
 }
 
 void TSpellChecker::AddWord(const QString& word) {

@@ -9,11 +9,13 @@ bool IsVarNameChar(QChar c) {
   return QStringView(u"ÄÖÜßäöü").contains(c);
 }
 
-QString FilterVarName(const QString& text, int maxLength) {
+bool IsVarHeadingChar(QChar c) { return c == QLatin1Char(',') || IsVarNameChar(c); }
+
+QString FilterVarName(const QString& text, int maxLength, bool heading) {
   QString out;
   out.reserve(text.size());
   for (QChar c : text)
-    if (c.unicode() != 8 && IsVarNameChar(c)) out += c;
+    if (c.unicode() != 8 && (heading ? IsVarHeadingChar(c) : IsVarNameChar(c))) out += c;
   if (maxLength > 0 && out.size() > maxLength) out.truncate(maxLength);
   return out;
 }

@@ -41,6 +41,9 @@ TLiveResultsOutput ShowLiveResults(const TLiveResultsInput& in) noexcept {
     const bool calculated = in.Modus == modeGEG || in.Modus == modeFree || in.Modus == modeKfW ||
                             (in.Modus == modeExistingBuilding && in.EAWBedarf);
     if (!calculated) return out;
+    // After a failed calculation the white picture and the empty table: no figures of an earlier
+    // run, nor the zeros the failed run left, as if they were current.
+    if (in.Stores && in.V >= 0 && in.V < TCalcStores::kSlots && in.Stores->ResultsInvalid[in.V]) return out;
     if (in.ChartVisible && !in.GrafikName.trimmed().isEmpty() && in.Charts) {
       chart::TChart c;
       if (BuildChartModule(*in.Charts, in.V, 0, in.GrafikName.trimmed(), EmptyChartTemplate(), c)) {

@@ -31,7 +31,8 @@ struct TLiveResultsOutput {
   QString TableHtml;
 };
 
-// Never raises: a failure leaves the white picture and the empty table.
+// Never raises: a failure leaves the white picture and the empty table, as does a variant whose
+// last calculation failed (`ResultsInvalid` of the stores).
 TLiveResultsOutput ShowLiveResults(const TLiveResultsInput& in) noexcept;
 
 // The building totals of a variant as an HTML table (German number formats).

@@ -138,7 +138,7 @@ protected:
       if (!dlg) return int(QDialog::Rejected);
       dlg->edtVarNeu->setText(name);
       emit dlg->edtVarNeu->editingFinished();
-      if (!shortText.isEmpty()) dlg->edtKurz1->setText(shortText);
+      if (!shortText.isEmpty()) dlg->edtKurz1->insert(shortText);  // as typed or pasted
       dlg->accept();
       return dlg->result();
     };

@@ -188,10 +188,10 @@ TEST_F(Frame, IndicatorLabelColoursAtBelowAndAboveTheLimit) {
   auto m = Make();
   TIndicatorPanels* ind = m->Indicators();
   // Nothing calculated yet: no values, only "--".
-  EXPECT_EQ(ind->Label("lblZulQp")->text(), "qp = -- kWh/m²a");
+  EXPECT_EQ(ind->Label("lblZulQp")->text(), "qp = -- kWh/(m²a)");
   EXPECT_EQ(ind->Label("lblZulHt")->text(), "Ht' = -- W/(m²K)");
   ind->SetCalculated(true);
-  EXPECT_EQ(ind->Label("lblZulQp")->text(), "qp = 0,0 kWh/m²a");
+  EXPECT_EQ(ind->Label("lblZulQp")->text(), "qp = 0,0 kWh/(m²a)");
   ind->SettoolEnEV(true);
   ind->SettoolZulQp(100);
   struct Case {

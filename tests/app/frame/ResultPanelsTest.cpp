@@ -54,11 +54,11 @@ TEST_F(ResultPanels, DisplayAndLiveResultsReachTheMainWindow) {
   EXPECT_FLOAT_EQ(m->Indicators()->toolQp(), 60);
   EXPECT_FLOAT_EQ(m->Indicators()->toolZulQp(), 80);
   EXPECT_EQ(m->Indicators()->SonderStatus(0), sostNone);
-  EXPECT_EQ(m->Indicators()->Label("lblZulQp")->text(), QStringLiteral("zul. qp = 80,0 kWh/m²a"));
+  EXPECT_EQ(m->Indicators()->Label("lblZulQp")->text(), QStringLiteral("zul. qp = 80,0 kWh/(m²a)"));
 
   {
     // A consumption certificate calculates no demand: the bars read "--" as before any
-    // calculation, not "qp = 0,0 kWh/m²a" and "0,000".
+    // calculation, not "qp = 0,0 kWh/(m²a)" and "0,000".
     TResultDisplayInput consumption = in;
     consumption.Modus = modeExistingBuilding;
     consumption.PrjMode = prjNWG;
@@ -66,7 +66,7 @@ TEST_F(ResultPanels, DisplayAndLiveResultsReachTheMainWindow) {
     ShowResults(consumption, none);
     ApplyResultView(*m, none);
     TIndicatorPanels& ind = *m->Indicators();
-    EXPECT_EQ(ind.Label("lblZulQp")->text(), QStringLiteral("qp = -- kWh/m²a"));
+    EXPECT_EQ(ind.Label("lblZulQp")->text(), QStringLiteral("qp = -- kWh/(m²a)"));
     EXPECT_EQ(ind.Bar("pbVorhQp")->Text(), QStringLiteral("--"));
     EXPECT_EQ(ind.Bar("pbVorhHt")->Text(), QStringLiteral("--"));
     EXPECT_EQ(ind.Bar("pbvorhHt2")->Text(), QStringLiteral("--"));
@@ -76,7 +76,7 @@ TEST_F(ResultPanels, DisplayAndLiveResultsReachTheMainWindow) {
     TResultView again;
     ShowResults(in, again);
     ApplyResultView(*m, again);
-    EXPECT_EQ(ind.Label("lblZulQp")->text(), QStringLiteral("zul. qp = 80,0 kWh/m²a"));
+    EXPECT_EQ(ind.Label("lblZulQp")->text(), QStringLiteral("zul. qp = 80,0 kWh/(m²a)"));
     EXPECT_NE(ind.Bar("pbVorhQp")->Text(), QStringLiteral("--"));
   }
 

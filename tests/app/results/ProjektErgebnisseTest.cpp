@@ -42,12 +42,15 @@ TEST_F(ProjektErgebnisse, CalculatedHouseShowsItsResultsLiveChartAndDetails) {
   p.FieldByName("GrafikName").SetAsString("Wärmeverluste der Bauteile");
   p.Post();
   // The calculation runs as far as it can: the house has no services entered, so it stops before
-  // the kernel, and the display is given the results a calculation leaves behind.
+  // the kernel and shows no result; the display is then given the results a successful
+  // calculation leaves behind.
   w->ModifiedTimerTimer();
   QApplication::processEvents();
   EXPECT_EQ(w->Stores().PCommonDaten[0].Qp, 0);
   TCalcStores& st = w->Stores();
+  EXPECT_TRUE(st.ResultsInvalid[0]);
   auto calculated = [&](double qp, double ht) {
+    st.ResultsInvalid[0] = false;
     TPCommonDaten& r = st.PCommonDaten[0];
     r.An = 130.4;
     r.VolBrut = 440;
@@ -220,6 +223,7 @@ TEST_F(ProjektErgebnisse, FailedCalculationShowsNoResultOfBefore) {
   TIndicatorPanels& ind = *main->Indicators();
   ASSERT_GT(ind.toolQp(), 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
   ASSERT_FALSE(Field("tooledtQp").isEmpty());
+  ASSERT_TRUE(main->LiveTable()->toPlainText().contains(QStringLiteral("Primärenergiebedarf")));
 
   // Without windows the variant is refused before the kernel runs.
   TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
@@ -236,7 +240,17 @@ TEST_F(ProjektErgebnisse, FailedCalculationShowsNoResultOfBefore) {
   EXPECT_EQ(ind.PrefixZulQp, "zul.");
   EXPECT_TRUE(Field("tooledtQp").isEmpty());
   EXPECT_TRUE(Field("tooledtHt").isEmpty());
-  EXPECT_EQ(ind.Label("lblZulQp")->text(), "qp = -- kWh/m²a");
+  EXPECT_EQ(ind.Label("lblZulQp")->text(), "qp = -- kWh/(m²a)");
+  // The live table no longer shows the figures of before, and activating the window again shows
+  // no figures either: neither the old ones nor the zeros of the failed run.
+  EXPECT_TRUE(main->LiveTable()->toPlainText().isEmpty()) << main->LiveTable()->toPlainText().toStdString();
+  w->WMMDIActivate(false);
+  w->WMMDIActivate(true);
+  ShowProjektLiveResults(*w, z.AktiveVariante());  // as the window's activation does
+  Settle(*w);
+  EXPECT_TRUE(main->LiveTable()->toPlainText().isEmpty()) << main->LiveTable()->toPlainText().toStdString();
+  EXPECT_TRUE(Field("tooledtQp").isEmpty());
+  EXPECT_EQ(ind.Label("lblZulQp")->text(), "qp = -- kWh/(m²a)");
 }
 
 // A calculation that fails after a successful one leaves none of the old results in view, also
@@ -264,6 +278,17 @@ TEST_F(ProjektErgebnisse, FailedConsumptionStepClearsTheSpecialProofToo) {
   EXPECT_EQ(ind.toolQp(), 0);
   EXPECT_EQ(ind.SonderStatus(0), sostNone);
   EXPECT_TRUE(Field("tooledtQp").isEmpty());
+  EXPECT_TRUE(main->LiveTable()->toPlainText().isEmpty()) << main->LiveTable()->toPlainText().toStdString();
+
+  // Without the consumption factor the variant calculates again and shows its results.
+  p.Edit();
+  p.FieldByName("UseEVFaktor").SetAsBoolean(false);
+  p.Post();
+  z.CalcProjekt(0, calcAll);
+  Settle(*w);
+  EXPECT_GT(ind.toolQp(), 0);
+  EXPECT_FALSE(Field("tooledtQp").isEmpty());
+  EXPECT_TRUE(main->LiveTable()->toPlainText().contains(QStringLiteral("Primärenergiebedarf"))) << main->LiveTable()->toPlainText().toStdString();
 }
 
 
@@ -341,6 +366,36 @@ TEST_F(ProjektErgebnisse, FailedOpeningLeavesTheOpenProjectAlone) {
   EXPECT_TRUE(main->Action("mmSpeichernUnterProjekt")->isEnabled());
   EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains(QStringLiteral("Haus kaputt.prj")))
       << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
+}
+
+// A stored project whose heating circuit has no design temperatures of its own calculates at
+// those of its unit (once 55/45 °C): opening it names the circuit in the protocol, once.
+TEST_F(ProjektErgebnisse, OpeningNamesTheCircuitThatTakesItsUnitsTemperatures) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TMemTable& e = w->Zustand().Slots.Slot(0)->EnergieTabelle;
+  const auto set = [&e](int id, const QVariant& flow, const QVariant& ret) {
+    ASSERT_TRUE(e.Locate(QStringLiteral("ID"), id));
+    e.Edit();
+    e.FieldByName(QStringLiteral("W1")).SetValue(flow);
+    e.FieldByName(QStringLiteral("W2")).SetValue(ret);
+    e.Post();
+  };
+  set(10, 35, 28);
+  set(11, QVariant(), QVariant());
+  const QString file = home.filePath(QStringLiteral("Haus.prj"));
+  w->AskSaveFileName = [&] { return file; };
+  ASSERT_TRUE(w->Save());
+  main->MdiArea()->closeAllSubWindows();
+  QApplication::processEvents();
+
+  main->OpenFile(file);
+  QApplication::processEvents();
+  const QStringList lines = main->findChild<TMessagePanel*>()->Lines();
+  const QString hint = QStringLiteral("Heizkreis \"Heizkreis\": ohne eigene Auslegungstemperaturen, es gelten die der "
+                                      "Erzeugungseinheit \"Heizung\" (Vorlauf 35 °C, Rücklauf 28 °C) statt 55/45 °C.");
+  EXPECT_EQ(lines.filter(QStringLiteral("Auslegungstemperaturen")).size(), 1) << lines.join("\n").toStdString();
+  EXPECT_TRUE(lines.join("\n").contains(hint)) << lines.join("\n").toStdString();
 }
 
 // "Speichern unter" onto the file of a project that another window holds is refused: the two

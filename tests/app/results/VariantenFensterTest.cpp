@@ -60,10 +60,12 @@ TEST_F(VariantenFenster, NewVariantWithAChangedWallShowsItsDifferenceAndCalculat
 
   // "Neue Variante..." of the project menu, the dialog filled in as a user does.
   ASSERT_TRUE(main->Action("mmProjektNeueVar")->isEnabled());
-  NewVariant(QStringLiteral("Variante 1"), QStringLiteral("Außenwand"));
+  NewVariant(QStringLiteral("Variante 1"), QStringLiteral("Außenwand U 0,15"));
   Settle(*w);
   EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
   ASSERT_EQ(z.AktiveVariante(), 1);
+  EXPECT_EQ(z.PTabellen.VariantenTabelle.Lookup(QStringLiteral("Nr"), {1}, QStringLiteral("KBesch1")).toString(),
+            QStringLiteral("Außenwand U 0,15"));
   EXPECT_EQ(z.VUeberschrift(1), QStringLiteral("Variante 1"));
   EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("(Variante 1)")));
   EXPECT_EQ(main->VarCombo()->currentText(), QStringLiteral("Variante 1"));
@@ -338,6 +340,15 @@ TEST_F(VariantenFenster, NamesAreFilteredAndAnOpenProjectIsNotOverwritten) {
   EXPECT_EQ(dlg.edtVarNeu->text(), QStringLiteral("Dachneu2"));
   dlg.edtVarName->setText(QString(70, QLatin1Char('x')));
   EXPECT_EQ(dlg.edtVarName->text().size(), 60);
+  // A decimal comma survives in the heading; the short texts go to the variants table as typed.
+  dlg.edtVarName->clear();
+  dlg.edtVarName->insert(QStringLiteral("Fenster Uw 0,9"));
+  EXPECT_EQ(dlg.edtVarName->text(), QStringLiteral("Fenster Uw 0,9"));
+  const QString kurz = QStringLiteral("Fenster Uw 0,9 W/(m²K); g = 0,5 [3-fach]");
+  dlg.edtKurz1->insert(kurz);
+  dlg.edtKurz2->insert(kurz);
+  EXPECT_EQ(dlg.edtKurz1->text(), kurz);
+  EXPECT_EQ(dlg.edtKurz2->text(), kurz);
 
   const QString file = home.filePath(QStringLiteral("Haus.prj"));
   w->AskSaveFileName = [&] { return file; };

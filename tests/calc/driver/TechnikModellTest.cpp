@@ -4,6 +4,7 @@
 
 #include "DriverFixture.h"
 
+#include "calc/technik/KreisTemperaturen.h"
 #include "calc/technik/TechnikModell.h"
 #include "kernel/core/ModelInput.h"
 #include "services/Komponentenwerte.h"
@@ -790,6 +791,17 @@ TEST(TechnikModell, CircuitWithoutTemperaturesTakesThoseOfItsUnit) {
   // The heat pump works against the lower flow temperature and needs less final energy.
   const auto heating = [](const TChangedHouse& h) { return h.B().FindZone("z_101")->Sub("H1").GetSingle("ff"); };
   EXPECT_LT(heating(*fromUnit), 0.97f * heating(*entered));
+
+  // The protocol of an opened project names the circuit that took its unit's pair, once for the
+  // variants it holds for; circuits with a pair of their own, or none anywhere, are not named.
+  const auto rowsOf = [](const TChangedHouse& h) { return &const_cast<TChangedHouse&>(h).p.Tables(0).EnergieTabelle; };
+  const QStringList lines = KreisTemperaturHinweise({{"Stammdaten", rowsOf(*fromUnit)}, {"Sanierung", rowsOf(*fromUnit)}});
+  ASSERT_EQ(lines.size(), 1) << lines.join("\n").toStdString();
+  const QString circuitName = rows.Lookup("ID", {11}, "Bezeichnung").toString(), unitName = rows.Lookup("ID", {10}, "Bezeichnung").toString();
+  EXPECT_EQ(lines[0], QStringLiteral("Heizkreis \"%1\" (Stammdaten, Sanierung): ohne eigene Auslegungstemperaturen, es gelten die der "
+                                     "Erzeugungseinheit \"%2\" (Vorlauf 35 °C, Rücklauf 28 °C) statt 55/45 °C.").arg(circuitName, unitName));
+  EXPECT_EQ(KreisTemperaturHinweise({{"Stammdaten", rowsOf(*fromUnit)}}).value(0).indexOf(QStringLiteral("Heizkreis \"") + circuitName + "\": "), 0);
+  EXPECT_TRUE(KreisTemperaturHinweise({{"Stammdaten", rowsOf(*entered)}, {"Sanierung", rowsOf(*neither)}}).isEmpty());
 }
 
 // The gas-engine, sorption and exhaust-air heat pumps beside the house's boiler: their objects,

@@ -37,9 +37,11 @@ constexpr int kAussenwand = 1, kDach = 4, kBodenplatte = 19;
 
 class TFixture {
 public:
-  TFixture(TPrjMode mode, const QString& id, const QString& title) {
+  // `law`: the law edition of the options (0: none).
+  TFixture(TPrjMode mode, const QString& id, const QString& title, int law) {
     daten_.PrjMode = mode;
     slots_.PrjMode = mode;
+    daten_.Optionen.GEGMode = qint8(law);
     Add(tables_.ProjektTabelle, {{"ID", id}, {"Projektbezeichnung", title}, {"Modus", int(modeFree)}, {"AnzWE", 1}, {"IDCounter", 1000}});
     Add(tables_.ProjektTabelle2, {{"CalcBuildingAirVolume", 1}});
   }
@@ -160,9 +162,12 @@ struct THouseVariant {
 
 // Single-family house 10 m × 8 m, two storeys of 2,75 m (V_e 440 m³), one zone of 130 m²: the master
 // data as it stands and a variant after a renovation of the envelope.
-void WriteHouse(const QString& file, const QString& id, const QString& title, int eh, int wpPos = 1, double storageVolume = 0) {
-  TFixture f(prjWG, id, title);
+void WriteHouse(const QString& file, const QString& id, const QString& title, int eh, int wpPos = 1, double storageVolume = 0,
+                int law = 0) {
+  TFixture f(prjWG, id, title, law);
   const THouseVariant variants[] = {{"Stammdaten", 0.24, 0.18, 0.30, 1.1}, {"Sanierung", 0.15, 0.12, 0.25, 0.9}};
+  // Glazing types of the window constructions.
+  constexpr int kZweifach = 0, kDreifach = 1;
   int nr = 0;
   for (const THouseVariant& v : variants) {
     TPrjTables2& t = f.Variant(nr++, QString::fromUtf8(v.name), 2.75);
@@ -179,7 +184,11 @@ void WriteHouse(const QString& file, const QString& id, const QString& title, in
     Element(t, 206, QStringLiteral("4 AW W"), 1, 101, kAussenluft, 40, kW, 90);
     Element(t, 208, QStringLiteral("5 OGD"), 2, 101, kAussenluft, 80, kHorizontal, 0);
     Element(t, 209, QStringLiteral("6 Bodenplatte"), 3, 101, kErdreich, 80, kHorizontal, 0, 4.0);
-    Add(t.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", QStringLiteral("Fenster 2-fach")}, {"G", 0.5}});
+    // The renovation's windows of Uw 0,9 are triple glazed: the same construction, changed in the
+    // variant.
+    const bool triple = v.uWindow < 1.0;
+    Add(t.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", triple ? QStringLiteral("Fenster 3-fach") : QStringLiteral("Fenster 2-fach")},
+                           {"G", 0.5}, {"ENEVGlazingType", triple ? kDreifach : kZweifach}});
     Window(t, 201, QStringLiteral("F S"), 200, 40, 12, v.uWindow);
     Window(t, 203, QStringLiteral("F N"), 202, 40, 4, v.uWindow);
     Window(t, 205, QStringLiteral("F O"), 204, 40, 4, v.uWindow);
@@ -200,13 +209,14 @@ constexpr double kSampleHouseStorage = 116 + (130.0 - 100) / (150 - 100) * (147 
 // Office building of ten zones with their standard use profiles, storeys of 3,5 m; each zone
 // has an outer wall with a window, a share of the flat roof and of the floor slab. The zones keep
 // the hot-water profile "kein Trinkwarmwasserbedarf", so the building has no hot-water services.
-void WriteOffice(const QString& file, const QString& projectId, const QString& title) {
-  TFixture f(prjNWG, projectId, title);
+void WriteOffice(const QString& file, const QString& projectId, const QString& title, int law = 0) {
+  TFixture f(prjNWG, projectId, title, law);
   TPrjTables2& t = f.Variant(0, QStringLiteral("Stammdaten"), 3.5);
   Construction(t, 1, "Außenwand", kAussenwand, 0.20);
   Construction(t, 2, "Flachdach", kDach, 0.14);
   Construction(t, 3, "Bodenplatte", kBodenplatte, 0.25);
-  Add(t.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", QStringLiteral("Fenster 3-fach")}, {"G", 0.5}, {"tD65", 0.7}});
+  Add(t.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", QStringLiteral("Fenster 3-fach")}, {"G", 0.5}, {"tD65", 0.7},
+                         {"ENEVGlazingType", 1}});  // Dreifachverglasung
   const struct {
     const char* name;
     const char* profile;
@@ -285,10 +295,13 @@ void WriteFixtureProjects(const QString& folder) {
 void WriteSampleProjects(const QString& folder) {
   QDir().mkpath(folder);
   const QDir d(folder);
+  // Free calculations, with the law edition a new project starts with (GEG 2023): the basics
+  // page shows one, and a proof the consultant chooses later has it.
+  constexpr int kGEG2023 = 4;
   WriteHouse(d.filePath(QStringLiteral("Einfamilienhaus Gas-Brennwertkessel.prj")), QStringLiteral("{6C1D3A52-0E4B-4F3A-9D21-000000000101}"),
-             QStringLiteral("Beispiel Einfamilienhaus mit Gas-Brennwertkessel"), kGasBrennwert, 1, kSampleHouseStorage);
+             QStringLiteral("Beispiel Einfamilienhaus mit Gas-Brennwertkessel"), kGasBrennwert, 1, kSampleHouseStorage, kGEG2023);
   WriteHouse(d.filePath(QStringLiteral("Einfamilienhaus Luft-Wasser-Wärmepumpe.prj")), QStringLiteral("{6C1D3A52-0E4B-4F3A-9D21-000000000102}"),
-             QStringLiteral("Beispiel Einfamilienhaus mit Luft-Wasser-Wärmepumpe"), kWaermepumpe, kWPLuft, kSampleHouseStorage);
+             QStringLiteral("Beispiel Einfamilienhaus mit Luft-Wasser-Wärmepumpe"), kWaermepumpe, kWPLuft, kSampleHouseStorage, kGEG2023);
   WriteOffice(d.filePath(QStringLiteral("Bürogebäude.prj")), QStringLiteral("{6C1D3A52-0E4B-4F3A-9D21-000000000103}"),
-              QStringLiteral("Beispiel Bürogebäude mit zehn Zonen"));
+              QStringLiteral("Beispiel Bürogebäude mit zehn Zonen"), kGEG2023);
 }

@@ -83,13 +83,23 @@ TEST(ReferenceRuns, EveryDeliveredSampleProjectCalculates) {
 // The window overview of the report prints a window's own zones, orientation and tilt; the
 // calculation takes them from its element. In the delivered samples both agree, and each zone
 // names its use profile by the identifier the zone page lists (not by another spelling that only
-// the calculation resolves).
+// the calculation resolves). A sample carries a law edition for a proof chosen later, and its
+// window constructions the glazing type their names say.
 TEST(ReferenceRuns, DeliveredSamplesShowWhatTheyCalculate) {
   for (const QString& file : ReferenceProjects(SampleFolder())) {
     SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
     TReferenceProject project(file);
+    EXPECT_EQ(project.Daten.Optionen.GEGMode, 4);
     for (const auto& [nr, name] : project.Variants()) {
       TPrjTables2& t = *project.Slots.PrjTabellen.at(nr);
+      TMemTable& f = t.FAufbauTabelle;
+      for (f.First(); !f.Eof(); f.Next()) {
+        const QString construction = f.FieldByName(QStringLiteral("Bauteilname")).AsString();
+        const int glazing = f.FieldByName(QStringLiteral("ENEVGlazingType")).AsInteger();
+        if (construction.contains(QStringLiteral("2-fach"))) EXPECT_EQ(glazing, 0) << construction.toStdString();  // Zweifachverglasung
+        else if (construction.contains(QStringLiteral("3-fach"))) EXPECT_EQ(glazing, 1) << construction.toStdString();  // Dreifachverglasung
+        else ADD_FAILURE() << "no glazing in the name: " << construction.toStdString();
+      }
       TMemTable& z = t.ZonenTabelle;
       for (z.First(); !z.Eof(); z.Next()) {
         const std::string profile = z.FieldByName(QStringLiteral("UserProfile")).AsString().toStdString();

@@ -192,3 +192,34 @@ TEST(SpellChecker, UserWordsAreSharedByTheCheckersOfOneFile) {
     EXPECT_FALSE(other.Check(QStringLiteral("Wärmedämmunk")));
   }
 }
+
+// The user's own words are offered for a word a typing slip away from them, before the
+// dictionary's suggestions; words further off are not.
+TEST(SpellChecker, SuggestionsOfferTheUsersOwnWords) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString dic = dir.filePath(QStringLiteral("user.dic"));
+  WriteFile(dic, "Kaloradwurz\nkaloradhaus\nXq\n");
+  richtext::TSpellChecker spell(QStringLiteral("de_DE"), dic);
+  if (!spell.IsValid()) GTEST_SKIP() << "no German dictionary installed";
+  spell.AddWord(QStringLiteral("Dämmwerk"));
+  const struct {
+    const char* typed;
+    const char* first;  // the first suggestion; null: none of the user's words
+  } cases[] = {
+      {"Kaloradwruz", "Kaloradwurz"},  // two letters swapped
+      {"Kalorawurz", "Kaloradwurz"},   // one missing
+      {"kaloradwurzz", "Kaloradwurz"}, // one too many, small at the start
+      {"Kaloradhuas", "Kaloradhaus"},  // a small word, capitalised as typed
+      {"Dämwerk", "Dämmwerk"},         // added in this run
+      {"Kaloradgarten", nullptr},      // too far off
+      {"Dmwrk", nullptr},              // three letters short
+      {"Xqq", "Xq"},                   // a short word: one slip
+  };
+  for (const auto& c : cases) {
+    const QStringList s = spell.Suggest(QString::fromUtf8(c.typed));
+    const QStringList own = s.filter(QStringLiteral("aloradwurz")) + s.filter(QStringLiteral("aloradhaus")) + s.filter(QStringLiteral("Dämmwerk"));
+    if (c.first) EXPECT_EQ(s.value(0), QString::fromUtf8(c.first)) << c.typed << ": " << s.join(", ").toStdString();
+    else EXPECT_TRUE(own.isEmpty()) << c.typed << ": " << s.join(", ").toStdString();
+  }
+}

@@ -111,6 +111,9 @@ TEST(VarName, RefusedCharactersNeverGetIntoANameWhetherTypedOrPasted) {
   EXPECT_EQ(FilterVarName("Dach=neu/2;[a]{b}"), "Dachneu2ab");
   EXPECT_EQ(FilterVarName("Außenwand + 10% (neu) Ü-ö'*."), "Außenwand + 10% (neu) Ü-ö'*.");
   EXPECT_EQ(FilterVarName("abcdef", 4), "abcd");
+  // A heading keeps the decimal comma; a name does not (it is the key of the index line).
+  EXPECT_EQ(FilterVarName("Fenster Uw 0,9=/;", 0, true), "Fenster Uw 0,9");
+  EXPECT_EQ(FilterVarName("Fenster Uw 0,9"), "Fenster Uw 09");
   EXPECT_TRUE(VarNameAcceptable(" Var ", "x"));
   EXPECT_FALSE(VarNameAcceptable("STAMMDATEN", "x"));
   EXPECT_FALSE(VarNameAcceptable("Var", "  "));
