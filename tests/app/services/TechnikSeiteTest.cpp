@@ -408,6 +408,16 @@ TEST_F(TechnikSeiteTest, GeneratorKindsHaveTheirPagesAndMonthlyValuesAreEntered)
                                                                      << l.Controls[j].Field.toStdString();
     }
   }
+  // Of the electric heat pumps only the brine one asks for its ground source ("I4"); for the
+  // others the field holds a source zone or a room-air kind, or is not read.
+  for (int s : {8, 9, 10, 19, 20, 21, 22}) {
+    ASSERT_TRUE(kinds.Locate(QStringLiteral("Typ;Funktion;SubTyp"), {3, 6, s}));
+    const TPanelLayout l = BuildPanelLayout(Data->EnergieInputTabelle2, kinds.FieldByName("DataPage").AsString(),
+                                            kinds.FieldByName("ComboData").AsString(), 137, 96, false, false, QString(), names);
+    const bool source = std::any_of(l.Controls.begin(), l.Controls.end(), [](const TPanelControl& c) { return c.Field == "I4"; });
+    EXPECT_EQ(source, s == 9) << s;
+    EXPECT_EQ(l.Controls.size(), s == 9 ? 7u : 6u) << s;
+  }
 
   auto* page = w->findChild<TTechnikSeite*>();
   w->ProjektNotebook->setCurrentWidget(page);

@@ -219,8 +219,8 @@ TEST(StartupTest, ReferenceTableIndexesAndSharedCursors) {
   EXPECT_EQ(d.AnlagenDetailTabelle.RecordCount(), 8);
   ASSERT_TRUE(d.AnlagenDetailTabelle.Locate(QStringLiteral("WNr"), 10));
   EXPECT_EQ(d.AnlagenDetailTabelle.FieldByName(QStringLiteral("Text")).AsString(), QStringLiteral("Bivalenzpunkt"));
-  EXPECT_EQ(d.EnergieInputTabelle2.RecordCount(), 7);
-  EXPECT_EQ(d.EnergieInputTabelle2.FieldByName(QStringLiteral("DataPage")).AsString(), QStringLiteral("EHWP"));
+  EXPECT_EQ(d.EnergieInputTabelle2.RecordCount(), 6);
+  EXPECT_EQ(d.EnergieInputTabelle2.FieldByName(QStringLiteral("DataPage")).AsString(), QStringLiteral("EHWPL"));
   // Window-construction cases of the component-wise proof.
   EXPECT_GT(d.Bauteilnachweis13Tabelle2.RecordCount(), 0);
   EXPECT_LT(d.Bauteilnachweis13Tabelle2.RecordCount(), d.BTNachweisLookup.RecordCount());
