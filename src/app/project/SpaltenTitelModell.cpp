@@ -20,6 +20,9 @@ QStringList Reihe(const char* prefix, int von, int bis) {
 
 const TTitel& ZonenTitel() {
   static const TTitel t = {
+      // The page has a conditioning sheet for each kind of building.
+      {QStringLiteral("StaticSystem"), QStringLiteral("statische Heizung/Kühlung")},
+      {QStringLiteral("VentilationType"), QStringLiteral("Art der Anlage")},
       {QStringLiteral("LVolumen"), QStringLiteral("Luftvolumen V [m³]")},
       {QStringLiteral("Innentemperatur"), QStringLiteral("Innentemperatur [°C]")},
       {QStringLiteral("Glasflaeche"), QStringLiteral("Glasfläche Wintergarten [m²]")},
@@ -116,6 +119,8 @@ const TTitel& ZonenTitel() {
 // The residential profile dialog gives some profile fields another meaning.
 const TTitel& ZonenTitelWohnen() {
   static const TTitel t = {
+      {QStringLiteral("StaticSystem"), QStringLiteral("Beheizung/Kühlung")},
+      {QStringLiteral("VentilationType"), QStringLiteral("Wohnungslüftungsanlage")},
       {QStringLiteral("UPBeginV"), QStringLiteral("Betriebszeit WLA Beginn")},
       {QStringLiteral("UPEndV"), QStringLiteral("Betriebszeit WLA Ende")},
       {QStringLiteral("UPQip"), QStringLiteral("interne Wärmequellen Personen und Betrieb [Wh/m²d]")},
@@ -167,7 +172,7 @@ const TTitel& RaumTitel() {
       {QStringLiteral("VNet"), QStringLiteral("Nettovolumen [m³]")},
       {QStringLiteral("Tagluftwechsel"), QStringLiteral("Tagluftwechsel [1/h]")},
       {QStringLiteral("Nachtluftwechsel"), QStringLiteral("Nachtluftwechsel [1/h]")},
-      {QStringLiteral("NLuft"), QStringLiteral("Nachtlüftung")},
+      {QStringLiteral("NLuft"), QStringLiteral("erhöhter Tagluftwechsel")},
       {QStringLiteral("Kuehlleistung"), QStringLiteral("Kühlleistung [kW]")},
       {QStringLiteral("bUseSimulation"), QStringLiteral("Nachweis mittels Simulation")},
       {QStringLiteral("OverTempExist"), QStringLiteral("Übertemperaturgradstunden vorhanden [Kh/a]")},

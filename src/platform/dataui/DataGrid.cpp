@@ -454,8 +454,9 @@ bool TDataGrid::RestoreLayout(const QByteArray& layout) {
 
 void TDataGrid::FitCaptionWidths() {
   // A column is at least as wide as its caption (up to a limit), so that captions such as
-  // "Nettogrundfläche [m²]" are not cut at the default width; a restored layout still wins.
-  constexpr int kWidestFit = 240;
+  // "Nettogrundfläche [m²]" or "jährliche Nutzungsstunden zur Tageszeit [h/a]" are not cut at the
+  // default width; a restored layout still wins.
+  constexpr int kWidestFit = 440;
   QHeaderView* h = horizontalHeader();
   QFont bold = h->font();
   bold.setBold(true);

@@ -1,10 +1,12 @@
 // The visible columns of the project window's grids carry German captions: the delivered samples
 // and the reference projects opened as a user opens them, each grid bound to its table, and no
-// shown header is the stored field name unless that name is its caption. Fields shown beside a
-// control of the window take that control's caption.
+// shown header is the stored field name unless that name is its caption, no two columns of a grid
+// share a caption and every caption fits its column. Fields shown beside a control of the window
+// take that control's caption.
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,18 +36,25 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
   main->OpenFile(prj);
   auto* w = ActiveProject();
   ASSERT_NE(w, nullptr);
-  QStringList raw;
-  // The grids over the project and variant records still show stored names.
-  const QStringList offen = {"GridProjekt", "GridOekonomie", "GridGrundlagen", "GridVarianten"};
+  QStringList raw, cut, twice;
   for (TDataGrid* grid : w->findChildren<TDataGrid*>()) {
-    if (offen.contains(grid->objectName())) continue;
     if (!grid->Model())
       if (auto* source = qobject_cast<TMemDataSource*>(grid->property("PageSource").value<QObject*>())) grid->SetDataSource(source);
     if (!grid->Model()) continue;
+    QHash<QString, QString> seen;  // caption -> field
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
     for (int c = 0; c < grid->Model()->columnCount(); ++c) {
       if (grid->isColumnHidden(c)) continue;
       const QString field = grid->FieldOfColumn(c);
       const QString header = grid->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+      // Two columns never share a caption (the special proofs' sheets name their fields alike).
+      if (seen.contains(header)) twice << QStringLiteral("%1 %2: %3, %4").arg(grid->objectName(), header, seen.value(header), field);
+      seen.insert(header, field);
+      // A caption reads whole at its column's width.
+      if (fm.horizontalAdvance(header) + 6 > grid->horizontalHeader()->sectionSize(c))
+        cut << QStringLiteral("%1 %2 (%3 px)").arg(grid->objectName(), header).arg(fm.horizontalAdvance(header));
       // A field named by its own caption shows it as it stands ("Bezeichnung", "Zone").
       if (header == field && (!grid->DefaultHeader || grid->DefaultHeader(field) != field)) raw << QStringLiteral("%1 %2").arg(grid->objectName(), field);
     }
@@ -69,6 +78,8 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
     const int w1 = technik->ColumnOfField(QStringLiteral("W1"));
     EXPECT_TRUE(w1 < 0 || technik->isColumnHidden(w1));
   }
+  EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
+  EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
   EXPECT_TRUE(raw.isEmpty()) << raw.size() << "\n" << raw.join("\n").toStdString();
 }
 

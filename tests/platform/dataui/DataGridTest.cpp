@@ -127,7 +127,7 @@ TEST(DataGrid, ColumnsAreAsWideAsTheirCaptions) {
   const int caption = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Nettogrundfläche [m²]"));
   EXPECT_GT(h->sectionSize(grid.ColumnOfField("Flaeche")), caption);
   EXPECT_EQ(h->sectionSize(grid.ColumnOfField("ID")), h->defaultSectionSize());
-  EXPECT_EQ(h->sectionSize(grid.ColumnOfField("Lang")), 240);
+  EXPECT_EQ(h->sectionSize(grid.ColumnOfField("Lang")), 440);
   const QByteArray layout = [&] {
     h->resizeSection(grid.ColumnOfField("Flaeche"), 60);
     return grid.SaveLayout();
