@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -24,21 +25,24 @@ int ShowVariantenDialog(QDialog& dialog) {
 
 namespace {
 
-// Drops the refused characters from whatever reaches the field.
+// Drops the refused characters from whatever reaches the field, and says so at the field: a
+// character that vanishes without a word ("0,9" in a name becoming "09") would go unnoticed.
 class TVarNameValidator : public QValidator {
 public:
-  TVarNameValidator(bool heading, QObject* parent) : QValidator(parent), heading_(heading) {}
+  TVarNameValidator(bool heading, QLineEdit* edit) : QValidator(edit), heading_(heading), edit_(edit) {}
   State validate(QString& input, int& pos) const override {
     const QString filtered = FilterVarName(input, 0, heading_);
     if (filtered != input) {
       pos = std::max(0, int(pos - (input.size() - filtered.size())));
       input = filtered;
+      QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())), VarNameCharsHint(heading_), edit_);
     }
     return Acceptable;
   }
 
 private:
   bool heading_;
+  QLineEdit* edit_;
 };
 
 QDialogButtonBox* OkCancel(QDialog* d, bool cancel = true) {
@@ -97,6 +101,7 @@ QLineEdit* NewVarNameEdit(QWidget* parent, int maxLength, const QString& objectN
   e->setObjectName(objectName);
   e->setMaxLength(maxLength);
   e->setValidator(new TVarNameValidator(heading, e));
+  e->setToolTip(VarNameCharsHint(heading));
   e->setContextMenuPolicy(Qt::PreventContextMenu);
   WideForText(e, maxLength);
   return e;

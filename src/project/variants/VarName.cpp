@@ -24,3 +24,9 @@ bool VarNameAcceptable(const QString& name, const QString& heading) {
   const QString n = name.trimmed();
   return !n.isEmpty() && !heading.trimmed().isEmpty() && n.toLower() != QLatin1String("stammdaten");
 }
+
+QString VarNameCharsHint(bool heading) {
+  return (heading ? QStringLiteral("Die Bezeichnung einer Variante") : QStringLiteral("Der Name einer Variante")) +
+         QStringLiteral(" kann nur Buchstaben, Ziffern, Leerzeichen und die Zeichen % ' ( ) * + ") +
+         (heading ? QStringLiteral(", ") : QString()) + QStringLiteral("- . enthalten; andere Zeichen werden nicht übernommen.");
+}

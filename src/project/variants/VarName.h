@@ -20,6 +20,8 @@ bool IsVarHeadingChar(QChar c);
 // The text without the characters IsVarNameChar (IsVarHeadingChar for a heading) refuses, cut to
 // `maxLength` (0: no limit).
 QString FilterVarName(const QString& text, int maxLength = 0, bool heading = false);
+// The user's note on what a name (or a heading) may hold, shown where a character was dropped.
+QString VarNameCharsHint(bool heading);
 // A dialog closes only with a trimmed name and heading that are not empty and a name that is
 // not "Stammdaten" in any letter case.
 bool VarNameAcceptable(const QString& name, const QString& heading);

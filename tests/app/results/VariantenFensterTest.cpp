@@ -4,6 +4,8 @@
 // master data the line lists the variant.
 #include "HouseProjectFixture.h"
 
+#include <QToolTip>
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 
 #include "app/project/ProjektImporte.h"
+#include "project/variants/VarName.h"
 #include "app/project/SynchronWarnung.h"
 #include "app/variants/VariantenDialoge.h"
 #include "app/variants/VariantenKommandos.h"
@@ -338,6 +341,9 @@ TEST_F(VariantenFenster, NamesAreFilteredAndAnOpenProjectIsNotOverwritten) {
   TfrmVarNeu dlg(w->Zustand().Daten.VariantenListe, w);
   dlg.edtVarNeu->insert(QStringLiteral("Dach=neu/[2];"));  // as a paste does
   EXPECT_EQ(dlg.edtVarNeu->text(), QStringLiteral("Dachneu2"));
+  // The field says why: the dropped characters do not vanish without a word.
+  EXPECT_EQ(QToolTip::text(), VarNameCharsHint(false));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("andere Zeichen werden nicht übernommen")));
   dlg.edtVarName->setText(QString(70, QLatin1Char('x')));
   EXPECT_EQ(dlg.edtVarName->text().size(), 60);
   // A decimal comma survives in the heading; the short texts go to the variants table as typed.
