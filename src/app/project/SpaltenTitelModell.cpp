@@ -23,6 +23,7 @@ const TTitel& ZonenTitel() {
       // The page has a conditioning sheet for each kind of building.
       {QStringLiteral("StaticSystem"), QStringLiteral("statische Heizung/Kühlung")},
       {QStringLiteral("VentilationType"), QStringLiteral("Art der Anlage")},
+      {QStringLiteral("Volumen"), QStringLiteral("beheiztes Volumen Ve [m³]")},
       {QStringLiteral("LVolumen"), QStringLiteral("Luftvolumen V [m³]")},
       {QStringLiteral("Innentemperatur"), QStringLiteral("Innentemperatur [°C]")},
       {QStringLiteral("Glasflaeche"), QStringLiteral("Glasfläche Wintergarten [m²]")},
@@ -210,6 +211,8 @@ const TTitel& BeleuchtungTitel() {
 
 const TTitel& RoomTitel() {
   static const TTitel t = {
+      {QStringLiteral("Volumen"), QStringLiteral("Volumen Ve [m³]")},
+      {QStringLiteral("LVolumen"), QStringLiteral("Luftvolumen V [m³]")},
       {QStringLiteral("FloorName"), QStringLiteral("Boden")},
       {QStringLiteral("FloorHeight"), QStringLiteral("Dicke Boden [m]")},
       {QStringLiteral("FloorType"), QStringLiteral("Bauteiltyp Boden")},
