@@ -87,11 +87,17 @@ void WriteDHWStorage(TTechnikKontext& k, const TKernelObject& storage, const TKe
     if (unit && ofUnit) return S(*unit, ofUnit);
     return std::nullopt;
   };
-  if (type && I(*type, "iKindCode") == 1) {  // bivalent solar storage
+  auto entered = [&](const char* own) { return Gesetzt(storage, own) || (type && type->IsSet(QString::fromLatin1(own))); };
+  const bool bivalent = type && I(*type, "iKindCode") == 1;  // bivalent solar storage
+  const bool standard = !entered("fV_S") && unit && unit->GetBool(QStringLiteral("bV_S_Standard"));
+  if (bivalent && (entered("fV_standby") || entered("fV_solar"))) {
     Zeile(k.A, QStringLiteral("Speichervolumen Bereitschaftsteil V|DS|D,|Da|Du|Dx:\t%.0n l\r"), wert("fV_standby", nullptr));
     Zeile(k.A, QStringLiteral("Speichervolumen Solarteil V|DS|D,|Ds|Do|Dl:\t%.0n l\r"), wert("fV_solar", nullptr));
-  } else if (!Gesetzt(storage, "fV_S") && !(type && type->IsSet(QStringLiteral("fV_S"))) && unit && unit->GetBool(QStringLiteral("bV_S_Standard"))) {
-    Zeile(k.A, QStringLiteral("Speichervolumen V|DS:\t%.0n l (Standardwert nach DIN V 18599-12 Tabelle 54)\r"), wert("fV_S", "fV_S"));
+  } else if (standard) {
+    // The calculation took the whole storage of the standard; it splits it into no parts.
+    Zeile(k.A, bivalent ? QStringLiteral("Speichervolumen V|DS:\t%.0n l (Standardwert: bivalenter Solarspeicher nach dem Tabellenverfahren der DIN V 18599-12)\r")
+                        : QStringLiteral("Speichervolumen V|DS:\t%.0n l (Standardwert nach DIN V 18599-12 Tabelle 54)\r"),
+          wert("fV_S", "fV_S"));
   } else {
     VolumenZeile(k.A, QStringLiteral("Speichervolumen V|DS:\t%.0n l\r"), wert("fV_S", "fV_S"));
   }

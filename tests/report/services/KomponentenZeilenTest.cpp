@@ -67,16 +67,20 @@ TEST(KomponentenZeilen, StorageVolumesPipeDevicesAndBattery) {
         << s.Text().toStdString();
     EXPECT_FALSE(s.Text().contains(QStringLiteral("\t0 l")));
   }
-  // The standard volume the calculation took for it is printed as such.
-  {
+  // The standard volume the calculation took for it is printed as such, for a bivalent solar
+  // storage too (as one volume: the calculation takes no parts).
+  for (const auto& [kind, line] : {std::pair{0, "Speichervolumen VS:\t135 l (Standardwert nach DIN V 18599-12 Tabelle 54)"},
+                                   std::pair{1, "Speichervolumen VS:\t135 l (Standardwert: bivalenter Solarspeicher nach dem Tabellenverfahren der DIN V 18599-12)"}}) {
     TLauf s;
     auto u = s.b->Create("unitDHW_", "unitDHW_1", "TW");
     auto st = u->Create("wstor_", "wstor_3", "Speicher");
     auto ty = s.b->Create("wstorType_", "wstorType_3", "Speicher");
+    ty->SetInteger("iKindCode", kind);
     u->Sub("Results").SetResultSingle("fV_S", 134.6);
     u->Sub("Results").SetResultBool("bV_S_Standard", true);
     WriteDHWStorage(s.k, *st, ty.get());
-    EXPECT_TRUE(s.Text().contains(QStringLiteral("Speichervolumen VS:\t135 l (Standardwert nach DIN V 18599-12 Tabelle 54)"))) << s.Text().toStdString();
+    EXPECT_TRUE(s.Text().contains(QString::fromUtf8(line))) << s.Text().toStdString();
+    EXPECT_FALSE(s.Text().contains(QStringLiteral("Solarteil"))) << s.Text().toStdString();
   }
 
   // The device count only for branch pipes of a decentral distribution.
