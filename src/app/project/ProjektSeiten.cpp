@@ -609,9 +609,13 @@ void TfrmProjekt::DisableProjektCommands() {
     c->clear();
     c->setEnabled(false);
   }
-  if (QLabel* l = m.StatusPanel(5)) l->setText(QStringLiteral("GEG"));
-  // The proof panel no longer names this project's law edition either.
-  if (QDockWidget* d = m.Dock(QStringLiteral("dxDockPanelNachweise"))) d->setWindowTitle(QStringLiteral("GEG"));
+  // The status bar and the proof panel no longer name this project's law edition. A free
+  // calculation proves no law: they stay as while it is active (no edition, "Nachweise").
+  const TMemTable& pt = z_->PTabellen.ProjektTabelle;
+  const TMemField* modus = pt.Active() && !pt.IsEmpty() ? pt.FindField(QStringLiteral("Modus")) : nullptr;
+  const bool free = modus && !modus->IsNull() && modus->AsInteger() == modeFree;
+  if (QLabel* l = m.StatusPanel(5)) l->setText(free ? QString() : QStringLiteral("GEG"));
+  if (QDockWidget* d = m.Dock(QStringLiteral("dxDockPanelNachweise"))) d->setWindowTitle(free ? QStringLiteral("Nachweise") : QStringLiteral("GEG"));
   UnbindResultCommands(*this);
   UnbindAuswertungCommands(m);
   UnbindVariantenCommands(m);

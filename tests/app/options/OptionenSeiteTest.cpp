@@ -100,6 +100,12 @@ TEST_F(OptionenSeite, SwitchingNewBuildingToFreeCalculation) {
   EXPECT_FALSE(main->Action("mmEnergieausweis")->isEnabled());
   EXPECT_EQ(main->StatusPanel(5)->text(), QString());
   EXPECT_EQ(main->StatusPanel(4)->text(), QStringLiteral("DIN V 18599:2018-09"));
+  // With the report editor active a free calculation names no law either.
+  w->WMMDIActivate(false);
+  EXPECT_EQ(main->StatusPanel(5)->text(), QString());
+  EXPECT_EQ(main->Dock(QStringLiteral("dxDockPanelNachweise"))->windowTitle(), QStringLiteral("Nachweise"));
+  w->WMMDIActivate(true);
+  EXPECT_EQ(main->StatusPanel(5)->text(), QString());
   EXPECT_TRUE(Button(*w, "rbModusFree2018")->isEnabled());
   EXPECT_TRUE(Button(*w, "rbModusFree2018")->isChecked());
   EXPECT_TRUE(page->Wirkung().Wartungsfaktor);
