@@ -934,8 +934,12 @@ void TTechnikSeite::btnTechAssClick() {
   const TDataSetNotifyEvent beforePost = t->BeforePost, afterPost = t->AfterPost;
   t->BeforePost = nullptr;
   t->AfterPost = nullptr;
-  bool ok = false;
-  {
+  // The wizard's rows are one undo step: written with the table's events detached they pushed none,
+  // so undoing the next edit went back to the state before the wizard and took its rows along.
+  // Rows written before a failure stay and are a step as well.
+  const QString undoText = QStringLiteral("Technik: Anlagenassistent;0");
+  bool ok = false, writing = false;
+  try {
     struct TRestore {
       TTechnikSeite& page;
       TMemTable& t;
@@ -954,6 +958,7 @@ void TTechnikSeite::btnTechAssClick() {
     } restore{*this, *t, beforePost, afterPost};
     TfrmAnlagenAssistent2 dlg(this, a, *s, w.Zustand().Daten.Optionen.NWGVereinfacht);
     if (dlg.exec() == QDialog::Accepted) {
+      writing = true;
       const TAssistentAuswahl chosen = dlg.Auswahl();
       TAssistentTabellen tables{*t, s->CalcEnergieTabelle, s->ZonenLookup1, IntOf(&w.Zustand().PTabellen.ProjektTabelle, "AnzWE"), 0,
                                 [&w] { return w.GetNewID(); }, [this](const QString& q) {
@@ -968,8 +973,12 @@ void TTechnikSeite::btnTechAssClick() {
       ok = true;
       w.SetModified(true);
     }
+  } catch (...) {
+    if (writing) w.Undo().CreateUndoStream(undoText);
+    throw;
   }
   if (!ok) return;
+  w.Undo().CreateUndoStream(undoText);
   treeSignature_.clear();
   if (PageShown()) BuildTechnikTree();
   w.Zustand().CalcProjekt(w.Zustand().AktiveVariante(), calcEnergie);

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 
 #include "../frame/FrameFixture.h"
+#include "app/ContextHints.h"
 #include "app/Main.h"
 #include "app/MessagePanel.h"
 #include "app/project/Projekt.h"
@@ -666,12 +667,17 @@ TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesInto
   auto* page = w->findChild<TTechnikSeite*>();
   w->ProjektNotebook->setCurrentWidget(page);
   QApplication::processEvents();
+  TMemTable& calc = z.Slots.Slot(0)->CalcEnergieTabelle;
+  const int rowsBefore = calc.RecordCount(), stepsBefore = w->Undo().UndoStackPointer();
   Wizard(*page, [&](TfrmAnlagenAssistent2& d) {
     C<QRadioButton>(d, "rbModeReferenz")->setChecked(true);
     d.Next();
     d.btnEnd->click();
   });
   QApplication::processEvents();
+  const int rowsWritten = calc.RecordCount();
+  EXPECT_EQ(w->Undo().UndoStackPointer(), stepsBefore + 1);
+  EXPECT_EQ(UndoCommandHint(w->Undo(), false, true), QStringLiteral("Rückgängig: Technik: Anlagenassistent"));
   auto messages = [&] { return main->MessagePanel()->Editor()->toPlainText(); };
   const QString area = QStringLiteral("Die Aperturfläche des Kollektorfeldes muss eingegeben werden.");
   const QString collector = QStringLiteral("Der Konversionsfaktor und der Wärmedurchgangskoeffizient des Kollektors müssen eingegeben werden.");
@@ -691,4 +697,20 @@ TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesInto
   type({{"W5", 0.8}, {"W6", 3.5}});
   EXPECT_FALSE(messages().contains(QStringLiteral("FEHLER"))) << messages().toStdString();
   EXPECT_GT(z.Slots.Slot(0)->CalcEnergieTabelle.RecordCount(), 15);
+
+  // The wizard's rows are an undo step of their own: undoing the values typed afterwards keeps
+  // them, one more undo takes them away, and redo brings them back.
+  ASSERT_EQ(w->Undo().UndoStackPointer(), stepsBefore + 3);
+  main->Action("btnUndo")->trigger();
+  main->Action("btnUndo")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(calc.RecordCount(), rowsWritten);
+  ASSERT_TRUE(calc.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("TW - Solaranlage")));
+  EXPECT_TRUE(calc.FieldByName("W1").IsNull());
+  main->Action("btnUndo")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(calc.RecordCount(), rowsBefore);
+  main->Action("btnRedo")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(calc.RecordCount(), rowsWritten);
 }
