@@ -168,15 +168,22 @@ void AddGenerators(TComponents& c, const TComponentsByName& components, const TC
     const TGeneratorInput& in = chain.generators[g];
     const bool heatPump = IsHeatPump(in.kind);
     a.heatPump = a.heatPump || heatPump;
-    a.values[QStringLiteral("fQ_n")] = in.nominalPower;
+    // A generator that heats and also serves hot water keeps the characteristic values its heating
+    // ran with (the heating chains come first): the hot-water side sizes its own share of it, e.g.
+    // by the storage's charging power, which is not the generator's rated output.
+    const auto value = [&](const char* name, double v) {
+      if (heating) a.values[QString::fromLatin1(name)] = v;
+      else a.values.emplace(QString::fromLatin1(name), v);
+    };
+    value("fQ_n", in.nominalPower);
     if (heatPump) {
-      a.values[QStringLiteral("fTheta_biv")] = in.thetaBivalent;
-      a.values[QStringLiteral("fTheta_cutoff")] = in.thetaCutoff;
+      value("fTheta_biv", in.thetaBivalent);
+      value("fTheta_cutoff", in.thetaCutoff);
     }
     if (IsBoiler(in.kind)) {
-      a.values[QStringLiteral("fEta100")] = in.eta100;
-      a.values[QStringLiteral("fEta30")] = in.eta30;
-      a.values[QStringLiteral("fq_P0")] = in.qP0;
+      value("fEta100", in.eta100);
+      value("fEta30", in.eta30);
+      value("fq_P0", in.qP0);
     }
     for (int m = 0; m < kMonths; ++m) {
       if (g >= chain.months[m].generators.size()) continue;

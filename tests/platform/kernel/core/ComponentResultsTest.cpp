@@ -137,6 +137,13 @@ TEST(ComponentResults, HouseWithBoilerAddsUpToTheUnitsAndTheCarriers) {
   const double beta = Year(boiler, "LoadFactor");
   EXPECT_GT(beta, 0.0);
   EXPECT_LE(beta, 1.0);
+  // Its rated output is the one the heating ran with (the services page shows it for the boiler),
+  // not the hot-water side's charging power of the 200 l storage.
+  const QVector<TKernelObjectPtr> heatingGenerators =
+      b->Find(QStringLiteral("unitH_"), QStringLiteral("unitH_1"))->Sub(QStringLiteral("Results")).GetList(QStringLiteral("lstGenerators"));
+  ASSERT_EQ(heatingGenerators.size(), 1);
+  const double heatingPower = heatingGenerators[0]->GetSingle(QStringLiteral("fQ_n"));
+  ExpectClose(boiler.Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fQ_n")), heatingPower, "rated output");
   // The circulation pump's energy and running time; the storage's loss is regained inside.
   const TKernelObject& pump = Component(*b, "pumpDHW_9");
   EXPECT_GT(Year(pump, "AuxEnergy"), 0.0);
