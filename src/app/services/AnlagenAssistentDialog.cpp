@@ -117,6 +117,10 @@ TfrmAnlagenAssistent2::TfrmAnlagenAssistent2(QWidget* parent, const TAssistentAu
     Controls.insert(name, c);
     return c;
   };
+  // Air-handling generation units: a residential ventilation unit is SubTyp 1, the air-handling unit
+  // of a non-residential building SubTyp 2 (as this wizard creates them); a picker of SubTyp 1 alone
+  // never offered a non-residential unit to the heating circuit of its coil or to its cooling.
+  const int rltUnits = wg ? 220101 : 220202;
   auto picker = [&](QVBoxLayout* v, const QString& name, const QString& caption, int tag) {
     QComboBox* c = combo(v, name, caption, {}, -1);
     FillPicker(c, tag);
@@ -179,7 +183,7 @@ TfrmAnlagenAssistent2::TfrmAnlagenAssistent2(QWidget* parent, const TAssistentAu
   check(p3, QStringLiteral("cbEinrohr"), QStringLiteral("Einrohrheizung"), 20);
   radio(p3, QStringLiteral("rbUH2"), QStringLiteral("elektrisches Heizsystem für Raumheizung"));
   radio(p3, QStringLiteral("rbUH3"), wg ? QStringLiteral("wassergespeister Heizkreis für WLA-Heizregister") : QStringLiteral("wassergespeister Heizkreis für RLT-Heizregister"));
-  QComboBox* uhrlt = picker(p3, QStringLiteral("dblcbUHRLT"), QString(), 220101);
+  QComboBox* uhrlt = picker(p3, QStringLiteral("dblcbUHRLT"), QString(), rltUnits);
   uhrlt->setToolTip(wg ? QStringLiteral("WLA-Erzeugungseinheit, die über diesen H-Kreis mit Wärme versorgt wird")
                        : QStringLiteral("RLT-Erzeugungseinheit, die über diesen H-Kreis mit Wärme versorgt wird"));
   radio(p3, QStringLiteral("rbUH4"), QStringLiteral("wassergespeister Heizkreis für Absorptionskältemaschine"));
@@ -262,7 +266,7 @@ TfrmAnlagenAssistent2::TfrmAnlagenAssistent2(QWidget* parent, const TAssistentAu
   QVBoxLayout* p9 = page(QStringLiteral("K Kreis"), QStringLiteral("Auf dieser Seite werden die Angaben für den neuen Kühlkreis abgefragt."));
   auto* g9 = new QButtonGroup(this);
   g9->addButton(radio(p9, QStringLiteral("rbCool1"), QStringLiteral("Kaltwasserkreis für RLT-Kühlregister"), true));
-  picker(p9, QStringLiteral("dblcbCoolingForRLT"), QString(), 220101);
+  picker(p9, QStringLiteral("dblcbCoolingForRLT"), QString(), rltUnits);
   g9->addButton(radio(p9, QStringLiteral("rbCool2"), QStringLiteral("Kaltwasserkreis für Klimageräte")));
   auto* g9b = new QButtonGroup(this);
   g9b->addButton(radio(p9, QStringLiteral("rbDirekt"), QStringLiteral("direkte Kälteübergabe"), true, 20));

@@ -714,3 +714,54 @@ TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesInto
   QApplication::processEvents();
   EXPECT_EQ(calc.RecordCount(), rowsWritten);
 }
+
+// A non-residential air-handling unit made by the wizard is offered when the wizard then makes the
+// heating circuit of its coil (and when the cooling is made for it); the circuit's coil transfer feeds
+// that unit. The pickers offered residential ventilation units only, so the coil had no heat.
+TEST_F(TechnikSeiteTest, NonResidentialAirHandlingUnitIsOfferedToTheCircuitOfItsCoil) {
+  auto* w = NewProject("NeuProjektNWG");
+  ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Besprechung"}, {"Volumen", 195.0}, {"LVolumen", 150.0}, {"ANGF", 50.0},
+                       {"StaticSystem", 1}, {"AirConditioning", 2}, {"VentilationType", 2}, {"UserProfile", "u04_meeting"}});
+  auto* page = w->findChild<TTechnikSeite*>();
+  ASSERT_NE(page, nullptr);
+  w->ProjektNotebook->setCurrentWidget(page);
+  QApplication::processEvents();
+  Wizard(*page, [&](TfrmAnlagenAssistent2& d) {
+    C<QRadioButton>(d, "rbModeRLT")->setChecked(true);
+    d.Next();
+    C<QCheckBox>(d, "cbErzeugungseinheit")->setChecked(true);
+    C<QCheckBox>(d, "cbKreis")->setChecked(true);
+    d.Next();
+    CheckZone(d, "cxCheckListBoxRLT");
+    d.Next();
+    C<QCheckBox>(d, "cbWRG")->setChecked(true);
+    d.Next();
+    d.btnEnd->click();
+  });
+  TMemTable& rows = s.CalcEnergieTabelle;
+  const QVariant unit = rows.Lookup(QStringLiteral("Bezeichnung"), {QStringLiteral("RLT - Erzeugungseinheit")}, QStringLiteral("ID"));
+  ASSERT_TRUE(unit.isValid()) << boxes.join("|").toStdString();
+  Wizard(*page, [&](TfrmAnlagenAssistent2& d) {
+    for (const char* picker : {"dblcbUHRLT", "dblcbCoolingForRLT"}) {
+      auto* c = C<QComboBox>(d, picker);
+      ASSERT_NE(c, nullptr);
+      EXPECT_GE(c->findData(unit), 0) << picker;
+    }
+    C<QRadioButton>(d, "rbModeH")->setChecked(true);
+    d.Next();
+    if (d.Page() == 1) d.Next();  // keep the existing rows
+    C<QCheckBox>(d, "cbKreis")->setChecked(true);
+    d.Next();
+    C<QRadioButton>(d, "rbUH3")->setChecked(true);
+    auto* c = C<QComboBox>(d, "dblcbUHRLT");
+    c->setCurrentIndex(c->findData(unit));
+    while (d.Page() != 12 && d.btnNext->isEnabled()) d.Next();
+    d.btnEnd->click();
+  });
+  QApplication::processEvents();
+  const QVariant coil = rows.Lookup(QStringLiteral("Bezeichnung"), {QStringLiteral("H - Übergabe RLT")}, QStringLiteral("UID"));
+  ASSERT_TRUE(coil.isValid()) << boxes.join("|").toStdString();
+  EXPECT_EQ(coil.toInt(), unit.toInt());
+}
