@@ -74,8 +74,8 @@ struct TKindDef {
   bool HoldsTextsOrObjects = false;
   QHash<QString, int> Index;                    // property name -> position
   QHash<QString, TStandardValueFn> Standards;   // property name -> derived standard value
-  // The most values an object of the kind has held so far: a new object takes room for as many
-  // with its first value, instead of growing value by value.
+  // The most cells an object of the kind has held so far (its last property set, + 1): a new
+  // object takes room for as many with its first value, instead of growing value by value.
   mutable std::atomic<int> SlotsHint{0};
   // The same for the texts, arrays, links and handed objects, which are kept apart from the numbers.
   mutable std::atomic<int> ValuesHint{0};

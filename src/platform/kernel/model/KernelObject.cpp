@@ -301,10 +301,14 @@ void TKernelObject::CollectBelow(const TKindReach* reach, const QString& name, Q
   if (mExtra && (!reach || reach->InChildren(*mKind)))
     for (const auto& c : mExtra->Children) visit(c);
   if (reach && !reach->InHanded(*mKind)) return;
-  for (const TSlot& slot : mSlots) {
-    if (const auto* object = ValueIfAny<TKernelObjectPtr>(&slot)) visit(*object);
-    if (const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(&slot))
-      for (const auto& o : *list) visit(o);
+  for (int i = 0; i < mSlots.size(); ++i) {
+    const TValueType type = mKind->Properties[i].Type;
+    if (type == TValueType::Object) {
+      if (const auto* object = ValueIfAny<TKernelObjectPtr>(i)) visit(*object);
+    } else if (type == TValueType::ObjectList) {
+      if (const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(i))
+        for (const auto& o : *list) visit(o);
+    }
   }
 }
 
@@ -352,69 +356,60 @@ const TPropertyDef& TKernelObject::Property(const QString& property, TValueType 
   return def;
 }
 
-TKernelObject::TSlot& TKernelObject::Slot(int index) {
-  auto it = std::lower_bound(mSlots.begin(), mSlots.end(), index, [](const TSlot& e, int i) { return e.Index < i; });
-  if (it != mSlots.end() && it->Index == index) return *it;
-  // Kinds hold fewer than kMaxProperties properties (checked as they are declared).
-  // The first value takes room for as many as an object of the kind has held so far.
-  if (mSlots.empty()) {
-    mSlots.Reserve(ListMemory(), static_cast<size_t>(std::max(1, mKind->SlotsHint.load(std::memory_order_relaxed))));
-    it = mSlots.begin();
-  }
-  it = mSlots.Insert(ListMemory(), it, TSlot{});
-  it->Index = static_cast<std::uint16_t>(index);
-  const int count = static_cast<int>(mSlots.size());
-  if (count > mKind->SlotsHint.load(std::memory_order_relaxed)) mKind->SlotsHint.store(count, std::memory_order_relaxed);
-  return *it;
+TKernelObject::TCell& TKernelObject::Slot(int index) {
+  // The first value takes room for as many cells as an object of the kind has held so far.
+  std::atomic<int>& hint = mKind->SlotsHint;
+  TCell& cell = mSlots.At(ListMemory(), index, hint.load(std::memory_order_relaxed));
+  if (mSlots.size() > hint.load(std::memory_order_relaxed)) hint.store(mSlots.size(), std::memory_order_relaxed);
+  return cell;
 }
 
-const TKernelObject::TSlot* TKernelObject::SlotIfAny(int index) const {
-  auto it = std::lower_bound(mSlots.begin(), mSlots.end(), index, [](const TSlot& e, int i) { return e.Index < i; });
-  return it != mSlots.end() && it->Index == index ? &*it : nullptr;
-}
-
-TKernelObject::TValue& TKernelObject::ValueOf(TSlot& slot, TValueType type) {
-  if (slot.Value == 0) {
-    // As with the slots: room for as many as an object of the kind has held, taken at once (the
+TKernelObject::TValue& TKernelObject::ValueOf(int index, TValueType type) {
+  TCell& cell = Slot(index);
+  if (cell.Value == 0) {
+    // As with the cells: room for as many as an object of the kind has held, taken at once (the
     // arena keeps every list a growing list leaves behind).
     std::atomic<int>& hint = mKind->ValuesHint;
     if (mValues.empty()) mValues.Reserve(ListMemory(), static_cast<size_t>(std::max(1, hint.load(std::memory_order_relaxed))));
     mValues.EmplaceBack(ListMemory()).Type = type;
-    slot.Value = static_cast<std::uint16_t>(mValues.size());
-    if (slot.Value > hint.load(std::memory_order_relaxed)) hint.store(slot.Value, std::memory_order_relaxed);
+    cell.Value = static_cast<std::uint32_t>(mValues.size());
+    if (static_cast<int>(cell.Value) > hint.load(std::memory_order_relaxed))
+      hint.store(static_cast<int>(cell.Value), std::memory_order_relaxed);
   }
-  return mValues[slot.Value - 1];
+  return mValues[cell.Value - 1];
 }
 
 template <class T>
-T& TKernelObject::ValueOf(TSlot& slot) {
-  TValue& value = ValueOf(slot, TypeOf<T>());
+T& TKernelObject::ValueOf(int index) {
+  TValue& value = ValueOf(index, TypeOf<T>());
   if (!value.Data) value.Data = new (ListMemory()->allocate(sizeof(T), alignof(T))) T();
   return *static_cast<T*>(value.Data);
 }
 
 template <class T>
-const T* TKernelObject::ValueIfAny(const TSlot* slot) const {
-  if (!slot || slot->Value == 0) return nullptr;
-  const TValue& value = mValues[slot->Value - 1];
+const T* TKernelObject::ValueIfAny(int index) const {
+  const TCell* cell = mSlots.CellIfAny(index);
+  if (!cell || cell->Value == 0) return nullptr;
+  const TValue& value = mValues[cell->Value - 1];
   return value.Type == TypeOf<T>() ? static_cast<const T*>(value.Data) : nullptr;
 }
 
-const TKernelObject::TValue* TKernelObject::ArrayIfAny(const TSlot* slot) const {
-  if (!slot || slot->Value == 0) return nullptr;
-  const TValue& value = mValues[slot->Value - 1];
+const TKernelObject::TValue* TKernelObject::ArrayIfAny(int index) const {
+  const TCell* cell = mSlots.CellIfAny(index);
+  if (!cell || cell->Value == 0) return nullptr;
+  const TValue& value = mValues[cell->Value - 1];
   return value.Type == TValueType::SingleArray ? &value : nullptr;
 }
 
 double TKernelObject::NumberValue(const TPropertyDef& def, int index) const {
-  const TSlot* slot = SlotIfAny(index);
-  bool standard = !slot || !slot->Set;
+  // A number's cell exists once the number was set.
+  const bool set = mSlots.IsSet(index);
+  bool standard = !set;
   if (!def.StandardSwitch.isEmpty()) {
     const int si = mKind->PropertyIndex(def.StandardSwitch);
-    const TSlot* sw = SlotIfAny(si);
-    standard = !sw || !sw->Set ? true : NumberIn(*sw, mKind->Properties[si].Type) != 0;
+    standard = !mSlots.IsSet(si) ? true : NumberIn(*mSlots.CellIfAny(si), mKind->Properties[si].Type) != 0;
   }
-  if (!standard) return slot ? NumberIn(*slot, def.Type) : def.Default;
+  if (!standard) return set ? NumberIn(*mSlots.CellIfAny(index), def.Type) : def.Default;
   auto it = mKind->Standards.find(def.Name);
   if (it != mKind->Standards.end()) return (*it)(*this);
   return def.Default;
@@ -431,13 +426,13 @@ void TKernelObject::SetNumber(const QString& property, TValueType type, double v
     Fail(QStringLiteral("Der Wert %3 für \"%2\" des Objekts \"%1\" liegt außerhalb des zulässigen Bereichs (%4 bis %5).")
              .arg(Who(), def.Caption.isEmpty() ? property : def.Caption, KernelNumber(value), KernelNumber(def.Min),
                   KernelNumber(def.Max)));
-  TSlot& slot = Slot(i);
-  slot.Set = true;
+  TCell& cell = Slot(i);
+  mSlots.MarkSet(i, true);
   // A Single arrives as the float it is stored as, an Integer or Boolean as a whole number.
   if (def.Type == TValueType::Single)
-    slot.Single = static_cast<float>(value);
+    cell.Single = static_cast<float>(value);
   else
-    slot.Whole = static_cast<std::int32_t>(value);
+    cell.Whole = static_cast<std::int32_t>(value);
 }
 
 void TKernelObject::SetSingle(const QString& property, double value) {
@@ -471,17 +466,16 @@ qint16 TKernelObject::GetBoolRaw(const QString& property) const {
 void TKernelObject::SetText(const QString& property, const QString& value) {
   int i = 0;
   Property(property, TValueType::Text, &i);
-  TSlot& slot = Slot(i);
-  slot.Set = true;
-  ValueOf<QString>(slot) = value;
+  Slot(i);
+  mSlots.MarkSet(i, true);
+  ValueOf<QString>(i) = value;
 }
 
 QString TKernelObject::GetText(const QString& property) const {
   int i = 0;
   const TPropertyDef& def = Property(property, TValueType::Text, &i);
-  const TSlot* slot = SlotIfAny(i);
-  const QString* text = ValueIfAny<QString>(slot);
-  return text && slot->Set ? *text : def.DefaultText;
+  const QString* text = ValueIfAny<QString>(i);
+  return text && mSlots.IsSet(i) ? *text : def.DefaultText;
 }
 
 void TKernelObject::SetArray(const QString& property, const QVector<float>& values) {
@@ -497,17 +491,16 @@ void TKernelObject::SetArray(const QString& property, const QVector<float>& valu
     if (!std::isfinite(v) || v < def.Min - 1e-6 || v > def.Max + 1e-6)
       Fail(QStringLiteral("Der Wert %3 für \"%2\" des Objekts \"%1\" liegt außerhalb des zulässigen Bereichs (%4 bis %5).")
                .arg(who, def.Caption.isEmpty() ? property : def.Caption, KernelNumber(v), KernelNumber(def.Min), KernelNumber(def.Max)));
-  TSlot& slot = Slot(i);
-  slot.Set = true;
-  std::copy(values.begin(), values.end(), ValueOf(slot, TValueType::SingleArray).Items(ListMemory(), def.ArrayLength));
+  Slot(i);
+  mSlots.MarkSet(i, true);
+  std::copy(values.begin(), values.end(), ValueOf(i, TValueType::SingleArray).Items(ListMemory(), def.ArrayLength));
 }
 
 QVector<float> TKernelObject::GetArray(const QString& property) const {
   int i = 0;
   const TPropertyDef& def = Property(property, TValueType::SingleArray, &i);
-  const TSlot* slot = SlotIfAny(i);
-  const TValue* array = ArrayIfAny(slot);
-  if (array && slot->Set) return QVector<float>(array->Items(), array->Items() + array->Size());
+  const TValue* array = ArrayIfAny(i);
+  if (array && mSlots.IsSet(i)) return QVector<float>(array->Items(), array->Items() + array->Size());
   return QVector<float>(def.ArrayLength, static_cast<float>(def.Default));
 }
 
@@ -522,9 +515,8 @@ void TKernelObject::SetArrayItem(const QString& property, int index, double valu
   // Monthly values are written item by item: a valid item changes the stored array in place (its
   // other items were checked when they were set); otherwise the whole-array path checks and reports.
   const float item = static_cast<float>(value);
-  const TSlot* slot = SlotIfAny(i);
-  auto* array = const_cast<TValue*>(ArrayIfAny(slot));
-  if (array && slot->Set && array->Size() == def.ArrayLength && std::isfinite(item) && item >= def.Min - 1e-6 &&
+  auto* array = const_cast<TValue*>(ArrayIfAny(i));
+  if (array && mSlots.IsSet(i) && array->Size() == def.ArrayLength && std::isfinite(item) && item >= def.Min - 1e-6 &&
       item <= def.Max + 1e-6) {
     array->Items()[index] = item;
     return;
@@ -542,9 +534,8 @@ float TKernelObject::GetArrayItem(const QString& property, int index) const {
              .arg(KeyOrName(), property)
              .arg(index)
              .arg(def.ArrayLength - 1));
-  const TSlot* slot = SlotIfAny(i);
-  const TValue* array = ArrayIfAny(slot);
-  if (array && slot->Set && array->Size() == def.ArrayLength) return array->Items()[index];
+  const TValue* array = ArrayIfAny(i);
+  if (array && mSlots.IsSet(i) && array->Size() == def.ArrayLength) return array->Items()[index];
   return GetArray(property)[index];
 }
 
@@ -582,8 +573,7 @@ bool TKernelObject::IsSet(const QString& property) const {
   const int i = mKind->PropertyIndex(property);
   const QString who = KeyOrName();
   if (i < 0) Fail(QStringLiteral("Das Objekt \"%1\" hat keine Eigenschaft \"%2\".").arg(who, property));
-  const TSlot* slot = SlotIfAny(i);
-  return slot && slot->Set;
+  return mSlots.IsSet(i);
 }
 
 // --- links and handed objects ------------------------------------------------------------------
@@ -591,10 +581,10 @@ bool TKernelObject::IsSet(const QString& property) const {
 void TKernelObject::SetLink(const QString& property, const QString& targetName) {
   int i = 0;
   const TPropertyDef& def = Property(property, TValueType::Link, &i);
-  TSlot& slot = Slot(i);
+  Slot(i);
   if (targetName.isEmpty()) {
-    slot.Set = false;
-    ValueOf<TLinkData>(slot) = TLinkData();
+    mSlots.MarkSet(i, false);
+    ValueOf<TLinkData>(i) = TLinkData();
     return;
   }
   const QString who = KeyOrName();
@@ -607,21 +597,21 @@ void TKernelObject::SetLink(const QString& property, const QString& targetName) 
     Fail(QStringLiteral("Das Objekt \"%1\" verweist mit \"%2\" auf \"%3\", das im Gebäude nicht vorhanden ist.").arg(who, property, targetName));
   if (found.size() > 1)
     Fail(QStringLiteral("Das Objekt \"%1\" verweist mit \"%2\" auf \"%3\", das im Gebäude mehrfach vorhanden ist.").arg(who, property, targetName));
-  slot.Set = true;
-  ValueOf<TLinkData>(slot) = TLinkData{targetName, found.first()};
+  mSlots.MarkSet(i, true);
+  ValueOf<TLinkData>(i) = TLinkData{targetName, found.first()};
 }
 
 QString TKernelObject::GetLink(const QString& property) const {
   int i = 0;
   Property(property, TValueType::Link, &i);
-  const TLinkData* link = ValueIfAny<TLinkData>(SlotIfAny(i));
+  const TLinkData* link = ValueIfAny<TLinkData>(i);
   return link ? link->Name : QString();
 }
 
 TKernelObjectPtr TKernelObject::LinkTarget(const QString& property) const {
   int i = 0;
   Property(property, TValueType::Link, &i);
-  const TLinkData* link = ValueIfAny<TLinkData>(SlotIfAny(i));
+  const TLinkData* link = ValueIfAny<TLinkData>(i);
   return link ? link->Target.lock() : nullptr;
 }
 
@@ -638,16 +628,16 @@ void TKernelObject::SetObject(const QString& property, const TKernelObjectPtr& o
   const QString who = KeyOrName();
   if (object && !def.TargetKinds.isEmpty() && !def.TargetKinds.contains(object->KindKey()))
     Fail(QStringLiteral("Das Objekt \"%1\" nimmt für \"%2\" kein Objekt der Art \"%3\" an.").arg(who, property, object->KindKey()));
-  TSlot& slot = Slot(i);
-  slot.Set = object != nullptr;
-  ValueOf<TKernelObjectPtr>(slot) = object;
+  Slot(i);
+  mSlots.MarkSet(i, object != nullptr);
+  ValueOf<TKernelObjectPtr>(i) = object;
   Adopt(object);
 }
 
 TKernelObjectPtr TKernelObject::GetObject(const QString& property) const {
   int i = 0;
   Property(property, TValueType::Object, &i);
-  const TKernelObjectPtr* object = ValueIfAny<TKernelObjectPtr>(SlotIfAny(i));
+  const TKernelObjectPtr* object = ValueIfAny<TKernelObjectPtr>(i);
   return object ? *object : nullptr;
 }
 
@@ -658,22 +648,22 @@ void TKernelObject::AddToList(const QString& property, const TKernelObjectPtr& o
   if (!object) Fail(QStringLiteral("Dem Objekt \"%1\" wurde für \"%2\" kein Objekt übergeben.").arg(who, property));
   if (!def.TargetKinds.isEmpty() && !def.TargetKinds.contains(object->KindKey()))
     Fail(QStringLiteral("Das Objekt \"%1\" nimmt für \"%2\" kein Objekt der Art \"%3\" an.").arg(who, property, object->KindKey()));
-  TSlot& slot = Slot(i);
-  slot.Set = true;
-  ValueOf<QVector<TKernelObjectPtr>>(slot).append(object);
+  Slot(i);
+  mSlots.MarkSet(i, true);
+  ValueOf<QVector<TKernelObjectPtr>>(i).append(object);
   Adopt(object);
 }
 
 void TKernelObject::ClearList(const QString& property) {
   int i = 0;
   Property(property, TValueType::ObjectList, &i);
-  ValueOf<QVector<TKernelObjectPtr>>(Slot(i)).clear();
+  ValueOf<QVector<TKernelObjectPtr>>(i).clear();
 }
 
 QVector<TKernelObjectPtr> TKernelObject::GetList(const QString& property) const {
   int i = 0;
   Property(property, TValueType::ObjectList, &i);
-  const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(SlotIfAny(i));
+  const auto* list = ValueIfAny<QVector<TKernelObjectPtr>>(i);
   return list ? *list : QVector<TKernelObjectPtr>();
 }
 
@@ -743,9 +733,7 @@ void TKernelObject::CopyContentFrom(const TKernelObject& src) {
     return c;
   };
   std::pmr::memory_resource* memory = ListMemory();
-  mSlots.Clear();
-  mSlots.Reserve(memory, src.mSlots.size());
-  for (const TSlot& slot : src.mSlots) mSlots.EmplaceBack(memory, slot);
+  mSlots.CopyFrom(memory, src.mSlots);
   for (TValue& v : mValues) v.Release(memory);
   mValues.Clear();
   mValues.Reserve(memory, src.mValues.size());
@@ -800,10 +788,10 @@ void TKernelObject::CopyContentFrom(const TKernelObject& src) {
 
 void TKernelObject::Relink() {
   const TDIN18599Building* building = Building();
-  for (const TSlot& s : mSlots) {
-    const int i = s.Index;
-    if (i >= mKind->Properties.size() || s.Value == 0) continue;
-    TValue& v = mValues[s.Value - 1];
+  for (int i = 0; i < mSlots.size(); ++i) {
+    // Only a text, an array, a link or handed objects keep a value's position in their cell.
+    if (mKind->Properties[i].Type < TValueType::Text || mSlots.CellIfAny(i)->Value == 0) continue;
+    TValue& v = mValues[mSlots.CellIfAny(i)->Value - 1];
     if (!v.Data) continue;
     if (v.Type == TValueType::Link) {
       auto* link = static_cast<TLinkData*>(v.Data);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kernel/model/KernelArena.h"
+#include "kernel/model/KernelCells.h"
 #include "kernel/model/KernelKind.h"
 #include "kernel/model/KernelList.h"
 
@@ -166,19 +167,9 @@ protected:
   void Relink();
 
 private:
-  // A value that was set, under the position of its property in the kind. A number lives in the
-  // slot itself (a Single as the float it is, an Integer or Boolean as an integer); a text, an
-  // array, a link or handed objects live apart in mValues, so that the slots stay small and a
-  // building's many numbers stay close.
-  struct TSlot {
-    std::uint16_t Index = 0;  // kinds hold fewer than kMaxProperties properties
-    std::uint16_t Set : 1 = 0;
-    std::uint16_t Value : 15 = 0;  // 1 + the position in mValues; 0 while the slot holds none
-    union {
-      float Single = 0;
-      std::int32_t Whole;
-    };
-  };
+  // A number lives in its property's cell; a text, an array, a link or handed objects live apart in
+  // mValues, so that the cells stay small and a building's many numbers stay close.
+  using TCell = TCellTable::TCell;
   // A link by name, kept apart like a text.
   struct TLinkData {
     QString Name;
@@ -207,25 +198,27 @@ private:
   static constexpr TValueType TypeOf();
 
   const TPropertyDef& Property(const QString& property, TValueType type, int* index) const;
-  TSlot& Slot(int index);
-  const TSlot* SlotIfAny(int index) const;
-  // The value of a slot of the type: made (empty) on first use.
-  TValue& ValueOf(TSlot& slot, TValueType type);
-  // The text, link or objects of a slot (made empty on first use), or null when there is none.
+  // The cell of the property at `index`, made on first use.
+  TCell& Slot(int index);
+  // The value of the property at `index` (a text, an array, a link or handed objects, of the
+  // type): made (empty) on first use.
+  TValue& ValueOf(int index, TValueType type);
+  // The text, link or objects of the property at `index` (made empty on first use), or null when
+  // there is none.
   template <class T>
-  T& ValueOf(TSlot& slot);
+  T& ValueOf(int index);
   template <class T>
-  const T* ValueIfAny(const TSlot* slot) const;
-  // The array of a slot, or null.
-  const TValue* ArrayIfAny(const TSlot* slot) const;
+  const T* ValueIfAny(int index) const;
+  // The array of the property at `index`, or null.
+  const TValue* ArrayIfAny(int index) const;
   // The sub-object of the kind's declared role `i`, made when first asked for.
   const TKernelObjectPtr& SubAt(int i) const;
   int SubIndex(const QString& role) const;  // raises for a role the kind does not have
   // The object as messages name it: the user's name of the record it stands for, else its own.
   QString Who() const;
   double NumberValue(const TPropertyDef& def, int index) const;
-  static double NumberIn(const TSlot& slot, TValueType type) {
-    return type == TValueType::Single ? static_cast<double>(slot.Single) : static_cast<double>(slot.Whole);
+  static double NumberIn(const TCell& cell, TValueType type) {
+    return type == TValueType::Single ? static_cast<double>(cell.Single) : static_cast<double>(cell.Whole);
   }
   void SetNumber(const QString& property, TValueType type, double value, bool asResult);
   void Adopt(const TKernelObjectPtr& object);
@@ -254,8 +247,8 @@ private:
   TKernelArena* mArena;
   QString* mName = nullptr;  // in the object's memory; null for no name
   std::weak_ptr<TKernelObject> mOwner;
-  // Only the properties that were set have a slot, in the order of the kind's properties.
-  TObjectList<TSlot> mSlots;
+  // A cell per property of the kind, up to the last one set.
+  TCellTable mSlots;
   TObjectList<TValue> mValues;
   // By the kind's sub-object roles; empty or null until first asked for.
   mutable TObjectList<TKernelObjectPtr> mSubs;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -135,6 +136,64 @@ TEST(KernelModel, SetAndGetRoundTripForEachPropertyType) {
   EXPECT_EQ(e->GetList("lstLinearThermalBridges").size(), 1);
   b->AssignClimate(c);
   EXPECT_EQ(b->Climate(), c);
+}
+
+// Values live by the position of their property; an object's room grows when a later property is
+// set (also one its kind declares afterwards). Whatever the order of setting, each value, its "set"
+// mark and the defaults of the others must read back the same.
+TEST(KernelModel, ValuesReadBackAlikeWhateverOrderTheyWereSetIn) {
+  const QString key = QStringLiteral("tstCells_");
+  auto& reg = TKindRegistry::Instance();
+  constexpr int kDeclared = 70;
+  auto name = [](int i) { return QStringLiteral("p%1").arg(i); };
+  if (!reg.Find(key)) {
+    TKindBuilder k = reg.Declare(key, QStringLiteral("Prüfobjekt")).Prefix(key).Standalone();
+    for (int i = 0; i < kDeclared; ++i) {
+      if (i % 4 == 0) k.Single(name(i), 0.5);
+      if (i % 4 == 1) k.Int(name(i), 7);
+      if (i % 4 == 2) k.Bool(name(i), true);
+      if (i % 4 == 3) k.Text(name(i), QStringLiteral("leer"));
+    }
+  }
+  auto set = [&](TKernelObject& o, int i) {
+    if (i % 4 == 0) o.SetSingle(name(i), i + 0.25);
+    if (i % 4 == 1) o.SetInteger(name(i), -i);
+    if (i % 4 == 2) o.SetBool(name(i), false);
+    if (i % 4 == 3) o.SetText(name(i), QStringLiteral("t%1").arg(i));
+  };
+  const QVector<int> setOnes = {0, 69, 33, 1, 31, 32, 2, 63, 64, 3, 40};
+  const TKernelObjectPtr forward = TKernelObject::New(key, key + QStringLiteral("1"));
+  const TKernelObjectPtr backward = TKernelObject::New(key, key + QStringLiteral("2"));
+  QVector<int> ascending = setOnes;
+  std::sort(ascending.begin(), ascending.end());
+  for (int i : setOnes) set(*forward, i);
+  for (auto it = ascending.crbegin(); it != ascending.crend(); ++it) set(*backward, *it);
+  for (int i = 0; i < kDeclared; ++i) {
+    SCOPED_TRACE(i);
+    const bool isSet = setOnes.contains(i);
+    EXPECT_EQ(forward->IsSet(name(i)), isSet);
+    EXPECT_EQ(backward->IsSet(name(i)), isSet);
+  }
+  EXPECT_EQ(forward->Dump(), backward->Dump());
+  EXPECT_FLOAT_EQ(forward->GetSingle(name(4)), 0.5f);
+  EXPECT_FLOAT_EQ(forward->GetSingle(name(64)), 64.25f);
+  EXPECT_EQ(forward->GetInteger(name(5)), 7);
+  EXPECT_EQ(forward->GetInteger(name(33)), -33);
+  EXPECT_TRUE(forward->GetBool(name(6)));
+  EXPECT_FALSE(forward->GetBool(name(2)));
+  EXPECT_EQ(forward->GetText(name(7)), QStringLiteral("leer"));
+  EXPECT_EQ(forward->GetText(name(63)), QStringLiteral("t63"));
+
+  // A property declared later, set on an object made before it.
+  const QString late = QStringLiteral("pLate");
+  if (!reg.Get(key).Property(late)) reg.Extend(key).Single(late, 2);
+  EXPECT_FLOAT_EQ(forward->GetSingle(late), 2.0f);
+  forward->SetSingle(late, 9);
+  EXPECT_FLOAT_EQ(forward->GetSingle(late), 9.0f);
+  EXPECT_TRUE(forward->IsSet(late));
+  for (int i : setOnes) EXPECT_TRUE(forward->IsSet(name(i))) << i;
+  EXPECT_EQ(forward->GetText(name(3)), QStringLiteral("t3"));
+  EXPECT_FALSE(backward->IsSet(late));
 }
 
 // Items of an array are written in place once the array is set: each must still be checked
