@@ -13,6 +13,7 @@
 #include "app/project/FensterTypAssistentDialog.h"
 #include "app/project/FensterUwDialoge.h"
 #include "app/project/Projekt.h"
+#include "app/project/SeitenDatensatz.h"
 #include "app/project/SeitenHelfer.h"
 #include "app/project/SpreadsheetAufruf.h"
 #include "app/project/ZonenDialoge.h"
@@ -28,11 +29,6 @@
 #include "shared/NumberFormat.h"
 
 namespace {
-
-TMemTable* Record(TMemDataSource* s) {
-  TMemTable* t = s ? s->DataSet() : nullptr;
-  return t && t->Active() && (!t->IsEmpty() || t->State() == dsInsert) ? t : nullptr;
-}
 
 void PostIfEditing(TMemTable* t) {
   if (t && (t->State() == dsEdit || t->State() == dsInsert)) t->Post();
@@ -164,7 +160,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
   auto refresh = [&w, src, aufbau, lblRA, kUw, kFlaeche, kRA, geo, geoEdits, name, flaeche, lblFlaeche, anzahl, zugBauteil,
                   btAusrichtung, dontSub] {
     TPrjTables2* s = w.Zustand().Slots.Slot(w.Zustand().AktiveVariante());
-    TMemTable* t = Record(src);
+    TMemTable* t = ShownRecord(src);
     TMemTable* lookup = s ? &s->FAufbauLookupTabelle : nullptr;
     aufbau->SetLookup(lookup, QStringLiteral("ID"), QStringLiteral("Bauteilname"));
     zugBauteil->SetLookup(s ? &s->FlaechenLookup : nullptr, QStringLiteral("ID"), QStringLiteral("Bauteilname"));
@@ -220,7 +216,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
   refresh();
 
   QObject::connect(ra->Button, &QPushButton::clicked, &w, [&w, src, lblRA, refresh] {
-    TMemTable* t = Record(src);
+    TMemTable* t = ShownRecord(src);
     TMemTable* calc = w.Zustand().ActiveCalcTable(kindFAufbau);
     if (!t || !calc) return;
     if (t->FieldByName(QStringLiteral("Flaeche")).AsFloat() <= 0) {
@@ -252,7 +248,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
     refresh();
   });
   QObject::connect(flaeche->Button, &QPushButton::clicked, &w, [&w, src, lblFlaeche, refresh] {
-    if (!Record(src)) return;
+    if (!ShownRecord(src)) return;
     try {
       CallSpreadsheet(w, src, MengenFeld(QStringLiteral("Flaeche"), QStringLiteral("FMemo"), QStringLiteral("MemoUsed"), 1), lblFlaeche);
     } catch (const std::exception& e) {
@@ -263,7 +259,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
   QObject::connect(uw->Button, &QPushButton::clicked, &w, [&w, src] {
     try {
       ShowUFenster2(w, src);
-      PostIfEditing(Record(src));
+      PostIfEditing(ShownRecord(src));
     } catch (const std::exception& e) {
       Fehler(&w, e);
     }
@@ -271,7 +267,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
   for (TDBButtonEdit* b : {z, zSo})
     QObject::connect(b->Button, &QPushButton::clicked, &w, [&w, src] {
       try {
-        if (ShowObstruction(&w, src)) PostIfEditing(Record(src));
+        if (ShowObstruction(&w, src)) PostIfEditing(ShownRecord(src));
       } catch (const std::exception& e) {
         Fehler(&w, e);
       }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/project/Projekt.h"
+#include "app/project/SeitenDatensatz.h"
 #include "app/project/SeitenHelfer.h"
 #include "app/project/SpreadsheetAufruf.h"
 #include "components/library/Datenmodul.h"
@@ -28,15 +29,6 @@
 #include "shared/NumberFormat.h"
 
 namespace {
-
-TMemTable* Record(TMemDataSource* s) {
-  TMemTable* t = s ? s->DataSet() : nullptr;
-  return t && t->Active() && (!t->IsEmpty() || t->State() == dsInsert) ? t : nullptr;
-}
-
-void EditRecord(TMemTable& t) {
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
-}
 
 bool Flag(const TMemTable& t, const char* field) {
   const TMemField* f = t.FindField(QLatin1String(field));
@@ -174,7 +166,7 @@ TfrmUFenster2::TfrmUFenster2(TfrmProjekt& w, TMemDataSource* fenster, TMemTable&
   connect(lp.Edit->Button, &QPushButton::clicked, this,
           [this, formel] { formel(MengenFeld(QStringLiteral("lp"), QStringLiteral("lpMemo"), QStringLiteral("lpMemoUsed"), 4), lblLp_); });
   connect(pa.Edit->Button, &QPushButton::clicked, this, [this] {
-    TMemTable* t = Record(fenster_);
+    TMemTable* t = ShownRecord(fenster_);
     if (!t) return;
     if (Wert(*t, "Flaeche") <= 0) {
       QMessageBox::critical(this, QStringLiteral("Fehler"), kNurFlaeche);
@@ -194,7 +186,7 @@ TfrmUFenster2::TfrmUFenster2(TfrmProjekt& w, TMemDataSource* fenster, TMemTable&
 }
 
 void TfrmUFenster2::Refresh() {
-  TMemTable* t = Record(fenster_);
+  TMemTable* t = ShownRecord(fenster_);
   if (!t) return;
   Blau(lblLg_, Flag(*t, "lgMemoUsed"));
   Blau(lblLp_, Flag(*t, "lpMemoUsed"));
@@ -203,7 +195,7 @@ void TfrmUFenster2::Refresh() {
 }
 
 void TfrmUFenster2::CalcUw() {
-  TMemTable* t = Record(fenster_);
+  TMemTable* t = ShownRecord(fenster_);
   if (!t) return;
   EditRecord(*t);
   UwBerechnung(*t, calcFAufbau_);
@@ -217,7 +209,7 @@ void TfrmUFenster2::done(int r) {
 }
 
 void ShowUFenster2(TfrmProjekt& w, TMemDataSource* fenster) {
-  TMemTable* t = Record(fenster);
+  TMemTable* t = ShownRecord(fenster);
   TMemTable* calc = w.Zustand().ActiveCalcTable(kindFAufbau);
   if (!t || !calc || Locked(w)) return;
   if (Wert(*t, "Flaeche") <= 0 || Wert(*t, "Rahmenanteil") <= 0) {
@@ -304,7 +296,7 @@ TfrmUFenster::TfrmUFenster(TfrmProjekt& w, TMemDataSource* fAufbau) : QDialog(&w
     const TMengenFeld f = MengenFeld(panel ? QStringLiteral("PAFlaeche") : QLatin1String(m.field), QLatin1String(m.memo),
                                      QLatin1String(m.used), panel || QLatin1String(m.field) == QLatin1String("Flaeche") ? 1 : 4);
     connect(z.Edit->Button, &QPushButton::clicked, this, [this, f, m, panel, label = z.Label] {
-      TMemTable* t = Record(fAufbau_);
+      TMemTable* t = ShownRecord(fAufbau_);
       if (!t) return;
       if (m.brauchtFlaeche && Wert(*t, "Flaeche") <= 0) {
         QMessageBox::critical(this, QStringLiteral("Fehler"), kNurFlaeche);
@@ -379,7 +371,7 @@ TfrmUFenster::TfrmUFenster(TfrmProjekt& w, TMemDataSource* fAufbau) : QDialog(&w
     if (QLatin1String(t.guid) == QLatin1String("LCAFugeGUID"))
       AddEdit(lf, QStringLiteral("LCAFugeFaktor"), QStringLiteral("Faktor kg/m"), fAufbau, QStringLiteral("LCAFugeFaktor"));
     // A chosen material brings its service life.
-    if (TMemTable* r = Record(fAufbau))
+    if (TMemTable* r = ShownRecord(fAufbau))
       if (TMemField* f = r->FindField(QLatin1String(t.guid))) {
         handlers_.append({f, std::exchange(f->OnChange, nullptr)});
         const QString ndField = QLatin1String(t.nd);
@@ -412,13 +404,13 @@ TfrmUFenster::TfrmUFenster(TfrmProjekt& w, TMemDataSource* fAufbau) : QDialog(&w
   outer->addLayout(buttons);
 
   bool referenz = false;
-  if (TMemTable* r = Record(fAufbau))
+  if (TMemTable* r = ShownRecord(fAufbau))
     for (const TTeil& t : teile)
       if (const TMemField* f = r->FindField(QLatin1String(t.guid)); f && !f->AsString().isEmpty()) referenz = true;
   SetBreit(referenz);
   // A construction on a standard window that has no area yet takes that window's dimensions, as
   // the area choice shows it; without them Uw could not be calculated from the window data.
-  if (TMemTable* r = Record(fAufbau)) {
+  if (TMemTable* r = ShownRecord(fAufbau)) {
     const TMemField* typ = r->FindField(QStringLiteral("CalcFlaechenType"));
     const int t = typ && !typ->IsNull() ? typ->AsInteger() : 0;
     if ((t == 0 || t == 1) && Wert(*r, "Flaeche") <= 0) FlaechenTypChange(t);
@@ -439,7 +431,7 @@ void TfrmUFenster::SetBreit(bool on) {
 }
 
 void TfrmUFenster::Refresh() {
-  TMemTable* t = Record(fAufbau_);
+  TMemTable* t = ShownRecord(fAufbau_);
   if (!t || busy_) return;
   busy_ = true;
   for (auto& [label, used] : labels_) Blau(label, Flag(*t, used));
@@ -453,13 +445,13 @@ void TfrmUFenster::Refresh() {
 }
 
 void TfrmUFenster::CalcUw() {
-  TMemTable* t = Record(fAufbau_);
+  TMemTable* t = ShownRecord(fAufbau_);
   if (!t || !Flag(*t, "UwMemoUsed")) return;
   UwAufbauBerechnung(*t);
 }
 
 void TfrmUFenster::FlaechenTypChange(int typ) {
-  TMemTable* t = Record(fAufbau_);
+  TMemTable* t = ShownRecord(fAufbau_);
   if (!t || typ < 0 || typ > 1) {
     Refresh();
     return;
@@ -497,7 +489,7 @@ void TfrmUFenster::done(int r) {
 }
 
 void ShowUFenster(TfrmProjekt& w, TMemDataSource* fAufbau) {
-  TMemTable* t = Record(fAufbau);
+  TMemTable* t = ShownRecord(fAufbau);
   if (!t || Locked(w)) return;
   const bool wasEditing = t->State() == dsEdit || t->State() == dsInsert;
   const QVariantList before = RecordValues(*t);

@@ -9,6 +9,7 @@
 
 #include "app/project/GeometrieDialoge.h"
 #include "app/project/Projekt.h"
+#include "app/project/SeitenDatensatz.h"
 #include "app/project/SeitenHelfer.h"
 #include "app/project/SpreadsheetAufruf.h"
 #include "components/library/Datenmodul.h"
@@ -24,11 +25,6 @@
 #include "shared/Globals.h"
 
 namespace {
-
-TMemTable* Record(TMemDataSource* s) {
-  TMemTable* t = s ? s->DataSet() : nullptr;
-  return t && t->Active() && (!t->IsEmpty() || t->State() == dsInsert) ? t : nullptr;
-}
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption) {
   auto* l = new QLabel(caption, parent);
@@ -53,7 +49,7 @@ void Filtern(TDBLookupCombo* box, TMemTable* (*table)(TfrmProjekt&), TfrmProjekt
              QString (*filter)(const TMemTable&)) {
   box->DeleteClears = true;
   box->BeforePopup = [&w, src, table, filter] {
-    TMemTable* t = Record(src);
+    TMemTable* t = ShownRecord(src);
     TMemTable* l = table(w);
     if (!t || !l) return;
     const QString f = filter(*t);
@@ -161,7 +157,7 @@ QWidget* FlaechenSeite(TfrmProjekt& w, QWidget* gridPage) {
     const bool nwg = w.Zustand().PrjMode() == prjNWG;
     licht.SetVisible(nwg);
     raum.SetVisible(nwg);
-    TMemTable* t = Record(src);
+    TMemTable* t = ShownRecord(src);
     if (!t) {
       for (QWidget* c : std::initializer_list<QWidget*>{lblB, bStrich, a5m.Label, a5m.Control, uRand.Label, uRand.Control, tuer.Control})
         c->setVisible(false);
@@ -199,7 +195,7 @@ QWidget* FlaechenSeite(TfrmProjekt& w, QWidget* gridPage) {
   // The room chosen: the element and its windows move to the room's zone.
   QObject::connect(raum.Control, &TDBLookupCombo::Left, panel, [&w, src, zoneVon, refresh] {
     TPrjTables2* s = Aktiv(w);
-    TMemTable* t = Record(src);
+    TMemTable* t = ShownRecord(src);
     if (!s || !t) return;
     try {
       zoneVon.SetEnabled(ElementRaumGewaehlt(*s, *t));
@@ -209,7 +205,7 @@ QWidget* FlaechenSeite(TfrmProjekt& w, QWidget* gridPage) {
     refresh();
   });
   QObject::connect(flaeche->Button, &QPushButton::clicked, &w, [&w, src, lblFlaeche] {
-    if (!Record(src)) return;
+    if (!ShownRecord(src)) return;
     try {
       CallSpreadsheet(w, src, MengenFeld(QStringLiteral("Flaeche"), QStringLiteral("FMemo"), QStringLiteral("MemoUsed"), 1), lblFlaeche);
     } catch (const std::exception& e) {
@@ -217,7 +213,7 @@ QWidget* FlaechenSeite(TfrmProjekt& w, QWidget* gridPage) {
     }
   });
   QObject::connect(bStrich->Button, &QPushButton::clicked, &w, [&w, src] {
-    if (Record(src)) BBodenClick(w, src, QStringLiteral("BStrich"));
+    if (ShownRecord(src)) BBodenClick(w, src, QStringLiteral("BStrich"));
   });
 
   // A double click opens the collapsed detail panel.

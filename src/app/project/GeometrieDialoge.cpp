@@ -18,6 +18,7 @@
 
 #include "app/Main.h"
 #include "app/project/Projekt.h"
+#include "app/project/SeitenDatensatz.h"
 #include "dataui/DBControls.h"
 #include "memtable/MemDataSource.h"
 #include "memtable/MemField.h"
@@ -69,10 +70,6 @@ QTableWidgetItem* Fixed(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);
   return item;
-}
-
-void EditRecord(TMemTable& t) {
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
 }
 
 }  // namespace

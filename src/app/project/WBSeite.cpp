@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/project/SeitenDatensatz.h"
 #include "app/project/WBDatenbank.h"
 #include "components/library/Datenmodul.h"
 #include "librarydb/LibTable.h"
@@ -19,14 +20,10 @@ bool Frage(QWidget* parent, const QString& text) {
          QMessageBox::Yes;
 }
 
-void EditRow(TMemTable& t) {
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
-}
-
 }  // namespace
 
 void UebernimmWB(TMemTable& row, const TLibTable& wb, float psi) {
-  EditRow(row);
+  EditRecord(row);
   row.FieldByName(QStringLiteral("WBVFaktor")).SetAsFloat(psi);
   row.FieldByName(QStringLiteral("Typ1")).SetAsString(wb.AsString(QStringLiteral("Bezeichnung")));
   row.FieldByName(QStringLiteral("Typ2")).SetAsString(wb.AsString(QStringLiteral("Bezeichnung2")));

@@ -18,6 +18,7 @@
 #include "app/project/GeometrieDialoge.h"
 #include "components/physics/FensterTabellen.h"
 #include "app/project/Projekt.h"
+#include "app/project/SeitenDatensatz.h"
 #include "app/project/SeitenHelfer.h"
 #include "components/library/Datenmodul.h"
 #include "dataui/DBControls.h"
@@ -30,15 +31,6 @@
 #include "shared/NumberFormat.h"
 
 namespace {
-
-TMemTable* Record(TMemDataSource* s) {
-  TMemTable* t = s ? s->DataSet() : nullptr;
-  return t && t->Active() && (!t->IsEmpty() || t->State() == dsInsert) ? t : nullptr;
-}
-
-void EditRecord(TMemTable& t) {
-  if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
-}
 
 QDialogButtonBox* OkBox(QDialog* dlg, bool cancel = false) {
   auto* box = new QDialogButtonBox(dlg);
@@ -74,7 +66,7 @@ public:
 }  // namespace
 
 bool ShowObstruction(QWidget* parent, TMemDataSource* fenster) {
-  TMemTable* t = Record(fenster);
+  TMemTable* t = ShownRecord(fenster);
   if (!t) return false;
   EditRecord(*t);
   QDialog dlg(parent);
@@ -114,7 +106,7 @@ bool ShowObstruction(QWidget* parent, TMemDataSource* fenster) {
   box->buttons().first()->setToolTip(QStringLiteral("Eingaben übernehmen und Fenster schließen"));
   l->addWidget(box);
   QObject::connect(box, &QDialogButtonBox::accepted, &dlg, [&] {
-    TMemTable* r = Record(fenster);
+    TMemTable* r = ShownRecord(fenster);
     if (r) {
       EditRecord(*r);
       auto on = [r](const char* f) { return r->FieldByName(QLatin1String(f)).AsBoolean(); };
@@ -127,7 +119,7 @@ bool ShowObstruction(QWidget* parent, TMemDataSource* fenster) {
 }
 
 bool ShowSolarData(QWidget* parent, TMemDataSource* energie, bool debugMode, const QString& tempDir) {
-  TMemTable* t = Record(energie);
+  TMemTable* t = ShownRecord(energie);
   if (!t) return false;
   TIniList ini;
   ini.SetText(t->FieldByName(QStringLiteral("WPData")).AsString());
@@ -213,7 +205,7 @@ bool ShowSolarData(QWidget* parent, TMemDataSource* energie, bool debugMode, con
     dlg.accept();
   });
   if (dlg.exec() != QDialog::Accepted) return false;
-  if (TMemTable* r = Record(energie)) {
+  if (TMemTable* r = ShownRecord(energie)) {
     EditRecord(*r);
     r->FieldByName(QStringLiteral("WPData")).SetAsString(ini.Text());
   }
@@ -221,7 +213,7 @@ bool ShowSolarData(QWidget* parent, TMemDataSource* energie, bool debugMode, con
 }
 
 bool ShowGebaeudetyp(QWidget* parent, TMemDataSource* projekt) {
-  TMemTable* t = Record(projekt);
+  TMemTable* t = ShownRecord(projekt);
   if (!t) return false;
   EditRecord(*t);
   for (const char* f : {"Gebaeudetyp", "Gebaeudetyp2", "Gebaeudetyp3"})
@@ -274,7 +266,7 @@ bool ShowGebaeudetyp(QWidget* parent, TMemDataSource* projekt) {
 }
 
 bool ShowZoneDichtheit(QWidget* parent, TMemDataSource* zonen) {
-  if (!Record(zonen)) return false;
+  if (!ShownRecord(zonen)) return false;
   QDialog dlg(parent);
   dlg.setObjectName(QStringLiteral("frmZoneDichtheit"));
   dlg.setWindowTitle(QStringLiteral("Dichtheit Zone"));
@@ -340,7 +332,7 @@ bool ShowZoneGeometry(TfrmProjekt& w, TMemDataSource* source, bool services) {
   i1.SetVisible(!services);
   const int ngVariante = AnzahlGeschosse(w.Zustand().PTabellen, w.Zustand().AktiveVariante());
   auto colour = [&] {
-    const TMemTable* r = Record(source);
+    const TMemTable* r = ShownRecord(source);
     const bool used = r && r->FieldByName(QStringLiteral("GeoMemoUsed")).AsBoolean();
     for (QLabel* l : {lblL, lblB}) l->setStyleSheet(used ? QStringLiteral("color: blue;") : QString());
   };
@@ -359,7 +351,7 @@ bool ShowZoneGeometry(TfrmProjekt& w, TMemDataSource* source, bool services) {
   colour();
   bool watching = true;
   auto calc = [&] {
-    TMemTable* r = Record(source);
+    TMemTable* r = ShownRecord(source);
     if (!r) return;
     QString memo = r->FieldByName(QStringLiteral("GeoMemo")).AsString();
     memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -378,7 +370,7 @@ bool ShowZoneGeometry(TfrmProjekt& w, TMemDataSource* source, bool services) {
   QObject::connect(edB->Button, &QPushButton::clicked, &dlg, calc);
   // A length or width typed over the calculation asks whether the calculation is dropped.
   auto typed = [&] {
-    TMemTable* r = Record(source);
+    TMemTable* r = ShownRecord(source);
     if (!watching || !r || !r->FieldByName(QStringLiteral("GeoMemoUsed")).AsBoolean()) return;
     watching = false;
     const bool drop = QMessageBox::question(&dlg, QStringLiteral("Bestätigung"),
@@ -419,7 +411,7 @@ void GtotOK(TfrmProjekt&, TMemTable& t) {
 }
 
 bool ShowGtot(TfrmProjekt& w, TMemDataSource* fAufbau) {
-  TMemTable* t = Record(fAufbau);
+  TMemTable* t = ShownRecord(fAufbau);
   const TMemTable& p = w.Zustand().PTabellen.ProjektTabelle;
   if (!t || (p.Active() && !p.IsEmpty() && p.RowValue(0, p.FieldByName(QStringLiteral("EAWLocked")).Index()).toBool())) return false;
   EditRecord(*t);
@@ -455,12 +447,12 @@ bool ShowGtot(TfrmProjekt& w, TMemDataSource* fAufbau) {
   l->addWidget(box);
   QObject::connect(box, &QDialogButtonBox::accepted, &dlg, [&] {
     for (QLineEdit* e : dlg.findChildren<TDBEdit*>()) emit e->returnPressed();
-    if (TMemTable* r = Record(fAufbau)) GtotOK(w, *r);
+    if (TMemTable* r = ShownRecord(fAufbau)) GtotOK(w, *r);
     dlg.accept();
   });
   // Escape closes like "OK".
   QObject::connect(&dlg, &QDialog::rejected, &dlg, [&] {
-    if (TMemTable* r = Record(fAufbau)) GtotOK(w, *r);
+    if (TMemTable* r = ShownRecord(fAufbau)) GtotOK(w, *r);
   });
-  return dlg.exec() == QDialog::Accepted || Record(fAufbau) != nullptr;
+  return dlg.exec() == QDialog::Accepted || ShownRecord(fAufbau) != nullptr;
 }
