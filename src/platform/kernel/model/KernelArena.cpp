@@ -36,14 +36,16 @@ void* TakeBlock() {
   return ::operator new(kBlockSize);
 }
 
+// The next building takes the blocks in the order this one had them: a program that makes the
+// same building again lays its objects out as before, over the lines that freeing this one read.
 void GiveBackBlocks(std::vector<void*>& blocks) {
   TBlockPool& pool = Pool();
   std::lock_guard<std::mutex> lock(pool.Lock);
-  for (void* block : blocks) {
+  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
     if (pool.Free.size() < kKeptBlocks)
-      pool.Free.push_back(block);
+      pool.Free.push_back(*it);
     else
-      ::operator delete(block);
+      ::operator delete(*it);
   }
   blocks.clear();
 }
