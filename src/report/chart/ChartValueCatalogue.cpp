@@ -232,8 +232,13 @@ double TChartValueCatalogue::GetChartValue(int code, int v, int index, int w) co
   return SanitizeChartValue(RawValue(code, v, index, w));
 }
 
-bool TChartValueCatalogue::IsChartValueAvailable(int code, int v, int, int) const {
-  if (code != 1031 || !c_.Stores || !ValidVariant(v)) return true;
+bool TChartValueCatalogue::IsChartValueAvailable(int code, int v, int, int w) const {
+  if (!c_.Stores) return true;
+  // A variant whose last calculation failed has no results: its records hold what the failed run
+  // cleared or left half written.
+  for (const int x : {v, w})
+    if (ValidVariant(x) && c_.Stores->ResultsInvalid[size_t(x)]) return false;
+  if (code != 1031 || !ValidVariant(v)) return true;
   return !ZulQpFehlt(c_.Stores->PCommonDaten[v]);
 }
 

@@ -33,7 +33,8 @@ class TChartValueCatalogue : public IChartValues {
   double GetChartValue(int code, int varNr, int index, int varNr2) const override;
   int GetChartItemCount(int code, int varNr, int varNr2) const override;
   QString GetChartLabel(int code, int varNr, int index, int varNr2) const override;
-  // The permitted primary energy (1031) is missing where the proof could not give it.
+  // The permitted primary energy (1031) is missing where the proof could not give it; every value
+  // of a variant whose last calculation failed (`ResultsInvalid`) is missing.
   bool IsChartValueAvailable(int code, int varNr, int index, int varNr2) const override;
   int ServiceLifeYears(int varNr) const override;
 

@@ -1,6 +1,7 @@
 #include "report/tables/TableValueCatalogue.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "calc/driver/CalcStores.h"
 #include "calc/economics/VerbrauchRechnung.h"
@@ -211,9 +212,30 @@ void TTableValueCatalogue::GetTableCellValue(int rowType, int code, int varNr, i
   for (QVariant& v : cellValues) v = QVariant();
   if (rowType < 0 || rowType > 9) return;
   const QList<TRow> rows = Rows(rowType, varNr, varNr2);
+  // A variant whose last calculation failed has no results to show (see `ResultsInvalid`).
+  const auto failed = [this](std::initializer_list<int> variants) {
+    const TCalcStores* s = c_.Base.Stores;
+    for (const int v : variants)
+      if (s && ValidVariant(v) && s->ResultsInvalid[size_t(v)]) return true;
+    return false;
+  };
   for (int k = 0; k < rows.size() && k < cellValues.size(); ++k) {
     const TRow& r = rows[k];
     try {
+      switch (rowType) {
+        case trtVarianten:
+        case trtVariantenOhneStammdaten:
+          if (failed({r.V, varNr})) continue;
+          break;
+        case trtEnergietraeger:
+          if (failed({varNr, varNr2})) continue;
+          break;
+        case trtMonate:
+        case trtZonen:
+          if (failed({varNr})) continue;
+          break;
+        default: break;
+      }
       switch (rowType) {
         case trtVarianten:
         case trtVariantenOhneStammdaten: cellValues[k] = VariantValue(code, r.V, varNr); break;

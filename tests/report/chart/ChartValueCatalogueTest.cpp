@@ -193,6 +193,11 @@ TEST(ChartValueCatalogue, PermittedPrimaryEnergyWhenMissing) {
   r.zulQpGrund = QStringLiteral("Der zulässige Jahres-Primärenergiebedarf ist nicht verfügbar: …");
   EXPECT_FALSE(st.Catalogue().IsChartValueAvailable(1031, 2, 0, 2));
   EXPECT_TRUE(st.Catalogue().IsChartValueAvailable(1003, 2, 0, 2));
+  // A variant whose last calculation failed has no value, nor does a comparison with it.
+  st.S->ResultsInvalid[1] = true;
+  EXPECT_FALSE(st.Catalogue().IsChartValueAvailable(1003, 1, 0, 1));
+  EXPECT_FALSE(st.Catalogue().IsChartValueAvailable(1003, 2, 0, 1));
+  EXPECT_TRUE(st.Catalogue().IsChartValueAvailable(1003, 2, 0, 0));
 }
 
 TEST(ChartValueCatalogue, ItemCountsAndLabels) {

@@ -311,6 +311,14 @@ TEST(TableValueCatalogue, CarriersConsumptionAndRoadmapFactor) {
   // A division by an empty area leaves the cell empty.
   EXPECT_EQ(column(trtVarianten, 3002, 1, 0).second.value(0), QVariant());
   EXPECT_EQ(column(12, 1001, 1, 0).first, QStringList());
+  // A variant whose last calculation failed shows no figure, neither in its own row nor in a
+  // comparison with it; the row itself stays.
+  stores->ResultsInvalid[1] = true;
+  EXPECT_EQ(column(trtVarianten, 1001, 0, 0), std::make_pair(variants, QVariantList{900.0, QVariant()}));
+  EXPECT_EQ(column(trtVarianten, 3005, 1, 0).second, (QVariantList{QVariant(), QVariant()}));
+  EXPECT_EQ(column(trtEnergietraeger, 1007, 0, 1).second, (QVariantList{QVariant(), QVariant()}));
+  EXPECT_EQ(column(trtMonate, 1001, 1, 1).second, QVariantList(12, QVariant()));
+  EXPECT_EQ(column(trtVerbrauch, 4003, 1, 0).second, consumption);  // billing data is no result
 }
 
 // The final energy of the five services adds every heating part and the heating's auxiliary energy
