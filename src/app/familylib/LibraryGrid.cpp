@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "app/settings/Einstellungen.h"
+#include "librarydb/LibTable.h"
 #include "shared/AppFolders.h"
 
 namespace {
@@ -141,4 +142,14 @@ bool RestoreSortedLibraryGrid(QTableWidget* grid, const QString& name, const std
     fill();
   }
   return true;
+}
+
+void SelectLibraryGridRecord(TLibTable& t, QTableWidget* grid, qint64 bookmark) {
+  if (bookmark < 0 || !t.GotoBookmark(bookmark)) t.First();
+  const qint64 at = t.IsEmpty() ? -1 : t.Bookmark();
+  for (int r = 0; r < grid->rowCount(); ++r)
+    if (grid->item(r, 0)->data(Qt::UserRole).toLongLong() == at) {
+      const QSignalBlocker block(grid);
+      grid->setCurrentCell(r, 0);
+    }
 }

@@ -12,6 +12,7 @@ class QWidget;
 
 class QTableView;
 class QTableWidget;
+class TLibTable;
 
 // A cell that sorts by a stored value: numbers as numbers, texts in the German order, empty
 // cells last.
@@ -35,6 +36,11 @@ bool KeepRestoredSortColumn(QTableWidget* grid);
 // could be sorted, filled again in the table's order. False when no layout was stored.
 bool RestoreSortedLibraryGrid(QTableWidget* grid, const QString& name, const std::function<void()>& fill,
                               const std::function<void()>& reselect);
+
+// Moves the table to the record of `bookmark` (to its first record where there is no such one) and
+// makes that record's row current in the grid, whose first column holds each row's bookmark under
+// Qt::UserRole; the grid's signals are blocked meanwhile.
+void SelectLibraryGridRecord(TLibTable& t, QTableWidget* grid, qint64 bookmark);
 
 // The light blue of striped rows ($FFFBF0 in blue-green-red notation).
 inline constexpr unsigned kLibraryStripeRgb = 0xF0FBFF;

@@ -185,13 +185,7 @@ void TfrmFensterDB::Fill() {
 }
 
 void TfrmFensterDB::Select(qint64 bookmark) {
-  if (bookmark < 0 || !t_.GotoBookmark(bookmark)) t_.First();
-  const qint64 at = t_.IsEmpty() ? -1 : t_.Bookmark();
-  for (int r = 0; r < grid_->rowCount(); ++r)
-    if (grid_->item(r, 0)->data(Qt::UserRole).toLongLong() == at) {
-      const QSignalBlocker block(grid_);
-      grid_->setCurrentCell(r, 0);
-    }
+  SelectLibraryGridRecord(t_, grid_, bookmark);
   panel_->ShowRecord();
   ShowLCAFarbe();
 }

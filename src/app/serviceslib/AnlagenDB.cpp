@@ -219,14 +219,7 @@ void TfrmAnlagenDB::Fill() {
 }
 
 void TfrmAnlagenDB::Select(qint64 bookmark) {
-  TLibTable& t = Table();
-  if (bookmark < 0 || !t.GotoBookmark(bookmark)) t.First();
-  const qint64 cur = t.IsEmpty() ? -1 : t.Bookmark();
-  for (int r = 0; r < grid_->rowCount(); ++r)
-    if (grid_->item(r, 0)->data(Qt::UserRole).toLongLong() == cur) {
-      const QSignalBlocker block(grid_);
-      grid_->setCurrentCell(r, 0);
-    }
+  SelectLibraryGridRecord(Table(), grid_, bookmark);
   LoadRecord();
 }
 
