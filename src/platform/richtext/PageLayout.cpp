@@ -27,6 +27,8 @@
 
 namespace richtext {
 
+double LaidOutPageHeight(double height) { return std::round(height * 64.0) / 64.0; }
+
 namespace {
 // Layout happens on a device of 72 dots per inch, so one layout unit is one point.
 QPaintDevice* PointDevice() {
@@ -193,6 +195,9 @@ int TPageLayout::Layout() {
     // After a piece-by-piece layout no kept table crosses a page end here.
     for (int round = 0; round < 50 && !cancelled(); ++round)
       if (!KeepTablesTogether()) break;
+    if (RebuildBody)
+      for (int round = 0; round < 50 && !cancelled(); ++round)
+        if (!BreakStraddlingParagraph()) break;
     // Field texts can change the layout (a two-digit page number is wider); a few rounds settle it.
     for (int round = 0; round < 3 && !cancelled(); ++round) {
       const QList<TFieldText> texts = BodyFieldTexts();
@@ -283,7 +288,7 @@ bool TPageLayout::MoveToNextPage(QTextTable& table) {
   QTextTableFormat f = table.format();
   if (!Kept(f) || f.boolProperty(PropAutoBreak)) return false;
   QTextDocument* body = doc_.Body();
-  const double h = body->pageSize().height();
+  const double h = LaidOutPageHeight(body->pageSize().height());
   const QRectF r = body->documentLayout()->frameBoundingRect(&table);
   if (r.height() >= h - 1) return false;
   const int firstPage = static_cast<int>(std::floor((r.top() + 0.5) / h));
@@ -300,6 +305,39 @@ bool TPageLayout::KeepTablesTogether() {
   // rounds, as moving one shifts everything after it.
   for (QTextFrame* child : doc_.Body()->rootFrame()->childFrames())
     if (auto* t = qobject_cast<QTextTable*>(child); t && MoveToNextPage(*t)) return true;
+  return false;
+}
+
+bool TPageLayout::BreakStraddlingParagraph() {
+  QTextDocument* body = doc_.Body();
+  const double h = LaidOutPageHeight(body->pageSize().height());
+  if (h <= 0) return false;
+  QAbstractTextDocumentLayout* layout = body->documentLayout();
+  auto page = [h](double y) { return static_cast<int>(std::floor(y / h)); };
+  QTextBlock previous;  // the item before, when it is a paragraph
+  for (QTextFrame::iterator it = body->rootFrame()->begin(); !it.atEnd(); ++it) {
+    const QTextBlock b = it.currentBlock();
+    const QTextBlock before = previous;
+    previous = b;
+    if (!b.isValid() || b.length() <= 1 || !b.isVisible()) continue;
+    const QTextLayout* lines = b.layout();
+    if (!lines || lines->lineCount() == 0) continue;
+    const QTextLine first = lines->lineAt(0);
+    const double top = layout->blockBoundingRect(b).top() + first.y();
+    // Half a point of tolerance, as the painting leaves out lines within it of a page edge.
+    const int from = page(top + 0.5);
+    if (from == page(top + first.height() - 0.5)) continue;
+    // Qt's own page end may lie a page further on there, so a page break before the paragraph
+    // would leave a page empty: the paragraph's space above grows to reach the page end instead.
+    // Qt scales that space by the device's resolution to 96 dots per inch.
+    QTextBlockFormat f = b.blockFormat();
+    const double scale = PointDevice()->logicalDpiY() / 96.0;
+    const double above = std::max(f.topMargin(), before.isValid() ? before.blockFormat().bottomMargin() : 0.0);
+    f.setTopMargin(above + ((from + 1) * h - top + 0.01) / scale);
+    f.setProperty(PropAutoBreak, true);
+    QTextCursor(b).setBlockFormat(f);
+    return true;
+  }
   return false;
 }
 
@@ -365,7 +403,7 @@ double TPageLayout::PositionY(QTextDocument* doc, int position) const {
 }
 
 int TPageLayout::PageOfPosition(int position) const {
-  const double h = doc_.Body()->pageSize().height();
+  const double h = LaidOutPageHeight(doc_.Body()->pageSize().height());
   if (h <= 0) return 0;
   const double y = PositionY(doc_.Body(), position);
     // Qt lays out in 1/64 points; half a point of tolerance keeps a page top on its page.
@@ -373,7 +411,7 @@ int TPageLayout::PageOfPosition(int position) const {
 }
 
 double TPageLayout::YOnPageTw(int position) const {
-  const double h = doc_.Body()->pageSize().height();
+  const double h = LaidOutPageHeight(doc_.Body()->pageSize().height());
   const double y = PositionY(doc_.Body(), position);
   return (y - PageOfPosition(position) * h) * kTwipsPerPoint;
 }
@@ -394,7 +432,7 @@ QTextBlock PageStartBlock(QTextBlock block) {
 // Y of the line of `position` on its page, in twips, within a scratch document laid out on pages
 // from its top.
 double YOnScratchPageTw(const QTextDocument& scratch, double y) {
-  const double h = scratch.pageSize().height();
+  const double h = LaidOutPageHeight(scratch.pageSize().height());
   const int page = std::max(0, static_cast<int>(std::floor((y + 0.5) / h)));
   return (y - page * h) * kTwipsPerPoint;
 }
@@ -710,11 +748,12 @@ void TPageLayout::PaintPage(QPainter& painter, int page) {
   const TPageSetup& ps = doc_.Page;
   const double left = TwToPt(ps.LeftTw), top = TwToPt(ps.TopTw);
   const double width = TwToPt(ps.ContentWidthTw()), height = TwToPt(ps.ContentHeightTw());
+  const double laidOut = LaidOutPageHeight(height);
   QTextDocument* body = doc_.Body();
 
   painter.save();
-  painter.translate(left, top - page * height);
-  const QRectF area(0, page * height, width, height);
+  painter.translate(left, top - page * laidOut);
+  const QRectF area(0, page * laidOut, width, laidOut);
   painter.setClipRect(area);
   // A line that Qt moved to the next page starts exactly at this page's end, and the last line of
   // a full page ends exactly at the next page's top: drawn with the page as the layout's clip,

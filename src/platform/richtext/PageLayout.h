@@ -37,6 +37,10 @@ struct TPdfOptions {
   int Resolution = 600;
 };
 
+// The page height Qt lays a document out with: it keeps lengths in 1/64 points, so page k starts at
+// k times the rounded height (on a page of 741,1 points, 0,6 points above k × 741,1 by page 100).
+double LaidOutPageHeight(double height);
+
 // The new text of a field: the fragment at `pos` of `len` characters shows `text`.
 struct TFieldText {
   int pos;
@@ -109,6 +113,10 @@ class TPageLayout {
   void LayOutPieceByPiece();
   bool MoveToNextPage(QTextTable& table);
   bool KeepTablesTogether();
+  // The first paragraph of the body's top level whose first line crosses a page end (Qt leaves
+  // one there in a few cases, such as after a table and the empty paragraph it hides there) starts
+  // the next page. False when there is none.
+  bool BreakStraddlingParagraph();
   void FillPageFields(QTextDocument* doc, int page);
   bool ShowsHeaderFooter(int page) const;
   double PositionY(QTextDocument* doc, int position) const;

@@ -130,7 +130,7 @@ void TPageLayout::LayOutPiece(TPiece& piece, bool keepAll) {
 
 bool TPageLayout::LayOutBetweenPageBreaks(int& pages) {
   QTextDocument* body = doc_.Body();
-  const double h = TwToPt(doc_.Page.ContentHeightTw());
+  const double h = LaidOutPageHeight(TwToPt(doc_.Page.ContentHeightTw()));
   if (h <= 0) return false;
   const QList<QTextBlock> cuts = CutPoints(body);
   if (cuts.size() < 2) return false;

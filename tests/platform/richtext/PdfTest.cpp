@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -163,6 +165,69 @@ TEST(Pdf, MovedLinesStandOnTheirOwnPageOnly) {
   EXPECT_EQ(pages[1].count(QString::fromUtf8("Überschrift Sommer")), 1);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Zeile %1").arg(lines)));
   EXPECT_FALSE(pages[1].contains(QStringLiteral("Zeile"))) << pages[1].left(200).toStdString();
+}
+
+// A paragraph right after a table and the one empty paragraph Qt hides there stands whole on the
+// next page when it meets a page end: Qt kept its first line across the end, so it was drawn
+// clipped at the foot of one page and again at the top of the next. Far into a long document a
+// paragraph at a page top still counts on its page (Qt keeps the page height in 1/64 points).
+TEST(Pdf, ParagraphAfterATableAtAPageEndStandsOnTheNextPage) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+  auto print = [](TRichDocument& source, TRichDocument& doc) {
+    source.CopyTo(doc);
+    TPageLayout layout(doc);
+    layout.KeepAllTables = true;
+    layout.RebuildBody = true;  // a print copy
+    return layout.Layout();
+  };
+  QTemporaryDir dir;
+  for (int lines = 55; lines <= 66; ++lines) {
+    SCOPED_TRACE(lines);
+    TRichDocument source;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    source.Body()->setDefaultFont(font);
+    QTextCursor c(source.Body());
+    for (int k = 0; k < lines; ++k) {
+      c.insertText(QStringLiteral("Zeile %1").arg(k));
+      c.insertBlock();
+    }
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(1.4);
+    QTextTable* t = c.insertTable(5, 2, tf);
+    t->cellAt(4, 1).firstCursorPosition().insertText(QStringLiteral("142.336 kWh/a"));
+    c = t->lastCursorPosition();
+    c.movePosition(QTextCursor::NextBlock);
+    c.insertBlock();
+    c.insertText(QStringLiteral("Nach der Tabelle"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("Danach"));
+    TRichDocument doc;
+    print(source, doc);
+    QTextDocument* body = doc.Body();
+    const QTextBlock after = body->find(QStringLiteral("Nach der Tabelle")).block();
+    const double h = LaidOutPageHeight(body->pageSize().height());
+    const double top = body->documentLayout()->blockBoundingRect(after).top() + after.layout()->lineAt(0).y();
+    EXPECT_EQ(std::floor((top + 0.5) / h), std::floor((top + after.layout()->lineAt(0).height() - 0.5) / h)) << top;
+    const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+    TPageLayout(doc).WritePdf(pdf, {});
+    EXPECT_EQ(PdfText(pdf).count(QStringLiteral("Nach der Tabelle")), 1);
+  }
+  TRichDocument source;
+  QTextCursor c(source.Body());
+  for (int k = 0; k < 7000; ++k) c.insertText(QStringLiteral("Zeile\n"));
+  TRichDocument doc;
+  const int pages = print(source, doc);
+  ASSERT_GT(pages, 100);
+  TPageLayout layout(doc);
+  QTextDocument* body = doc.Body();
+  const double h = LaidOutPageHeight(body->pageSize().height());
+  auto lineTop = [body](const QTextBlock& b) { return body->documentLayout()->blockBoundingRect(b).top() + b.layout()->lineAt(0).y(); };
+  QTextBlock top = body->lastBlock().previous();
+  while (top.previous().isValid() && lineTop(top.previous()) >= (pages - 1) * h - 0.5) top = top.previous();
+  EXPECT_EQ(layout.PageOfPosition(top.position()), pages - 1);
 }
 
 TEST(Pdf, MetadataCarriesTitleAuthorAndKeywords) {
