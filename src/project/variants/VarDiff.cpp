@@ -13,7 +13,12 @@ const QString kID = QStringLiteral("ID");
 
 bool RowsEqual(const TMemTable& a, const TMemTable& b) { return VarRowsEqual(a, b); }
 
+// A Boolean without a value reads as false: a row copied into a variant may hold the empty value
+// where the master data's row got false (a memo switch the page set), which is no change.
+bool UnsetFalse(const TMemField& f) { return f.DataType() == ftBoolean && (f.IsNull() || !f.AsBoolean()); }
+
 bool ValuesDiffer(const TMemField& a, const TMemField& b, double tolerance) {
+  if (UnsetFalse(a) && UnsetFalse(b)) return false;
   if (a.IsNull() || b.IsNull()) return a.IsNull() != b.IsNull();
   if (a.DataType() == ftFloat || b.DataType() == ftFloat) return std::abs(a.AsFloat() - b.AsFloat()) > tolerance;
   return a.Value() != b.Value();
@@ -44,6 +49,7 @@ bool VarRowsEqual(const TMemTable& a, const TMemTable& b) {
     if (f.Tag() == 1 || f.FieldName().compare(QLatin1String("Drucken"), Qt::CaseInsensitive) == 0) continue;
     const TMemField* g = b.FindField(f.FieldName());
     if (!g) continue;
+    if (UnsetFalse(f) && UnsetFalse(*g)) continue;
     if (f.IsNull() || g->IsNull()) {
       // An empty text and a missing one are the same text.
       const bool text = f.DataType() == ftString || f.DataType() == ftWideString || f.DataType() == ftMemo ||

@@ -379,6 +379,16 @@ TEST_F(Varianten, DifferenceDisplay) {
   C(kindFlaechen, 1).Delete();
   ASSERT_TRUE(T(kindFlaechen).Locate("ID", wandSued));
   EXPECT_EQ(VarChangesText(z, kindFlaechen).Text, "V1 (fehlt); V2; ");
+  // A switch the master's row holds as false and the variants' copies without a value: no change
+  // (opening a project listed every services row as changed in every variant).
+  Set(kindEnergie, 0, kreis, "InvestMemoUsed", false);
+  ASSERT_TRUE(C(kindEnergie, 1).Locate("ID", kreis));
+  ASSERT_TRUE(C(kindEnergie, 1).FieldByName("InvestMemoUsed").IsNull());
+  ASSERT_TRUE(T(kindEnergie).Locate("ID", kreis));
+  EXPECT_EQ(VarChangesText(z, kindEnergie).Text, "(keine Änderung in den Varianten)");
+  Set(kindEnergie, 2, kreis, "InvestMemoUsed", true);
+  ASSERT_TRUE(T(kindEnergie).Locate("ID", kreis));
+  EXPECT_EQ(VarChangesText(z, kindEnergie).Text, "V2; ");
 
   // Variant active: changed, unchanged, not in the master data; the fields that differ.
   z.Daten.AktiveVariante = 2;
