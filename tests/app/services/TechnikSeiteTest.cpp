@@ -765,3 +765,47 @@ TEST_F(TechnikSeiteTest, NonResidentialAirHandlingUnitIsOfferedToTheCircuitOfIts
   ASSERT_TRUE(coil.isValid()) << boxes.join("|").toStdString();
   EXPECT_EQ(coil.toInt(), unit.toInt());
 }
+
+// A circuit that the wizard made without a unit (the coil circuit of an air-handling unit fed by the
+// existing boiler) is connected to its generation unit on the page: its panel offers the units of
+// its kind and their coverage. No panel of a circuit offered a unit, so such a circuit stayed
+// without one ("Es wurde keine Erzeugungseinheit zugeordnet.").
+TEST_F(TechnikSeiteTest, CircuitPanelConnectsItsGenerationUnit) {
+  auto* w = NewProject("NeuProjektNWG");
+  ASSERT_NE(w, nullptr);
+  TMemTable& t = w->Zustand().Slots.Slot(0)->EnergieTabelle;
+  auto* page = w->findChild<TTechnikSeite*>();
+  w->ProjektNotebook->setCurrentWidget(page);
+  QApplication::processEvents();
+  auto row = [&](int typ, int funktion, int subTyp, const char* name) {
+    t.Append();
+    for (auto [f, v] : {std::pair{"Typ", typ}, {"Funktion", funktion}, {"SubTyp", subTyp}}) t.FieldByName(f).SetValue(v);
+    t.FieldByName("Bezeichnung").SetAsString(QString::fromUtf8(name));
+    t.Post();
+    return t.FieldByName("ID").AsInteger();
+  };
+  const int unit = row(3, 2, 1, "H - Erzeugungseinheit");
+  row(2, 2, 2, "RLT - Erzeugungseinheit");
+  const int circuit = row(3, 1, 2, "H - Kreis RLT");
+  QElapsedTimer wait;
+  wait.start();
+  while (wait.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  auto* units = page->findChild<QComboBox*>(QStringLiteral("dblcbKreisEEH1"));
+  ASSERT_NE(units, nullptr);
+  EXPECT_TRUE(units->isVisibleTo(page));
+  // A click on the unit in the list takes it.
+  const int index = units->findData(unit);
+  ASSERT_GE(index, 0);
+  units->setCurrentIndex(index);
+  emit units->activated(index);
+  QApplication::processEvents();
+  auto* share = page->findChild<QLineEdit*>(QStringLiteral("dbedtKreisEEH1D"));
+  ASSERT_NE(share, nullptr);
+  share->setText(QStringLiteral("100"));
+  share->setModified(true);
+  emit share->returnPressed();
+  QApplication::processEvents();
+  if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+  EXPECT_EQ(t.Lookup(QStringLiteral("ID"), {circuit}, QStringLiteral("EEH1ID")).toInt(), unit);
+  EXPECT_DOUBLE_EQ(t.Lookup(QStringLiteral("ID"), {circuit}, QStringLiteral("EEH1D")).toDouble(), 100.0);
+}
