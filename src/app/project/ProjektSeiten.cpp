@@ -1,6 +1,7 @@
 // The pages of the project window, the grids bound while their page is visible, the page menu,
 // and the binding of the main window's project commands on activation.
 #include "app/Main.h"
+#include "app/MessagePanel.h"
 #include "app/StartHooks.h"
 #include "app/cad/RoomPage.h"
 #include "app/indicators/IndicatorPanels.h"
@@ -419,6 +420,8 @@ void ApplyGridLookups(TfrmProjekt& w, TPrjTables2& s) {
     // The outer side may be one of the four boundary zones (outside air, ground, neighbours).
     g->SetLookup(QStringLiteral("Zone aussen"), &s.ZonenLookup2, id, bz);
     g->SetPickList(QStringLiteral("Ausrichtung"), Ausrichtungen());
+    g->SetLookup(QStringLiteral("BeleuchtungID"), &s.BeleuchtungLookup, id, bz);
+    g->SetLookup(QStringLiteral("RoomID"), &s.RoomLookup, id, bn);
   }
   if (TDataGrid* g = w.Grid(kindFenster)) {
     g->SetLookup(QStringLiteral("AufbauID"), &s.FAufbauLookupTabelle, id, bn);
@@ -426,9 +429,23 @@ void ApplyGridLookups(TfrmProjekt& w, TPrjTables2& s) {
     g->SetLookup(QStringLiteral("Zone Von"), &s.ZonenLookup1, id, bz);
     g->SetLookup(QStringLiteral("Zone Zu"), &s.ZonenLookup2, id, bz);
     g->SetPickList(QStringLiteral("Ausrichtung"), Ausrichtungen());
+    g->SetLookup(QStringLiteral("RoomID"), &s.RoomLookup, id, bn);
   }
   if (TDataGrid* g = w.Grid(kindWBruecken)) g->SetLookup(QStringLiteral("Zone"), &s.FlaechenLookup, id, bn);
-  if (TDataGrid* g = w.Grid(kindZonen)) g->SetPickList(QStringLiteral("WBZuschlag"), WBZuschlagAuswahl());
+  if (TDataGrid* g = w.Grid(kindZonen)) {
+    g->SetPickList(QStringLiteral("WBZuschlag"), WBZuschlagAuswahl());
+    // The zone pages offer the same zones for these links.
+    g->SetLookup(QStringLiteral("AirZoneLink"), &s.ZonenLookup1, id, bz);
+    g->SetLookup(QStringLiteral("DHWIsCoveredID"), &s.ZonenLookup2, id, bz);
+  }
+  // A lighting area or room lies in a zone; a lighting area may be given by its room instead.
+  if (TDataGrid* g = w.Grid(kindBeleuchtung)) {
+    g->SetLookup(QStringLiteral("Zone"), &s.ZonenLookup1, id, bz);
+    g->SetLookup(QStringLiteral("RoomID"), &s.RoomLookup, id, bn);
+  }
+  if (TDataGrid* g = w.Grid(kindRoom)) g->SetLookup(QStringLiteral("Zone"), &s.ZonenLookup3, id, bz);
+  // A services row's zone may also be one of the boundary zones (the place of a unit).
+  if (TDataGrid* g = w.Grid(kindEnergie)) g->SetLookup(QStringLiteral("Zone"), &s.ZonenLookup2, id, bz);
   if (TDataGrid* g = w.Grid(kindQNGF)) {
     LCAPositionenSpalten(*g);
     g->SetLookup(QStringLiteral("AufbauID"), &s.FAufbauLookupTabelle, id, bn);

@@ -2,7 +2,7 @@
 // and the reference projects opened as a user opens them, each grid bound to its table, and no
 // shown header is the stored field name unless that name is its caption, no two columns of a grid
 // share a caption and every caption fits its column. Fields shown beside a control of the window
-// take that control's caption.
+// take that control's caption. A column that links to another record shows that record's name.
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -36,7 +36,7 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
   main->OpenFile(prj);
   auto* w = ActiveProject();
   ASSERT_NE(w, nullptr);
-  QStringList raw, cut, twice;
+  QStringList raw, cut, twice, numbers;
   for (TDataGrid* grid : w->findChildren<TDataGrid*>()) {
     if (!grid->Model())
       if (auto* source = qobject_cast<TMemDataSource*>(grid->property("PageSource").value<QObject*>())) grid->SetDataSource(source);
@@ -57,6 +57,17 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
         cut << QStringLiteral("%1 %2 (%3 px)").arg(grid->objectName(), header).arg(fm.horizontalAdvance(header));
       // A field named by its own caption shows it as it stands ("Bezeichnung", "Zone").
       if (header == field && (!grid->DefaultHeader || grid->DefaultHeader(field) != field)) raw << QStringLiteral("%1 %2").arg(grid->objectName(), field);
+      // A column that links to another record shows that record's name, not its number.
+      const bool link = field == QLatin1String("Zone") || field.startsWith(QLatin1String("Zone ")) || field == QLatin1String("AirZoneLink") ||
+                        field == QLatin1String("BauteilNr") || (field.endsWith(QLatin1String("ID")) && field != QLatin1String("ID") && !field.endsWith(QLatin1String("UID")));
+      if (!link) continue;
+      const int f = grid->DataSet()->FieldByName(field).Index();
+      for (int row = 0; row < grid->Model()->rowCount(); ++row) {
+        const QVariant stored = grid->DataSet()->RowValue(row, f);
+        if (stored.isNull() || stored.toInt() == 0) continue;
+        if (grid->CellText(row, field) == stored.toString())
+          numbers << QStringLiteral("%1 %2: %3").arg(grid->objectName(), field, stored.toString());
+      }
     }
   }
   // The project record's own fields take the captions of the project page's controls.
@@ -81,6 +92,8 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
   EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
   EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
   EXPECT_TRUE(raw.isEmpty()) << raw.size() << "\n" << raw.join("\n").toStdString();
+  numbers.removeDuplicates();
+  EXPECT_TRUE(numbers.isEmpty()) << numbers.join("\n").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Projekte, GridCaptions,
