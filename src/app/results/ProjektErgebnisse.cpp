@@ -119,6 +119,9 @@ void BindLiveChoices(TfrmMain& m, TfrmProjekt* w) {
 }  // namespace
 
 void ShowNoProjektResults(TfrmProjekt& w) {
+  // The economics page's costs and correction factor are results of the calculation too.
+  for (const QString& name : EconomicsCostEdits() + QStringList{QStringLiteral("edtKorrekturfaktor")})
+    if (auto* e = w.findChild<QLineEdit*>(name)) e->clear();
   TfrmMain* m = MainOf(w);
   if (!m) return;
   m->ClearToolEdt();

@@ -209,8 +209,7 @@ class TDisplay {
   void Economics() {
     const TEconomicsView& e = in_.Economics;
     if (in_.V == 0) {
-      for (const char* c : {"edtGesamtkosten", "edtInvestSumme", "edtInvestBau", "edtInvestTechnik", "edtSowiesoiSFP"})
-        Edit(c, QString());
+      for (const QString& c : EconomicsCostEdits()) v_.Edits[c] = QString();
       Edit("edtKorrekturfaktor", FloatToStrF(in_.EVFaktor, 3));
       return;
     }
@@ -531,6 +530,13 @@ class TDisplay {
 };
 
 }  // namespace
+
+const QStringList& EconomicsCostEdits() {
+  static const QStringList edits = {QStringLiteral("edtGesamtkosten"), QStringLiteral("edtInvestSumme"),
+                                    QStringLiteral("edtInvestBau"), QStringLiteral("edtInvestTechnik"),
+                                    QStringLiteral("edtSowiesoiSFP")};
+  return edits;
+}
 
 QString FormatN(double value, int decimals) {
   QString s = FloatToStrF(value, decimals);

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -92,6 +93,10 @@ struct TResultView {
 // certificate and lets kernel failures outside the guarded blocks through; `view` then holds
 // what was shown so far.
 void ShowResults(const TResultDisplayInput& in, TResultView& view);
+
+// The economics page's fields with the variant's costs as its calculation found them (the master
+// data show none of them); a failed calculation empties them with the result fields.
+const QStringList& EconomicsCostEdits();
 
 // The hint comparing a value with the reference building's.
 QString FormatHint(const QString& title, const QString& unit, int precision, double refValue, double value);

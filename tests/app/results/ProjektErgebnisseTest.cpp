@@ -13,6 +13,7 @@
 #include "dataui/DBNavigator.h"
 #include "project/tables/ProjektTabellenKinds.h"
 #include "project/variants/VariantenVerwaltung.h"
+#include "report/display/ResultDisplay.h"
 #include <QAbstractButton>
 
 namespace {
@@ -251,6 +252,42 @@ TEST_F(ProjektErgebnisse, FailedCalculationShowsNoResultOfBefore) {
   EXPECT_TRUE(main->LiveTable()->toPlainText().isEmpty()) << main->LiveTable()->toPlainText().toStdString();
   EXPECT_TRUE(Field("tooledtQp").isEmpty());
   EXPECT_EQ(ind.Label("lblZulQp")->text(), "qp = -- kWh/(m²a)");
+}
+
+// A variant whose calculation fails shows no costs on the economics page either: the boxes of
+// "Kosten der Variante" held the figures of the calculation before.
+TEST_F(ProjektErgebnisse, FailedVariantCalculationEmptiesTheEconomicsCosts) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  TVariantenVerwaltung verw(z);
+  verw.PostAllTables = [w] { w->PostAllTables(); };
+  TNeueVarEingabe e;
+  e.Name = QStringLiteral("Sanierung");
+  const int nr = verw.NeueVariante(e);
+  w->ActivateVariante(nr);
+  ASSERT_EQ(z.AktiveVariante(), nr);
+  z.CalcBauteileVar(nr);
+  z.CalcProjekt(nr, calcAll);
+  Settle(*w);
+  ASSERT_GT(main->Indicators()->toolQp(), 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
+  QStringList boxes = EconomicsCostEdits();
+  boxes << QStringLiteral("edtKorrekturfaktor");
+  for (const QString& name : boxes) {
+    auto* box = w->findChild<QLineEdit*>(name);
+    ASSERT_NE(box, nullptr) << name.toStdString();
+    EXPECT_FALSE(box->text().isEmpty()) << name.toStdString();
+  }
+
+  TMemTable& fenster = z.Slots.Slot(nr)->FensterTabelle;
+  while (!fenster.IsEmpty()) {
+    fenster.First();
+    fenster.Delete();
+  }
+  z.CalcProjekt(nr, calcAll);
+  Settle(*w);
+  EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains("noch keine Fenster"));
+  for (const QString& name : boxes) EXPECT_TRUE(w->findChild<QLineEdit*>(name)->text().isEmpty()) << name.toStdString();
 }
 
 // A calculation that fails after a successful one leaves none of the old results in view, also
