@@ -54,6 +54,27 @@ void TMessagePanel::AppendLine(const QString& line, const QColor& color) {
 
 void TMessagePanel::Clear() { reMeldungen->clear(); }
 
+void TMessagePanel::Claim(QObject* owner) {
+  if (owner == owner_) return;
+  if (owner_) kept_.insert(owner_, reMeldungen->document()->isEmpty() ? QString() : reMeldungen->toHtml());
+  owner_ = owner;
+  if (!owner) return;
+  if (auto it = kept_.find(owner); it != kept_.end()) {
+    if (it->isEmpty()) reMeldungen->clear();
+    else reMeldungen->setHtml(*it);
+    kept_.erase(it);
+    reMeldungen->verticalScrollBar()->setValue(reMeldungen->verticalScrollBar()->maximum());
+    return;
+  }
+  if (watched_.contains(owner)) return;
+  watched_.insert(owner);
+  connect(owner, &QObject::destroyed, this, [this, owner] {
+    kept_.remove(owner);
+    watched_.remove(owner);
+    if (owner_ == owner) owner_ = nullptr;
+  });
+}
+
 void TMessagePanel::Terminate(const QString& message) {
   QMessageBox::critical(window(), QStringLiteral("Kritischer Fehler"), message);
   QTimer::singleShot(0, qApp, [] { QApplication::exit(1); });

@@ -204,6 +204,8 @@ QList<int> TfrmProjekt::SelectedIDs(int kind) const {
 
 bool TfrmProjekt::FormCreate() {
   TProjektZustand& z = *z_;
+  // What the opening writes belongs to this project's lines.
+  if (TMessagePanel* messages = main_ ? main_->MessagePanel() : nullptr) messages->Claim(this);
   z.CloseFlag = true;
   z.NoDetailFlag = true;
   z.Daten.NoCalcFlag = true;

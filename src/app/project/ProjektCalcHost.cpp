@@ -6,6 +6,7 @@
 #include "services/Energietraeger.h"
 
 #include "app/Main.h"
+#include "app/MessagePanel.h"
 #include "app/indicators/IndicatorPanels.h"
 #include "app/options/StandortSeite.h"
 #include "app/project/Projekt.h"
@@ -17,7 +18,11 @@
 
 #include <QApplication>
 
-void TProjektCalcHost::BeginCalculation() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void TProjektCalcHost::BeginCalculation() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The calculation's lines are this project's, also when its window is not the active one.
+  if (TfrmMain* m = w_.MainForm(); m && m->MessagePanel()) m->MessagePanel()->Claim(&w_);
+}
 void TProjektCalcHost::EndCalculation() { QApplication::restoreOverrideCursor(); }
 void TProjektCalcHost::PostAllTables() { w_.PostAllTables(); }
 void TProjektCalcHost::DisableTableControls() { w_.DisableTableControls(); }

@@ -551,6 +551,8 @@ void TfrmProjekt::WMMDIActivate(bool gaining) {
     return;
   }
   TfrmMain& m = *main_;
+  // The messages panel shows this project's lines again (another project's calculation cleared it).
+  if (TMessagePanel* messages = m.MessagePanel()) messages->Claim(this);
   const bool nwg = z_->PrjMode() == prjNWG;
   if (QLabel* l = m.StatusPanel(3)) l->setText(nwg ? QStringLiteral("Nichtwohngebäude") : QStringLiteral("Wohngebäude"));
   if (QLabel* l = m.StatusPanel(4)) l->setText(QStringLiteral("DIN V 18599:2018-09"));

@@ -254,6 +254,59 @@ TEST_F(ProjektErgebnisse, FailedCalculationShowsNoResultOfBefore) {
   EXPECT_EQ(ind.Label("lblZulQp")->text(), "qp = -- kWh/(m²a)");
 }
 
+// Two projects share the messages panel: switching back to the house whose calculation failed
+// shows the house's error again, not the lines of the project calculated after it, and switching
+// on shows that project's lines; closing a project drops its lines.
+TEST_F(ProjektErgebnisse, EachProjectWindowShowsItsOwnMessages) {
+  TfrmProjekt* house = NewHouseProject();
+  ASSERT_NE(house, nullptr);
+  TProjektZustand& z = house->Zustand();
+  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
+  while (!fenster.IsEmpty()) {
+    fenster.First();
+    fenster.Delete();
+  }
+  z.CalcBauteileVar(0);
+  z.CalcProjekt(0, calcAll);
+  Settle(*house);
+  TMessagePanel& panel = *main->findChild<TMessagePanel*>();
+  auto shown = [&panel] { return panel.Lines().join("\n"); };
+  ASSERT_TRUE(shown().contains("noch keine Fenster")) << shown().toStdString();
+
+  TfrmProjekt* other = NewHouseProject();
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other, house);
+  other->Zustand().CalcBauteileVar(0);
+  other->Zustand().CalcProjekt(0, calcAll);
+  Settle(*other);
+  const QString otherLines = shown();
+  EXPECT_FALSE(otherLines.contains("noch keine Fenster")) << otherLines.toStdString();
+  EXPECT_TRUE(otherLines.contains("Berechnung ")) << otherLines.toStdString();
+
+  auto activate = [this](TfrmProjekt* w) {
+    for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+      if (sub->widget() == w) main->MdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+  };
+  activate(house);
+  ASSERT_EQ(main->ActiveChild(), house);
+  EXPECT_TRUE(shown().contains("noch keine Fenster")) << shown().toStdString();
+  // Red as it was written.
+  const QTextCursor error = panel.Editor()->document()->find(QStringLiteral("FEHLER"));
+  ASSERT_FALSE(error.isNull());
+  EXPECT_EQ(error.charFormat().foreground().color(), QColor(Qt::red));
+  activate(other);
+  EXPECT_EQ(shown(), otherLines);
+
+  // Closed, the other project's lines are gone; the house shows its own.
+  other->AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
+  for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+    if (sub->widget() == other) sub->close();
+  QApplication::processEvents();
+  ASSERT_EQ(main->ActiveChild(), house);
+  EXPECT_TRUE(shown().contains("noch keine Fenster")) << shown().toStdString();
+}
+
 // A variant whose calculation fails shows no costs on the economics page either: the boxes of
 // "Kosten der Variante" held the figures of the calculation before.
 TEST_F(ProjektErgebnisse, FailedVariantCalculationEmptiesTheEconomicsCosts) {
