@@ -69,10 +69,11 @@ TEST_F(StartSequence, FastStartKeepsTheSplashFor3000ms) {
   s->Complete();
   ASSERT_GE(s->waited, 0);
   // The splash stays 3 s in all; a start that itself took that long (a busy machine) waits nothing more.
-  if (s->elapsedBeforeWait < 3000)
+  if (s->elapsedBeforeWait < 3000) {
     EXPECT_NEAR(s->waited + s->elapsedBeforeWait, 3000, 5);
-  else
+  } else {
     EXPECT_EQ(s->waited, 0);
+  }
   EXPECT_EQ(s->Splash(), nullptr);
   EXPECT_TRUE(s->MainWindow()->isVisible());
 }

@@ -388,15 +388,18 @@ TEST_F(ZonenSeite, EveryShownInputOfTheZoneHasItsHeight) {
           for (auto role : {QFormLayout::LabelRole, QFormLayout::FieldRole}) {
             QLayoutItem* item = form->itemAt(r, role);
             QWidget* c = item ? item->widget() : nullptr;
-            if (c && c->isVisible())
+            if (c && c->isVisible()) {
               EXPECT_GT(c->height(), 8) << kind << " " << tabs->tabText(t).toStdString() << " row " << r << " "
                                         << c->objectName().toStdString();
+            }
           }
       }
     }
     auto* lv = w->findChild<TDBButtonEdit*>(QStringLiteral("dbceZoneLVolumen"));
     ASSERT_NE(lv, nullptr);
-    if (std::string(kind) == "NeuProjektNWG") EXPECT_TRUE(lv->isVisible() && lv->Edit->isEnabled());
+    if (std::string(kind) == "NeuProjektNWG") {
+      EXPECT_TRUE(lv->isVisible() && lv->Edit->isEnabled());
+    }
   }
 }
 

@@ -951,7 +951,9 @@ TEST(TechnikModell, HeatPumpSourcesInsideTheBuilding) {
     const kernel::core::TModelInput in = kernel::core::ReadBuildingModel(h.B());
     ASSERT_EQ(in.input.heatingUnits.size(), 1u);
     const double source = in.input.heatingUnits[0].generators[0].sourceTemperature;
-    if (std::isnan(k.source)) EXPECT_TRUE(std::isnan(source));
+    if (std::isnan(k.source)) {
+      EXPECT_TRUE(std::isnan(source));
+    }
     else EXPECT_DOUBLE_EQ(source, k.source);
   }
 }

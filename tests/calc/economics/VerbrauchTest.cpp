@@ -105,7 +105,9 @@ TEST(Verbrauch, PeriodVacancyAndAgeRules) {
     TVerbrauchProjekt t;
     Set(t.p.ptab.ProjektTabelle, c.set);
     const QString r = t.Refusal();
-    if (*c.refusal) EXPECT_TRUE(r.contains(QString::fromUtf8(c.refusal))) << r.toStdString();
+    if (*c.refusal) {
+      EXPECT_TRUE(r.contains(QString::fromUtf8(c.refusal))) << r.toStdString();
+    }
     else EXPECT_TRUE(r.isEmpty()) << r.toStdString();
   }
   {  // 5 % vacancy is neglected with a hint, 5,02 % stays

@@ -70,7 +70,9 @@ TEST(ReferenceRuns, EveryDeliveredSampleProjectCalculates) {
     TReferenceResults results;
     ASSERT_NO_THROW(results = CalculateReferenceRun(project));
     for (const TReferenceValue& r : results) {
-      if (r.Quantity == QLatin1String("Qp") || r.Quantity == QLatin1String("Qf")) EXPECT_GT(r.Value, 0) << r.Quantity.toStdString();
+      if (r.Quantity == QLatin1String("Qp") || r.Quantity == QLatin1String("Qf")) {
+        EXPECT_GT(r.Value, 0) << r.Quantity.toStdString();
+      }
     }
     // Their storages carry a volume: none of their calculations asks for one.
     for (const auto& [nr, name] : project.Variants()) {
@@ -96,9 +98,13 @@ TEST(ReferenceRuns, DeliveredSamplesShowWhatTheyCalculate) {
       for (f.First(); !f.Eof(); f.Next()) {
         const QString construction = f.FieldByName(QStringLiteral("Bauteilname")).AsString();
         const int glazing = f.FieldByName(QStringLiteral("ENEVGlazingType")).AsInteger();
-        if (construction.contains(QStringLiteral("2-fach"))) EXPECT_EQ(glazing, 0) << construction.toStdString();  // Zweifachverglasung
-        else if (construction.contains(QStringLiteral("3-fach"))) EXPECT_EQ(glazing, 1) << construction.toStdString();  // Dreifachverglasung
-        else ADD_FAILURE() << "no glazing in the name: " << construction.toStdString();
+        if (construction.contains(QStringLiteral("2-fach"))) {  // Zweifachverglasung
+          EXPECT_EQ(glazing, 0) << construction.toStdString();
+        } else if (construction.contains(QStringLiteral("3-fach"))) {  // Dreifachverglasung
+          EXPECT_EQ(glazing, 1) << construction.toStdString();
+        } else {
+          ADD_FAILURE() << "no glazing in the name: " << construction.toStdString();
+        }
       }
       TMemTable& z = t.ZonenTabelle;
       for (z.First(); !z.Eof(); z.Next()) {

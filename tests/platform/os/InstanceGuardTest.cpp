@@ -234,7 +234,9 @@ TEST(InstanceGuard, TheRuntimeFolderIsPrivate) {
   // Our folder's name taken by a folder that others may write to (or that another user owns).
   qunsetenv("XDG_RUNTIME_DIR");
   ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
-  if (getuid() == 0) ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+  if (getuid() == 0) {
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+  }
   const QString fallback = home.filePath(QStringLiteral(".cache/Nuvex/Kalorad26/runtime"));
   EXPECT_EQ(os::UserRuntimeFolder(), fallback);
   EXPECT_EQ(mode(fallback), 0700);

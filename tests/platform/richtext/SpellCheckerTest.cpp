@@ -219,7 +219,9 @@ TEST(SpellChecker, SuggestionsOfferTheUsersOwnWords) {
   for (const auto& c : cases) {
     const QStringList s = spell.Suggest(QString::fromUtf8(c.typed));
     const QStringList own = s.filter(QStringLiteral("aloradwurz")) + s.filter(QStringLiteral("aloradhaus")) + s.filter(QStringLiteral("Dämmwerk"));
-    if (c.first) EXPECT_EQ(s.value(0), QString::fromUtf8(c.first)) << c.typed << ": " << s.join(", ").toStdString();
+    if (c.first) {
+      EXPECT_EQ(s.value(0), QString::fromUtf8(c.first)) << c.typed << ": " << s.join(", ").toStdString();
+    }
     else EXPECT_TRUE(own.isEmpty()) << c.typed << ": " << s.join(", ").toStdString();
   }
 }

@@ -189,8 +189,12 @@ TEST_F(BerichtAuswahl, DeliveredDefaultSelectionsNameValidForms) {
       const QString name = r.section(QLatin1Char('/'), 0, 0);
       ASSERT_TRUE(forms.contains(name)) << name.toStdString();
       EXPECT_TRUE(flag(name, c.varNr ? "VValid" : "SValid")) << name.toStdString();
-      if (c.wg) EXPECT_TRUE(flag(name, "WG18599Valid")) << name.toStdString();
-      if (c.nwg) EXPECT_TRUE(flag(name, "18599Valid")) << name.toStdString();
+      if (c.wg) {
+        EXPECT_TRUE(flag(name, "WG18599Valid")) << name.toStdString();
+      }
+      if (c.nwg) {
+        EXPECT_TRUE(flag(name, "18599Valid")) << name.toStdString();
+      }
     }
   }
 }

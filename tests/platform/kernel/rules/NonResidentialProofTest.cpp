@@ -369,7 +369,9 @@ TEST(NonResidentialProof, ReferenceZoneVentilationByKindOfSystem) {
     ASSERT_TRUE(unit);
     EXPECT_NEAR(unit->GetSingle("fValue1"), c.specificPower, 1e-6);
     EXPECT_EQ(unit->GetBool("bHeatRecovery"), c.recovery);
-    if (c.recovery) EXPECT_FLOAT_EQ(unit->GetSingle("feta_HR"), 0.6f);
+    if (c.recovery) {
+      EXPECT_FLOAT_EQ(unit->GetSingle("feta_HR"), 0.6f);
+    }
     const QString circuit = QStringLiteral("circACH_Ref") + QString::fromLatin1(c.unit).mid(10);
     const QVector<TZoneLink> links = ref->Find("circACH_", circuit)->Children("emisACH_").value(0)->ZoneLinks();
     ASSERT_EQ(links.size(), 1);
