@@ -5,6 +5,7 @@
 #include "memtable/MemField.h"
 #include "project/tables/PrjTables2.h"
 #include "services/EingabePanel.h"
+#include <QTimer>
 #include <QLabel>
 #include "memtable/MemTable.h"
 #include "services/TechnikBaum.h"
@@ -117,13 +118,17 @@ void TStrKreisCombo::showPopup() {
 
 void TStrKreisCombo::hidePopup() {
   TDBLookupCombo::hidePopup();
-  if (List) {
-    try {
-      List->SetFiltered(false);
-    } catch (const std::exception&) {
-    }
-    Reload();
-  }
+  // The list goes back to all rows only after the box has reported the row clicked in the shown
+  // list: reloaded at once, the box reported the row it showed before and the choice was lost.
+  if (List)
+    QTimer::singleShot(0, this, [this] {
+      if (!List) return;
+      try {
+        List->SetFiltered(false);
+      } catch (const std::exception&) {
+      }
+      Reload();
+    });
 }
 
 void TStrKreisCombo::keyPressEvent(QKeyEvent* e) {

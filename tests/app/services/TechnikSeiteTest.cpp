@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QElapsedTimer>
 
@@ -793,12 +795,27 @@ TEST_F(TechnikSeiteTest, CircuitPanelConnectsItsGenerationUnit) {
   auto* units = page->findChild<QComboBox*>(QStringLiteral("dblcbKreisEEH1"));
   ASSERT_NE(units, nullptr);
   EXPECT_TRUE(units->isVisibleTo(page));
-  // A click on the unit in the list takes it.
+  // The open list offers the heating units only; a click on one takes it (the list went back to all
+  // rows before the click was reported, so the box took the row it had shown before: none).
+  units->showPopup();
+  QApplication::processEvents();
   const int index = units->findData(unit);
   ASSERT_GE(index, 0);
-  units->setCurrentIndex(index);
-  emit units->activated(index);
-  QApplication::processEvents();
+  EXPECT_LT(units->findData(t.Lookup(QStringLiteral("Bezeichnung"), {QStringLiteral("RLT - Erzeugungseinheit")}, QStringLiteral("ID"))), 0)
+      << "only heating units feed a heating circuit";
+  QAbstractItemView* list = units->view();
+  const QRect item = list->visualRect(list->model()->index(index, units->modelColumn()));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, QPointF(item.center()), list->viewport()->mapToGlobal(QPointF(item.center())), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &click);
+  }
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  units = page->findChild<QComboBox*>(QStringLiteral("dblcbKreisEEH1"));
+  ASSERT_NE(units, nullptr);
+  EXPECT_EQ(units->currentText(), QStringLiteral("H - Erzeugungseinheit"));
   auto* share = page->findChild<QLineEdit*>(QStringLiteral("dbedtKreisEEH1D"));
   ASSERT_NE(share, nullptr);
   share->setText(QStringLiteral("100"));
