@@ -51,6 +51,9 @@ void ValidateProjekt(TfrmMain& m, const QString& file, TPrjMode mode) {
 bool ExportValidation(TfrmProjekt& w) {
   if (!Data) return false;
   TProjektZustand& z = w.Zustand();
+  // The records of a failed calculation are no results (partly cleared by the failed run).
+  if (w.Stores().ResultsInvalid[0])
+    throw EGUIException(QStringLiteral("Die Berechnung der Stammdaten ist fehlgeschlagen: es gibt keine Ergebnisse für die Validierung."));
   const TMemTable& p = z.PTabellen.ProjektTabelle;
   const QString id = p.Active() && !p.IsEmpty() ? p.FieldByName(QStringLiteral("ID")).AsString() : QString();
   const TValidationValues v = ValidationValues(w.Stores(), z.PrjMode() == prjNWG);

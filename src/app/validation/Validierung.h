@@ -7,7 +7,8 @@ class TfrmProjekt;
 
 // Adds the master data's building and reference rows of the last calculation to the library's
 // validation table (asking before rows of the same program version and project are replaced) and
-// clears the project's Modified flag. False when the user declined.
+// clears the project's Modified flag. False when the user declined; EGUIException when the master
+// data's last calculation failed.
 bool ExportValidation(TfrmProjekt& w);
 
 // The run: loads "validation.csv", opens every listed project of the sections "NWG18599" and

@@ -10,6 +10,9 @@
 #include <QTextEdit>
 
 #include "shared/NumberFormat.h"
+#include "app/validation/Validierung.h"
+#include "shared/Exceptions.h"
+#include "components/library/Datenmodul.h"
 #include "dataui/DBNavigator.h"
 #include "project/tables/ProjektTabellenKinds.h"
 #include "project/variants/VariantenVerwaltung.h"
@@ -341,6 +344,27 @@ TEST_F(ProjektErgebnisse, FailedVariantCalculationEmptiesTheEconomicsCosts) {
   Settle(*w);
   EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains("noch keine Fenster"));
   for (const QString& name : boxes) EXPECT_TRUE(w->findChild<QLineEdit*>(name)->text().isEmpty()) << name.toStdString();
+}
+
+// The validation run records the master data's results: a calculation that failed has none, and
+// the project counts as failed instead of adding rows of zeros.
+TEST_F(ProjektErgebnisse, FailedCalculationAddsNoValidationRows) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(Data, nullptr);
+  TProjektZustand& z = w->Zustand();
+  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
+  while (!fenster.IsEmpty()) {
+    fenster.First();
+    fenster.Delete();
+  }
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  ASSERT_TRUE(w->Stores().ResultsInvalid[0]);
+  const int before = Data->tblValidation.RecordCount();
+  EXPECT_THROW(ExportValidation(*w), EGUIException);
+  EXPECT_EQ(Data->tblValidation.RecordCount(), before);
 }
 
 // A calculation that fails after a successful one leaves none of the old results in view, also
