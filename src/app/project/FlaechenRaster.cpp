@@ -155,7 +155,7 @@ void FensterGrid(TfrmProjekt& w, TDataGrid& g) {
     return a.Vorhanden ? Fest2(a.Uw) : QString(QLatin1String(""));
   });
   // The Uw column sorts by the Uw it shows.
-  g.SetSortValue(QStringLiteral("Uw"), [&w](const TMemTable& view, const std::vector<QVariant>& values) -> QVariant {
+  g.SetSortValue(QStringLiteral("Uw"), [&w](const TMemTable& view, const TMemRow& values) -> QVariant {
     const bool useStd = view.ValueIn(values, QStringLiteral("UseStandardUw")).toBool();
     if (!useStd) return view.ValueIn(values, QStringLiteral("Uw"));
     const TFensterAufbau a = AufbauDesFensters(w, true, view.ValueIn(values, kAufbauID), &view);

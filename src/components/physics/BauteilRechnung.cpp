@@ -47,40 +47,28 @@ QString Text(const TMemTable& t, std::initializer_list<const char*> names) {
   return f ? f->AsString() : QString();
 }
 const TMemField* Feld(const TMemTable& t, const char* name) { return t.FindField(QString::fromUtf8(name)); }
-// QVariant's conversions of the stored types taken without its conversion calls (the same values).
-int IntVon(const QVariant& v) { return v.typeId() == QMetaType::Int ? *static_cast<const int*>(v.constData()) : v.toInt(); }
-double DoubleVon(const QVariant& v) {
-  return v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble();
-}
-bool BoolVon(const QVariant& v) { return v.typeId() == QMetaType::Bool ? *static_cast<const bool*>(v.constData()) : v.toBool(); }
-QString TextVon(const QVariant& v) {
-  return v.typeId() == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : v.toString();
-}
 // A field's value among a row's values read in place (TMemTable::CurrentValues, RowValues); null
 // without the field or the row.
-using TZeile = std::vector<QVariant>;
-const QVariant& WertIn(const TZeile* z, const TMemField* f) {
-  static const QVariant kNull;
+using TZeile = TMemRow;
+const TMemCell& WertIn(const TZeile* z, const TMemField* f) {
+  static const TMemCell kNull;
   return f && z ? f->In(*z) : kNull;
 }
 
 // A stored value counts as the same as a double within 1e-12, else when equal; stored doubles and
 // ints are compared as they are, without QVariant's conversions.
-bool GleicherWert(const QVariant& old, const QVariant& value) {
-  if (old.isNull()) return false;
-  if (value.typeId() == QMetaType::Double) {
-    const double alt = old.typeId() == QMetaType::Double ? *static_cast<const double*>(old.constData()) : old.toDouble();
-    return std::fabs(alt - *static_cast<const double*>(value.constData())) < 1e-12;
-  }
-  if (value.typeId() == QMetaType::Int && old.typeId() == QMetaType::Int)
-    return *static_cast<const int*>(old.constData()) == *static_cast<const int*>(value.constData());
-  return old == value;
+bool GleicherWert(const TMemCell& old, const QVariant& value) {
+  if (old.IsNull()) return false;
+  if (value.typeId() == QMetaType::Double) return std::fabs(old.ToDouble() - *static_cast<const double*>(value.constData())) < 1e-12;
+  if (value.typeId() == QMetaType::Int && old.Kind() == TMemCell::kInt) return old.Int() == *static_cast<const int*>(value.constData());
+  QVariant scratch;
+  return old.Ref(scratch) == value;
 }
 
 // Writes a value into the current row of a view when it differs, with edit and post.
 void SetIfDifferent(TMemTable& t, TMemField* f, const QVariant& value) {
   if (!f) return;
-  if (GleicherWert(t.CurrentValueRef(*f), value)) return;
+  if (GleicherWert(t.CurrentCell(*f), value)) return;
   const bool wasEditing = t.State() == dsEdit || t.State() == dsInsert;
   if (!wasEditing) t.Edit();
   f->SetValue(value);
@@ -789,8 +777,8 @@ private:
     m_aufbauRow.clear();
     m_aufbauRow.reserve(static_cast<std::size_t>(au.RecordCount()));
     for (int r = 0, n = au.RecordCount(); r < n; ++r) {
-      const QVariant& v = WertIn(au.RowValues(r), aID);
-      if (!v.isNull()) m_aufbauRow.emplace_back(IntVon(v), r);
+      const TMemCell& v = WertIn(au.RowValues(r), aID);
+      if (!v.IsNull()) m_aufbauRow.emplace_back(v.ToInt(), r);
     }
     // By ID and row, each ID once with its first row.
     if (!std::is_sorted(m_aufbauRow.begin(), m_aufbauRow.end())) std::sort(m_aufbauRow.begin(), m_aufbauRow.end());
@@ -811,9 +799,9 @@ private:
       const TMemField *fNr = Feld(*lk, "BauteilNr"), *fName = Feld(*lk, "Bauteilname"), *fA = Feld(*lk, "Flaeche");
       for (int r = 0, n = lk->RecordCount(); r < n; ++r) {
         const TZeile* z = lk->RowValues(r);
-        const QVariant& nr = WertIn(z, fNr);
-        if (nr.isNull()) continue;
-        m_teilflaechen.Add(IntVon(nr), {TextVon(WertIn(z, fName)), DoubleVon(WertIn(z, fA))});
+        const TMemCell& nr = WertIn(z, fNr);
+        if (nr.IsNull()) continue;
+        m_teilflaechen.Add(nr.ToInt(), {WertIn(z, fName).ToString(), WertIn(z, fA).ToDouble()});
       }
     }
     if (const TMemTable* fe = Tab.CalcFensterTabelle) {
@@ -828,34 +816,34 @@ private:
       m_fenster.Reserve(static_cast<std::size_t>(fe->RecordCount()));
       for (int r = 0, n = fe->RecordCount(); r < n; ++r) {
         const TZeile* z = fe->RowValues(r);
-        const QVariant& nr = WertIn(z, fNr);
-        if (nr.isNull() || BoolVon(WertIn(z, fNo))) continue;
-        double a = DoubleVon(WertIn(z, fA));
-        if (BoolVon(WertIn(z, fStd)) && fa) {
-          const QVariant& auf = WertIn(z, fAuf);
-          if (!fFaID || auf.isNull()) {
-            const QVariantList key{auf};
+        const TMemCell& nr = WertIn(z, fNr);
+        if (nr.IsNull() || WertIn(z, fNo).ToBool()) continue;
+        double a = WertIn(z, fA).ToDouble();
+        if (WertIn(z, fStd).ToBool() && fa) {
+          const TMemCell& auf = WertIn(z, fAuf);
+          if (!fFaID || auf.IsNull()) {
+            const QVariantList key{auf.Variant()};
             const QVariant typ = fa->Lookup(QStringLiteral("ID"), key, QStringLiteral("CalcFlaechenType"));
             if (!typ.isNull() && typ.toInt() == 2) a = fa->Lookup(QStringLiteral("ID"), key, QStringLiteral("Flaeche")).toDouble();
           } else {
             if (!faIndexed) {
               for (int q = 0, m = fa->RecordCount(); q < m; ++q) {
-                const QVariant& id = WertIn(fa->RowValues(q), fFaID);
-                if (!id.isNull()) faRow.emplace(id.toInt(), q);
+                const TMemCell& id = WertIn(fa->RowValues(q), fFaID);
+                if (!id.IsNull()) faRow.emplace(id.ToInt(), q);
               }
               faIndexed = true;
             }
-            const auto it = faRow.find(auf.toInt());
+            const auto it = faRow.find(auf.ToInt());
             if (it != faRow.end()) {
               const TZeile* y = fa->RowValues(it->second);
-              const QVariant& typ = WertIn(y, fFaTyp);
-              if (!typ.isNull() && typ.toInt() == 2) a = WertIn(y, fFaA).toDouble();
+              const TMemCell& typ = WertIn(y, fFaTyp);
+              if (!typ.IsNull() && typ.ToInt() == 2) a = WertIn(y, fFaA).ToDouble();
             }
           }
         }
-        const QVariant& faktor = WertIn(z, fF);
-        a *= faktor.isNull() ? 1 : IntVon(faktor);
-        m_fenster.Add(IntVon(nr), {TextVon(WertIn(z, fName)), a});
+        const TMemCell& faktor = WertIn(z, fF);
+        a *= faktor.IsNull() ? 1 : faktor.ToInt();
+        m_fenster.Add(nr.ToInt(), {WertIn(z, fName).ToString(), a});
       }
     }
     m_teilflaechen.Fertig();
@@ -872,15 +860,15 @@ private:
 // converted as TMemField converts them; a stored double or int is taken as it is (the value
 // toDouble or toInt would give).
 double Float(const TZeile* z, const TMemField* f, double def = 0) {
-  const QVariant& v = WertIn(z, f);
-  if (!v.isValid() || v.isNull()) return def;
-  if (v.typeId() == QMetaType::Double) return *static_cast<const double*>(v.constData());
+  const TMemCell& v = WertIn(z, f);
+  if (v.IsNull()) return def;
+  if (v.Kind() == TMemCell::kDouble) return v.Double();
   return f->FloatOf(v);
 }
 int Int(const TZeile* z, const TMemField* f, int def = 0) {
-  const QVariant& v = WertIn(z, f);
-  if (!v.isValid() || v.isNull()) return def;
-  if (v.typeId() == QMetaType::Int && f->DataType() != ftFloat) return *static_cast<const int*>(v.constData());
+  const TMemCell& v = WertIn(z, f);
+  if (v.IsNull()) return def;
+  if (v.Kind() == TMemCell::kInt && f->DataType() != ftFloat) return v.Int();
   return f->IntegerOf(v);
 }
 bool Bool(const TZeile* z, const TMemField* f) { return f && f->BooleanOf(WertIn(z, f)); }
@@ -1083,7 +1071,7 @@ std::vector<bool> OrdneRecords(TBTRechnung& rechnung, std::vector<TStand>& staen
   const int c = fID ? fID->Index() : -1;
   bool gleich = bt.size() == n;
   for (std::size_t r = 0; r < n; ++r) {
-    if (c >= 0) ids[r] = fl.RowValueRef(static_cast<int>(r), c).toInt();
+    if (c >= 0) ids[r] = fl.RowCell(static_cast<int>(r), c).ToInt();
     if (gleich && bt[r].ID != ids[r]) gleich = false;
   }
   staende.resize(bt.size());

@@ -495,18 +495,19 @@ QByteArray TMemCsvFormat::Save(const TMemTable& table) const {
     const size_t probe = std::min<size_t>(records.size(), 16);
     for (size_t i = 0; i < probe; ++i)
       for (int c : cols) {
-        const QVariant& v = records[i]->Values[c];
-        sample += 4 + (v.metaType() == QMetaType::fromType<QString>() ? static_cast<const QString*>(v.constData())->size() * 2 : 16);
+        const QString* text = records[i]->Values[c].Text();
+        sample += 4 + (text ? text->size() * 2 : 16);
       }
     if (probe) out.reserve(out.size() + sample / static_cast<qsizetype>(probe) * static_cast<qsizetype>(records.size()) * 11 / 10);
   }
   for (const TMemRecord* r : records) {
     for (size_t c = 0; c < cols.size(); ++c) {
-      const QVariant& v = r->Values[cols[c]];
+      const TMemCell& cell = r->Values[cols[c]];
       const TFieldType t = types[c];
-      if (v.isValid() && !v.isNull()) {
+      if (!cell.IsNull()) {
+        QVariant scratch;
         if (IsBlobType(t)) {
-          const QByteArray b = v.toByteArray();
+          const QByteArray b = cell.Ref(scratch).toByteArray();
           if (!b.isEmpty()) {
             out += '"';
             for (char ch : BlobToText(b)) {
@@ -517,18 +518,18 @@ QByteArray TMemCsvFormat::Save(const TMemTable& table) const {
           }
         } else if (t == ftFloat) {
           out += '"';
-          out += memvalue::GeneralFloatBytes(v.metaType() == QMetaType::fromType<double>() ? *static_cast<const double*>(v.constData()) : v.toDouble(), '.');
+          out += memvalue::GeneralFloatBytes(cell.ToDouble(), '.');
           out += '"';
         } else if (IsIntegerType(t)) {
           out += '"';
-          out += QByteArray::number(v.toLongLong());
+          out += QByteArray::number(cell.ToLongLong());
           out += '"';
         } else if (t == ftDate || t == ftTime || t == ftBoolean || t == ftDateTime) {
           out += '"';
-          AppendValueBytes(out, t, v);
+          AppendValueBytes(out, t, cell.Ref(scratch));
           out += '"';
         } else {
-          const QString text = ValueText(t, v);
+          const QString text = ValueText(t, cell.Ref(scratch));
           if (!text.isEmpty()) AppendQuoted(out, text, IsTextType(t));
         }
       }
@@ -639,7 +640,7 @@ std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, c
     const bool ends = !cells[count - 1].Quoted && cells[count - 1].Empty();
     if (count != expectedCells || (trailing && !ends))
       throw fail(line, QStringLiteral("%1 Felder statt %2.").arg(count - (trailing && ends ? 1 : 0)).arg(headerCount));
-    std::vector<QVariant> values(width);
+    TMemRow values(width);
     for (int i = 0; i < headerCount; ++i) {
       const int col = colOf[i];
       if (col < 0) continue;
@@ -664,18 +665,18 @@ std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, c
           v = Unescape(text(cell));
           break;
         case ftBoolean:
-          v = (bytes == "True");
+          values[col] = TMemCell::OfBool(bytes == "True");
           break;
         case ftFloat: {
           double d;
           if (FastFloat(TrimAscii(bytes), d)) {
-            v = d;
+            values[col] = TMemCell::OfDouble(d);
             break;
           }
           const QString s = text(cell);
           if (IsNonFinite(s)) break;
           ok = memvalue::ParseDotFloat(s, d);
-          if (ok) v = d;
+          if (ok) values[col] = TMemCell::OfDouble(d);
           break;
         }
         case ftSmallint:
@@ -696,7 +697,7 @@ std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, c
           }
           if (ok && t == ftSmallint) ok = n >= -32768 && n <= 32767;
           if (ok && t == ftInteger) ok = n >= INT32_MIN && n <= INT32_MAX;
-          if (ok) v = t == ftLargeint ? QVariant::fromValue<qlonglong>(n) : QVariant(static_cast<int>(n));
+          if (ok) values[col] = t == ftLargeint ? TMemCell::OfLongLong(n) : TMemCell::OfInt(static_cast<int>(n));
           break;
         }
         case ftDate: {
@@ -742,7 +743,7 @@ std::optional<TMemCsvRows> TMemCsvFormat::Parse(const TMemCsvColumns& columns, c
           break;
       }
       if (!ok) throw fail(line, QStringLiteral("\"%1\" ist kein gültiger Wert der Spalte \"%2\".").arg(text(cell).left(80), nameOf[i]));
-      values[col] = std::move(v);
+      if (v.isValid()) values[col] = TMemCell(std::move(v));
     }
     rows.push_back(std::move(values));
   }

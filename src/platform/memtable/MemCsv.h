@@ -18,6 +18,8 @@
 
 #include "memtable/MemTypes.h"
 
+#include "memtable/MemCell.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -29,7 +31,7 @@
 #include <vector>
 
 // Records read from a file, each with one value per store column, not yet in a table.
-using TMemCsvRows = std::vector<std::vector<QVariant>>;
+using TMemCsvRows = std::vector<TMemRow>;
 
 // What the reader needs of a table: its fields with their store columns. Taken on the table's
 // thread; a copy can then be used on any thread.

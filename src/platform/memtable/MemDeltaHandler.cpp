@@ -23,13 +23,13 @@ TMemField& TMemDeltaHandler::Fields(int index) const {
 
 QVariant TMemDeltaHandler::Values(int index) const {
   if (!m_table || !m_record) return {};
-  return m_record->Values[m_table->ColumnOf(index)];
+  return m_record->Values[m_table->ColumnOf(index)].Variant();
 }
 
 QVariant TMemDeltaHandler::OrigValues(int index) const {
   if (!m_table || !m_record) return {};
   const int col = m_table->ColumnOf(index);
-  return m_record->Orig ? (*m_record->Orig)[col] : m_record->Values[col];
+  return (m_record->Orig ? (*m_record->Orig)[col] : m_record->Values[col]).Variant();
 }
 
 void TMemDeltaHandler::Call(void (TMemDeltaHandler::*op)(bool&, TUpdateStatus&), TUpdateStatus& status) {

@@ -21,12 +21,52 @@ QVariant TMemField::Value() const { return m_table->CurrentValue(*this); }
 
 void TMemField::SetValue(const QVariant& value) { m_table->SetCurrentValue(*this, value); }
 
-bool TMemField::IsNull() const {
-  const QVariant& v = m_table->CurrentValueRef(*this);
-  return !v.isValid() || v.isNull();
+bool TMemField::IsNull() const { return m_table->CurrentCell(*this).IsNull(); }
+
+QString TMemField::AsString() const { return StringOf(m_table->CurrentCell(*this)); }
+
+// The cell readers take the numbers and texts a cell holds as they are (what the QVariant's
+// conversions give) and hand every other value to the QVariant readers.
+QString TMemField::StringOf(const TMemCell& v) const {
+  if (!v.IsValid()) return {};
+  if (const QVariant* box = v.Boxed()) return StringOf(*box);
+  return StringOf(v.Variant());
 }
 
-QString TMemField::AsString() const { return StringOf(m_table->CurrentValueRef(*this)); }
+double TMemField::FloatOf(const TMemCell& v) const {
+  switch (v.Kind()) {
+    case TMemCell::kNull: return 0;
+    case TMemCell::kDouble: return v.Double();
+    case TMemCell::kInt: return v.Int();
+    case TMemCell::kBoxed: return FloatOf(*v.Boxed());
+    default: return FloatOf(v.Variant());
+  }
+}
+
+int TMemField::IntegerOf(const TMemCell& v) const {
+  switch (v.Kind()) {
+    case TMemCell::kNull: return 0;
+    case TMemCell::kInt:
+      if (m_def.DataType != ftFloat) return v.Int();
+      break;
+    case TMemCell::kDouble:
+      if (m_def.DataType == ftFloat)  // banker's rounding, limited to the integer range
+        return static_cast<int>(std::clamp(std::nearbyint(v.Double()), -2147483648.0, 2147483647.0));
+      break;
+    case TMemCell::kBoxed: return IntegerOf(*v.Boxed());
+    default: break;
+  }
+  return IntegerOf(v.Variant());
+}
+
+bool TMemField::BooleanOf(const TMemCell& v) const {
+  switch (v.Kind()) {
+    case TMemCell::kNull: return false;
+    case TMemCell::kBool: return v.ToBool();
+    case TMemCell::kBoxed: return BooleanOf(*v.Boxed());
+    default: return BooleanOf(v.Variant());
+  }
+}
 
 QString TMemField::StringOf(const QVariant& v) const { return memvalue::ToDisplayText(m_def.DataType, v); }
 
@@ -38,7 +78,7 @@ void TMemField::SetAsString(const QString& text) {
   SetValue(text);
 }
 
-double TMemField::AsFloat() const { return FloatOf(m_table->CurrentValueRef(*this)); }
+double TMemField::AsFloat() const { return FloatOf(m_table->CurrentCell(*this)); }
 
 double TMemField::FloatOf(const QVariant& v) const {
   if (!v.isValid()) return 0;
@@ -52,7 +92,7 @@ double TMemField::FloatOf(const QVariant& v) const {
   return v.toDouble();
 }
 
-int TMemField::AsInteger() const { return IntegerOf(m_table->CurrentValueRef(*this)); }
+int TMemField::AsInteger() const { return IntegerOf(m_table->CurrentCell(*this)); }
 
 int TMemField::IntegerOf(const QVariant& v) const {
   if (!v.isValid()) return 0;
@@ -69,14 +109,15 @@ int TMemField::IntegerOf(const QVariant& v) const {
 }
 
 qint64 TMemField::AsLargeInt() const {
-  const QVariant& v = m_table->CurrentValueRef(*this);
+  QVariant scratch;
+  const QVariant& v = m_table->CurrentCell(*this).Ref(scratch);
   if (!v.isValid()) return 0;
   if (m_def.DataType == ftFloat)
     return static_cast<qint64>(std::clamp(std::nearbyint(v.toDouble()), -9.2e18, 9.2e18));
   return v.toLongLong();
 }
 
-bool TMemField::AsBoolean() const { return BooleanOf(m_table->CurrentValueRef(*this)); }
+bool TMemField::AsBoolean() const { return BooleanOf(m_table->CurrentCell(*this)); }
 
 bool TMemField::BooleanOf(const QVariant& v) const {
   if (!v.isValid()) return false;

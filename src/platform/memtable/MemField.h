@@ -2,6 +2,7 @@
 // One field of a view. Reading takes the value of the view's current record (or of its edit
 // buffer while the view edits or inserts); writing needs the edit or insert state.
 
+#include "memtable/MemCell.h"
 #include "memtable/MemFieldDef.h"
 #include "memtable/MemTypes.h"
 
@@ -54,7 +55,12 @@ public:
   // The same conversions of this field's value read in place from a record's values
   // (TMemTable::CurrentValues, RowValues): a loop over many rows reads its fields without asking
   // the table for each one.
-  const QVariant& In(const std::vector<QVariant>& values) const { return values[static_cast<std::size_t>(m_column)]; }
+  const TMemCell& In(const TMemRow& values) const { return values[static_cast<std::size_t>(m_column)]; }
+  QString StringOf(const TMemCell& v) const;
+  double FloatOf(const TMemCell& v) const;
+  int IntegerOf(const TMemCell& v) const;
+  bool BooleanOf(const TMemCell& v) const;
+  // The same of a value given as a QVariant.
   QString StringOf(const QVariant& v) const;
   double FloatOf(const QVariant& v) const;
   int IntegerOf(const QVariant& v) const;

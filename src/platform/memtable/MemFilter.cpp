@@ -116,14 +116,16 @@ struct TMemFilter::TNode {
       case nConst:
         return Value;
       case nIsNull: {
-        const QVariant& v = ColA >= 0 ? r.Values[ColA] : ConstA;
+        QVariant scratch;
+        const QVariant& v = ColA >= 0 ? r.Values[ColA].Ref(scratch) : ConstA;
         const bool isNull = !v.isValid() || v.isNull() ||
                             (IsTextType(TypeA) && v.toString().isEmpty());
         return isNull != Negate;
       }
       case nCompare: {
-        const QVariant& a = ColA >= 0 ? r.Values[ColA] : ConstA;
-        const QVariant& b = ColB >= 0 ? r.Values[ColB] : ConstB;
+        QVariant scratchA, scratchB;
+        const QVariant& a = ColA >= 0 ? r.Values[ColA].Ref(scratchA) : ConstA;
+        const QVariant& b = ColB >= 0 ? r.Values[ColB].Ref(scratchB) : ConstB;
         if (!a.isValid() || !b.isValid()) return false;
         const TFieldType type = ColA >= 0 ? TypeA : TypeB;
         if (Prefix) {

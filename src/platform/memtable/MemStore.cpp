@@ -35,7 +35,7 @@ int TMemStore::ColumnIndex(const QString& name, int hint) const {
 
 TMemRecord* TMemStore::FindBySerial(TBookmark serial) const { return m_bySerial.value(serial, nullptr); }
 
-TMemRecord* TMemStore::Add(std::vector<QVariant>&& values, const TMemRecord* before) {
+TMemRecord* TMemStore::Add(TMemRow&& values, const TMemRecord* before) {
   auto rec = std::make_unique<TMemRecord>();
   rec->Serial = m_nextSerial++;
   rec->Values = std::move(values);
@@ -69,9 +69,9 @@ void TMemStore::Renumber() {
   for (auto& r : m_records) r->Order = order++;
 }
 
-void TMemStore::Update(TMemRecord* rec, std::vector<QVariant>&& values) {
+void TMemStore::Update(TMemRecord* rec, TMemRow&& values) {
   if (Versioning && rec->Status == usUnmodified) {
-    rec->Orig = std::make_unique<std::vector<QVariant>>(std::move(rec->Values));
+    rec->Orig = std::make_unique<TMemRow>(std::move(rec->Values));
     rec->Status = usModified;
   }
   rec->Values = std::move(values);

@@ -1,6 +1,7 @@
 #pragma once
 // The record store shared by a table and the views attached to it, with its change log.
 
+#include "memtable/MemCell.h"
 #include "memtable/MemFieldDef.h"
 #include "memtable/MemTypes.h"
 
@@ -13,10 +14,10 @@
 struct TMemRecord {
   TBookmark Serial = 0;
   double Order = 0;  // natural order (insertion position)
-  std::vector<QVariant> Values;
+  TMemRow Values;
   TUpdateStatus Status = usUnmodified;
   // Values as of the last check point; set on the first change of an unmodified record.
-  std::unique_ptr<std::vector<QVariant>> Orig;
+  std::unique_ptr<TMemRow> Orig;
 };
 
 class TMemStore {
@@ -35,9 +36,9 @@ public:
   TMemRecord* FindBySerial(TBookmark serial) const;
 
   // Adds a record; before == nullptr appends.
-  TMemRecord* Add(std::vector<QVariant>&& values, const TMemRecord* before);
+  TMemRecord* Add(TMemRow&& values, const TMemRecord* before);
   // Writes new values into a record, keeping its check-point version when versioning is on.
-  void Update(TMemRecord* rec, std::vector<QVariant>&& values);
+  void Update(TMemRecord* rec, TMemRow&& values);
   void Remove(TMemRecord* rec);
   void Clear();
   void CheckPoint();

@@ -184,7 +184,7 @@ bool TMemTable::PassesRange(const TMemRecord& rec) const {
   if (!m_rangeSet) return true;
   for (int i = 0; i < m_rangeFields; ++i) {
     const TOrderField& o = m_order[i];
-    const QVariant& v = rec.Values[o.Column];
+    const TMemCell& v = rec.Values[o.Column];
     if (m_rangeLow[i].isValid() && memvalue::Compare(o.Type, v, m_rangeLow[i], o.CaseInsensitive) < 0) return false;
     if (m_rangeHigh[i].isValid() && memvalue::Compare(o.Type, v, m_rangeHigh[i], o.CaseInsensitive) > 0) return false;
   }
@@ -195,12 +195,23 @@ bool TMemTable::PassesFilter(const TMemRecord& rec) const {
   return !m_filtered || !m_filter || m_filter->Evaluate(rec);
 }
 
+namespace {
+memvalue::TTextOrder TextOrderOf(TFieldType type, bool userLocale) {
+  if (!IsTextType(type)) return memvalue::TTextOrder::Plain;
+  return userLocale ? memvalue::TTextOrder::UserLocale : memvalue::TTextOrder::German;
+}
+}  // namespace
+
 int TMemTable::CompareOrderField(size_t i, const QVariant& a, const QVariant& b) const {
   const TOrderField& o = m_order[i];
-  memvalue::TTextOrder textOrder = memvalue::TTextOrder::Plain;
-  if (IsTextType(o.Type))
-    textOrder = ((m_orderOptions & ixDefaultLocale) || DefaultLocaleCollation) ? memvalue::TTextOrder::UserLocale
-                                                                             : memvalue::TTextOrder::German;
+  const memvalue::TTextOrder textOrder = TextOrderOf(o.Type, (m_orderOptions & ixDefaultLocale) || DefaultLocaleCollation);
+  const int c = memvalue::Compare(o.Type, a, b, o.CaseInsensitive, textOrder);
+  return o.Descending ? -c : c;
+}
+
+int TMemTable::CompareOrderField(size_t i, const TMemCell& a, const TMemCell& b) const {
+  const TOrderField& o = m_order[i];
+  const memvalue::TTextOrder textOrder = TextOrderOf(o.Type, (m_orderOptions & ixDefaultLocale) || DefaultLocaleCollation);
   const int c = memvalue::Compare(o.Type, a, b, o.CaseInsensitive, textOrder);
   return o.Descending ? -c : c;
 }
@@ -240,7 +251,8 @@ int TMemTable::FindFirstMatch(const std::vector<int>& fields, const QVariantList
     }
   auto keyCompare = [&](const TMemRecord* r) {
     for (size_t i = 0; i < fields.size(); ++i) {
-      const int c = CompareOrderField(i, r->Values[m_order[i].Column], keys[static_cast<int>(i)]);
+      QVariant scratch;
+      const int c = CompareOrderField(i, r->Values[m_order[i].Column].Ref(scratch), keys[static_cast<int>(i)]);
       if (c != 0) return c;
     }
     return 0;
@@ -278,10 +290,10 @@ int TMemTable::FindByKeyRows(const TMemField& field, qlonglong key) const {
     k->Entries.clear();
     k->Entries.reserve(m_rows.size());
     for (size_t i = 0; i < m_rows.size(); ++i) {
-      const QVariant& v = m_rows[i]->Values[column];
+      const TMemCell& v = m_rows[i]->Values[column];
       // Equal numbers are what the comparison of an integer field calls a match; no value matches
       // no key.
-      if (v.isValid()) k->Entries.emplace_back(v.toLongLong(), static_cast<int>(i));
+      if (v.IsValid()) k->Entries.emplace_back(v.ToLongLong(), static_cast<int>(i));
     }
     std::sort(k->Entries.begin(), k->Entries.end());
     k->Built = true;
@@ -305,12 +317,12 @@ const TMemTable::TIntKeys* TMemTable::IntKeys() const {
   k.Keys.assign(m_rows.size(), 0);
   k.FirstValue = 0;
   for (size_t i = 0; i < m_rows.size(); ++i) {
-    const QVariant& v = m_rows[i]->Values[o.Column];
-    if (!v.isValid()) {
+    const TMemCell& v = m_rows[i]->Values[o.Column];
+    if (!v.IsValid()) {
       k.FirstValue = static_cast<int>(i) + 1;
       continue;
     }
-    k.Keys[i] = v.toLongLong();
+    k.Keys[i] = v.ToLongLong();
   }
   k.Generation = m_rowsGeneration;
   k.Version = version;
@@ -338,14 +350,13 @@ void TMemTable::SortRows(std::vector<TMemRecord*>& rows) const {
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t k = 0; k < nk; ++k) {
       const TOrderField& o = m_order[keyed[k]];
-      const QVariant& v = rows[r]->Values[o.Column];
-      if (!v.isValid()) {
+      const TMemCell& v = rows[r]->Values[o.Column];
+      if (!v.IsValid()) {
         isNull[r * nk + k] = 1;
         continue;
       }
-      keys[r * nk + k] = GermanSortKey(v.metaType() == QMetaType::fromType<QString>() ? *static_cast<const QString*>(v.constData())
-                                                                                        : v.toString(),
-                                       o.CaseInsensitive);
+      const QString* text = v.Text();
+      keys[r * nk + k] = GermanSortKey(text ? *text : v.ToString(), o.CaseInsensitive);
     }
   std::vector<size_t> idx(rows.size());
   for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
@@ -570,15 +581,15 @@ void TMemTable::SetRecNo(int recNo) {
 // ---- values ----
 
 namespace {
-const QVariant kNullValue;
+const TMemCell kNullValue;
 }
 
-const QVariant& TMemTable::CurrentValueRef(const TMemField& field) const {
-  const std::vector<QVariant>* values = CurrentValues();
+const TMemCell& TMemTable::CurrentCell(const TMemField& field) const {
+  const TMemRow* values = CurrentValues();
   return values ? (*values)[field.m_column] : kNullValue;
 }
 
-const std::vector<QVariant>* TMemTable::CurrentValues() const {
+const TMemRow* TMemTable::CurrentValues() const {
   if (m_state == dsCalcFields && m_calcTarget) return m_calcTarget;
   if (m_state == dsEdit || m_state == dsInsert) return &m_buffer;
   if (m_state == dsInactive) return nullptr;
@@ -609,17 +620,17 @@ void TMemTable::SetCurrentValue(TMemField& field, const QVariant& value) {
     }
   }
   if (calc) {
-    (*m_calcTarget)[field.m_column] = v;
+    (*m_calcTarget)[field.m_column] = TMemCell(std::move(v));
     return;
   }
-  m_buffer[field.m_column] = v;
+  m_buffer[field.m_column] = TMemCell(std::move(v));
   m_recordModified = true;
   if (field.OnChange) field.OnChange(field);
   if (AutoCalcFields && (m_state == dsEdit || m_state == dsInsert)) RunCalcFieldsOn(m_buffer);
   NotifyViewChanged(dcRecord);
 }
 
-void TMemTable::RunCalcFieldsOn(std::vector<QVariant>& values) {
+void TMemTable::RunCalcFieldsOn(TMemRow& values) {
   if (!OnCalcFields) return;
   bool any = false;
   for (const auto& f : m_fields)
@@ -647,12 +658,12 @@ void TMemTable::ApplyDefaults() {
       f->m_defaultValue = memvalue::FromDefaultExpression(f->DataType(), f->DefaultExpression(), f->FieldName());
       f->m_defaultParsed = true;
     }
-    m_buffer[f->m_column] = f->m_defaultValue;
+    m_buffer[f->m_column] = TMemCell(f->m_defaultValue);
   }
   const TMemFieldDefs& cols = m_store->Columns();
   for (size_t c = 0; c < cols.size(); ++c)
     if (!covered[c] && !cols[c].DefaultExpression.isEmpty())
-      m_buffer[c] = memvalue::FromDefaultExpression(cols[c].DataType, cols[c].DefaultExpression, cols[c].Name);
+      m_buffer[c] = TMemCell(memvalue::FromDefaultExpression(cols[c].DataType, cols[c].DefaultExpression, cols[c].Name));
 }
 
 void TMemTable::StartNewRecord(bool append) {
@@ -662,7 +673,7 @@ void TMemTable::StartNewRecord(bool append) {
   m_insertAppend = append;
   const TMemRecord* cur = append ? nullptr : CurrentRecord();
   m_insertBefore = cur ? cur->Serial : 0;
-  m_buffer.assign(m_store->Columns().size(), QVariant());
+  m_buffer.assign(m_store->Columns().size(), TMemCell());
   ApplyDefaults();
   m_recordModified = false;
   m_state = dsInsert;
@@ -744,12 +755,12 @@ void TMemTable::Post() {
   if (m_state != dsEdit && m_state != dsInsert) return;  // the handler cancelled
   for (const auto& f : m_fields) {
     if (!f->Required() || f->FieldKind() == fkCalculated) continue;
-    const QVariant& v = m_buffer[f->m_column];
-    if (!v.isValid() || (IsTextType(f->DataType()) && v.toString().isEmpty()))
+    const TMemCell& v = m_buffer[f->m_column];
+    if (!v.IsValid() || (IsTextType(f->DataType()) && v.ToString().isEmpty()))
       throw EMemTableError(QStringLiteral("Feld '%1' muss einen Wert haben.").arg(f->FieldName()));
   }
   if (AutoCalcFields) RunCalcFieldsOn(m_buffer);
-  std::vector<QVariant> values = std::move(m_buffer);
+  TMemRow values = std::move(m_buffer);
   m_buffer.clear();
   // Taken before the store changes its version below.
   const bool wasCurrent = m_rowsValid && m_rowsVersion == m_store->Version;
@@ -852,6 +863,14 @@ void TMemTable::Refresh() {
 }
 
 void TMemTable::AppendLoadedRecords(std::vector<std::vector<QVariant>>&& rows) {
+  std::vector<TMemRow> cells;
+  cells.reserve(rows.size());
+  for (auto& r : rows) cells.push_back(MemRowOf(std::move(r)));
+  rows.clear();
+  AppendLoadedRecords(std::move(cells));
+}
+
+void TMemTable::AppendLoadedRecords(std::vector<TMemRow>&& rows) {
   CheckBrowseMode();
   // Loading is no edit: the modified mark stays as it was.
   const bool modified = m_store->DataModified;
@@ -879,14 +898,14 @@ bool TMemTable::Matches(const TMemRecord& rec, const std::vector<int>& fields,
                         const QVariantList& values, int options) const {
   for (size_t i = 0; i < fields.size(); ++i) {
     const TMemField& f = *m_fields[fields[i]];
-    const QVariant& v = rec.Values[f.m_column];
+    const TMemCell& v = rec.Values[f.m_column];
     const QVariant& key = values[static_cast<int>(i)];
-    if (!key.isValid() || !v.isValid()) {
-      if (key.isValid() != v.isValid()) return false;
+    if (!key.isValid() || !v.IsValid()) {
+      if (key.isValid() != v.IsValid()) return false;
       continue;
     }
     if (IsTextType(f.DataType())) {
-      const QString a = v.toString();
+      const QString a = v.ToString();
       const QString b = key.toString();
       const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
       if (options & loPartialKey) {
@@ -945,9 +964,9 @@ QVariant TMemTable::Lookup(const QString& keyFields, const QVariantList& keyValu
   const int row = FindFirstMatch(fields, keys, 0);
   if (row < 0) return {};
   const TMemRecord* r = m_rows[row];
-  if (results.size() == 1) return r->Values[m_fields[results[0]]->m_column];
+  if (results.size() == 1) return r->Values[m_fields[results[0]]->m_column].Variant();
   QVariantList out;
-  for (int idx : results) out << r->Values[m_fields[idx]->m_column];
+  for (int idx : results) out << r->Values[m_fields[idx]->m_column].Variant();
   return out;
 }
 
@@ -980,15 +999,15 @@ bool TMemTable::GotoBookmark(TBookmark bookmark) {
   return true;
 }
 
-QVariant TMemTable::RowValue(int row, int fieldIndex) const { return RowValueRef(row, fieldIndex); }
+QVariant TMemTable::RowValue(int row, int fieldIndex) const { return RowCell(row, fieldIndex).Variant(); }
 
-const QVariant& TMemTable::RowValueRef(int row, int fieldIndex) const {
+const TMemCell& TMemTable::RowCell(int row, int fieldIndex) const {
   if (fieldIndex < 0 || fieldIndex >= FieldCount()) return kNullValue;
-  const std::vector<QVariant>* values = RowValues(row);
+  const TMemRow* values = RowValues(row);
   return values ? (*values)[m_fields[fieldIndex]->m_column] : kNullValue;
 }
 
-const std::vector<QVariant>* TMemTable::RowValues(int row) const {
+const TMemRow* TMemTable::RowValues(int row) const {
   if (!Active()) return nullptr;
   EnsureCurrent();
   if (row < 0 || row >= static_cast<int>(m_rows.size())) return nullptr;
@@ -1109,9 +1128,10 @@ void TMemTable::SetOrderKey(const QString& fieldName, TOrderKey key) {
   NotifyViewChanged(dcDataSet);
 }
 
-QVariant TMemTable::ValueIn(const std::vector<QVariant>& values, const QString& fieldName) const {
+QVariant TMemTable::ValueIn(const TMemRow& values, const QString& fieldName) const {
   const TMemField* f = FindField(fieldName);
-  return f && f->m_column >= 0 && f->m_column < static_cast<int>(values.size()) ? values[static_cast<size_t>(f->m_column)] : QVariant();
+  return f && f->m_column >= 0 && f->m_column < static_cast<int>(values.size()) ? values[static_cast<size_t>(f->m_column)].Variant()
+                                                                               : QVariant();
 }
 
 // ---- range ----

@@ -46,6 +46,7 @@
 // Errors (wrong state, unknown field, missing required value, out-of-range value, corrupt
 // file) raise EMemTableError with a German text. A table and its views belong to one thread.
 
+#include "memtable/MemCell.h"
 #include "memtable/MemField.h"
 #include "memtable/MemFieldDef.h"
 #include "memtable/MemTypes.h"
@@ -162,10 +163,10 @@ public:
   // another table): called with a record's values, compared as the field's type. An empty key
   // orders by the stored value again. Searches on such a field walk the rows. A key reads the
   // record through ValueIn, never through the view's rows (it runs while the view is sorted).
-  using TOrderKey = std::function<QVariant(const TMemTable& view, const std::vector<QVariant>& values)>;
+  using TOrderKey = std::function<QVariant(const TMemTable& view, const TMemRow& values)>;
   void SetOrderKey(const QString& fieldName, TOrderKey key);
   // The value of a field in a record's values (as an order key receives them).
-  QVariant ValueIn(const std::vector<QVariant>& values, const QString& fieldName) const;
+  QVariant ValueIn(const TMemRow& values, const QString& fieldName) const;
   // Texts of indexes and sorts compare by the user's locale instead of the German collation.
   bool DefaultLocaleCollation = false;
   // Remembered sort fields (for the program; not used by the table).
@@ -195,12 +196,12 @@ public:
   // Access to the shown records by 0-based row without moving the cursor.
   QVariant RowValue(int row, int fieldIndex) const;
   QVariant RowValue(int row, const QString& fieldName) const;
-  // The same value read in place (a null QVariant when there is none); valid until the table
+  // The same value read in place (an empty cell when there is none); valid until the table
   // changes or moves.
-  const QVariant& RowValueRef(int row, int fieldIndex) const;
+  const TMemCell& RowCell(int row, int fieldIndex) const;
   // All values of a shown row in place, by store column (TMemField::In reads a field of them);
   // null when there is no such row. Valid until the table changes or moves.
-  const std::vector<QVariant>* RowValues(int row) const;
+  const TMemRow* RowValues(int row) const;
   TBookmark RowBookmark(int row) const;
   // Row of a bookmark in the view's order, -1 when hidden or gone.
   int RowOf(TBookmark bookmark) const;
@@ -228,12 +229,12 @@ public:
   bool AutoCalcFields = true;
 
   // ---- internal (used by fields, the CSV format and the delta handler) ----
-  QVariant CurrentValue(const TMemField& field) const { return CurrentValueRef(field); }
+  QVariant CurrentValue(const TMemField& field) const { return CurrentCell(field).Variant(); }
   // The current value in place; valid until the table changes or moves.
-  const QVariant& CurrentValueRef(const TMemField& field) const;
+  const TMemCell& CurrentCell(const TMemField& field) const;
   // All values the fields read now (the current record's, or the edit buffer's while editing), by
   // store column (TMemField::In); null when there are none. Valid until the table changes or moves.
-  const std::vector<QVariant>* CurrentValues() const;
+  const TMemRow* CurrentValues() const;
   void SetCurrentValue(TMemField& field, const QVariant& value);
   TMemStore& Store() const { return *m_store; }
   // Records of the view including those its filter hides (range still applied), in view order.
@@ -241,6 +242,7 @@ public:
   int ColumnOf(int fieldIndex) const;
   // Adds fully converted records to the store at once, without events and without setting the
   // modified mark (file loading).
+  void AppendLoadedRecords(std::vector<TMemRow>&& rows);
   void AppendLoadedRecords(std::vector<std::vector<QVariant>>&& rows);
   void NotifyViewChanged(TMemDataChange change);
 
@@ -271,6 +273,7 @@ private:
   int CompareOrder(const TMemRecord* a, const TMemRecord* b) const;
   void SortRows(std::vector<TMemRecord*>& rows) const;
   int CompareOrderField(size_t i, const QVariant& a, const QVariant& b) const;
+  int CompareOrderField(size_t i, const TMemCell& a, const TMemCell& b) const;
   int FindFirstMatch(const std::vector<int>& fields, const QVariantList& keys, int options) const;
   void SetOrder(const QString& fieldNames, int options);
   std::vector<TOrderField> ParseOrder(const QString& fieldNames, int options) const;
@@ -278,7 +281,7 @@ private:
   void StartNewRecord(bool append);
   void ApplyDefaults();
   void RunCalcFields();
-  void RunCalcFieldsOn(std::vector<QVariant>& values);
+  void RunCalcFieldsOn(TMemRow& values);
   void MoveTo(int row, bool fireEvents);
   void Fire(const TDataSetNotifyEvent& event);
   void DoPostInsert();
@@ -348,8 +351,8 @@ private:
   bool m_filtered = false;
   std::unique_ptr<TMemFilter> m_filter;
 
-  std::vector<QVariant> m_buffer;      // edit or insert buffer (store columns)
-  std::vector<QVariant>* m_calcTarget = nullptr;
+  TMemRow m_buffer;  // edit or insert buffer (store columns)
+  TMemRow* m_calcTarget = nullptr;
   TBookmark m_editSerial = 0;  // record being edited
   bool m_recordModified = false;
   bool m_insertAppend = false;

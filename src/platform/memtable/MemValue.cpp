@@ -372,6 +372,33 @@ int Compare(TFieldType type, const QVariant& a, const QVariant& b, bool caseInse
   }
 }
 
+namespace {
+// The integers and doubles held in cells compare as they are; anything else as QVariants.
+template <typename T>
+int Cmp(T x, T y) {
+  return x < y ? -1 : (y < x ? 1 : 0);
+}
+}  // namespace
+
+int Compare(TFieldType type, const TMemCell& a, const TMemCell& b, bool caseInsensitive, TTextOrder textOrder) {
+  const bool an = !a.IsValid();
+  const bool bn = !b.IsValid();
+  if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
+  if (IsIntegerType(type) && (a.Kind() == TMemCell::kInt || a.Kind() == TMemCell::kLongLong) &&
+      (b.Kind() == TMemCell::kInt || b.Kind() == TMemCell::kLongLong))
+    return Cmp(a.ToLongLong(), b.ToLongLong());
+  if (type == ftFloat && a.Kind() == TMemCell::kDouble && b.Kind() == TMemCell::kDouble) return Cmp(a.Double(), b.Double());
+  QVariant sa, sb;
+  return Compare(type, a.Ref(sa), b.Ref(sb), caseInsensitive, textOrder);
+}
+
+int Compare(TFieldType type, const TMemCell& a, const QVariant& b, bool caseInsensitive, TTextOrder textOrder) {
+  if (IsIntegerType(type) && a.Kind() == TMemCell::kInt && b.metaType() == QMetaType::fromType<int>())
+    return Cmp(a.Int(), *static_cast<const int*>(b.constData()));
+  QVariant sa;
+  return Compare(type, a.Ref(sa), b, caseInsensitive, textOrder);
+}
+
 // One set per thread: a collator may be used by one thread at a time.
 const QCollator& DefaultCollator(bool caseInsensitive) {
   thread_local const QCollator sensitive = [] {

@@ -4,6 +4,7 @@
 // in UTC, QString for texts and GUIDs, QByteArray for blobs); an invalid QVariant is null.
 // Nothing here depends on a process-wide locale.
 
+#include "memtable/MemCell.h"
 #include "memtable/MemTypes.h"
 
 #include <QCollator>
@@ -41,6 +42,11 @@ enum class TTextOrder { Plain, German, UserLocale };
 // Total order used by indexes, sorts and searches: null first, then by type. Texts compare in
 // `textOrder`.
 int Compare(TFieldType type, const QVariant& a, const QVariant& b, bool caseInsensitive,
+            TTextOrder textOrder = TTextOrder::Plain);
+// The same order of stored values (and of a stored value and a key).
+int Compare(TFieldType type, const TMemCell& a, const TMemCell& b, bool caseInsensitive,
+            TTextOrder textOrder = TTextOrder::Plain);
+int Compare(TFieldType type, const TMemCell& a, const QVariant& b, bool caseInsensitive,
             TTextOrder textOrder = TTextOrder::Plain);
 
 // The collators of the user's locale, shared by all tables.

@@ -40,8 +40,7 @@ bool MayHaveNull(const TMemTable& table, const TMemField& field) {
   if (field.FieldKind() != fkData) return true;
   const int column = table.ColumnOf(field.Index());
   for (const auto& r : table.Store().Records()) {
-    const QVariant& v = r->Values[size_t(column)];
-    if (!v.isValid() || v.isNull()) return true;
+    if (r->Values[size_t(column)].IsNull()) return true;
   }
   return false;
 }

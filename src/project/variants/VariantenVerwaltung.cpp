@@ -57,11 +57,11 @@ void CopyTableRows(TMemTable& source, TMemTable& dest) {
   // Store columns of dest by source column; the layouts are normally the same.
   std::vector<int> map(to.Columns().size(), -1);
   for (size_t c = 0; c < to.Columns().size(); ++c) map[c] = from.ColumnIndex(to.Columns()[c].Name);
-  std::vector<std::vector<QVariant>> rows;
+  std::vector<TMemRow> rows;
   const std::vector<TMemRecord*> records = source.OrderedRecords(true);
   rows.reserve(records.size());
   for (const TMemRecord* r : records) {
-    std::vector<QVariant> values(map.size());
+    TMemRow values(map.size());
     for (size_t c = 0; c < map.size(); ++c)
       if (map[c] >= 0) values[c] = r->Values[size_t(map[c])];
     rows.push_back(std::move(values));

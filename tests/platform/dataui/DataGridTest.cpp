@@ -57,7 +57,7 @@ TEST(DataGrid, ShownValuesSortValuesAndFooters) {
   grid->AddShownColumn("Doppelt", "Doppelt [-]", [](const TMemTable& v, int row) -> std::optional<QString> {
     return QString::number(v.RowValue(row, "Wert").toDouble() * 2);
   });
-  grid->SetSortValue("Wert", [](const TMemTable& v, const std::vector<QVariant>& values) -> QVariant {
+  grid->SetSortValue("Wert", [](const TMemTable& v, const TMemRow& values) -> QVariant {
     const double w = v.ValueIn(values, "Wert").toDouble();
     return v.ValueIn(values, "Eigen").toBool() ? w * 10 : w;
   });

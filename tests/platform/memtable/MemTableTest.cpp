@@ -106,7 +106,7 @@ TEST(MemTable, ValuesReadInPlaceAreWhatTheFieldsRead) {
   const TMemField& rate = view.FieldByName("Luftwechsel");
   ASSERT_NE(id.Index(), live.FieldByName("ID").Index());
 
-  auto readsAsFields = [&](const std::vector<QVariant>* values) {
+  auto readsAsFields = [&](const TMemRow* values) {
     ASSERT_NE(values, nullptr);
     EXPECT_EQ(id.IntegerOf(id.In(*values)), id.AsInteger());
     EXPECT_EQ(name.StringOf(name.In(*values)), name.AsString());
@@ -295,7 +295,7 @@ TEST(MemTable, LocateOnAnIntegerOrderFollowsEveryChange) {
     int row = 0;
     for (const TMemRecord* r : t.OrderedRecords(false)) {
       ++row;
-      const QVariant v = r->Values[t.Store().ColumnIndex(QStringLiteral("ID"))];
+      const QVariant v = r->Values[t.Store().ColumnIndex(QStringLiteral("ID"))].Variant();
       if (v.isValid() && v.toInt() == id) return row;
     }
     return -1;
@@ -345,7 +345,7 @@ TEST(MemTable, LocateByAnIntegerOutsideTheOrderFollowsEveryChange) {
     int row = 0;
     for (const TMemRecord* r : t.OrderedRecords(false)) {
       ++row;
-      const QVariant v = r->Values[t.Store().ColumnIndex(QStringLiteral("ID"))];
+      const QVariant v = r->Values[t.Store().ColumnIndex(QStringLiteral("ID"))].Variant();
       if (v.isValid() && v.toInt() == id) return row;
     }
     return -1;

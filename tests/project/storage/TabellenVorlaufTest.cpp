@@ -25,7 +25,7 @@ std::vector<TTabellenVorlauf::TAuftrag> Jobs(int count) {
 bool AllTaken(TTabellenVorlauf& v, int count) {
   for (int i = 0; i < count; ++i) {
     const std::optional<TMemCsvRows> rows = v.Take(v.Find(QStringLiteral("T%1.csv").arg(i)));
-    if (!rows || rows->size() != 1 || (*rows)[0][0].toInt() != i) return false;
+    if (!rows || rows->size() != 1 || (*rows)[0][0].ToInt() != i) return false;
   }
   return true;
 }
