@@ -116,23 +116,40 @@ struct TMemFilter::TNode {
       case nConst:
         return Value;
       case nIsNull: {
-        QVariant scratch;
-        const QVariant& v = ColA >= 0 ? r.Values[ColA].Ref(scratch) : ConstA;
-        const bool isNull = !v.isValid() || v.isNull() ||
-                            (IsTextType(TypeA) && v.toString().isEmpty());
+        if (ColA >= 0) {
+          const TMemCell& v = r.Values[ColA];
+          return (v.IsNull() || (IsTextType(TypeA) && v.ToString().isEmpty())) != Negate;
+        }
+        const bool isNull = !ConstA.isValid() || ConstA.isNull() || (IsTextType(TypeA) && ConstA.toString().isEmpty());
         return isNull != Negate;
       }
       case nCompare: {
-        QVariant scratchA, scratchB;
-        const QVariant& a = ColA >= 0 ? r.Values[ColA].Ref(scratchA) : ConstA;
-        const QVariant& b = ColB >= 0 ? r.Values[ColB].Ref(scratchB) : ConstB;
-        if (!a.isValid() || !b.isValid()) return false;
         const TFieldType type = ColA >= 0 ? TypeA : TypeB;
-        if (Prefix) {
-          const bool starts = a.toString().startsWith(b.toString());
-          return Op == opEq ? starts : !starts;
+        int c = 0;
+        if (ColA >= 0 && !Prefix) {
+          // A stored value against a constant or another stored value, without making QVariants
+          // of the numbers.
+          const TMemCell& a = r.Values[ColA];
+          if (!a.IsValid()) return false;
+          if (ColB >= 0) {
+            const TMemCell& b = r.Values[ColB];
+            if (!b.IsValid()) return false;
+            c = memvalue::Compare(type, a, b, false);
+          } else {
+            if (!ConstB.isValid()) return false;
+            c = memvalue::Compare(type, a, ConstB, false);
+          }
+        } else {
+          QVariant scratchA, scratchB;
+          const QVariant& a = ColA >= 0 ? r.Values[ColA].Ref(scratchA) : ConstA;
+          const QVariant& b = ColB >= 0 ? r.Values[ColB].Ref(scratchB) : ConstB;
+          if (!a.isValid() || !b.isValid()) return false;
+          if (Prefix) {
+            const bool starts = a.toString().startsWith(b.toString());
+            return Op == opEq ? starts : !starts;
+          }
+          c = memvalue::Compare(type, a, b, false);
         }
-        const int c = memvalue::Compare(type, a, b, false);
         switch (Op) {
           case opEq: return c == 0;
           case opNe: return c != 0;

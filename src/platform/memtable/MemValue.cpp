@@ -395,6 +395,10 @@ int Compare(TFieldType type, const TMemCell& a, const TMemCell& b, bool caseInse
 int Compare(TFieldType type, const TMemCell& a, const QVariant& b, bool caseInsensitive, TTextOrder textOrder) {
   if (IsIntegerType(type) && a.Kind() == TMemCell::kInt && b.metaType() == QMetaType::fromType<int>())
     return Cmp(a.Int(), *static_cast<const int*>(b.constData()));
+  if (type == ftFloat && a.Kind() == TMemCell::kDouble && b.metaType() == QMetaType::fromType<double>())
+    return Cmp(a.Double(), *static_cast<const double*>(b.constData()));
+  if (type == ftBoolean && a.Kind() == TMemCell::kBool && b.metaType() == QMetaType::fromType<bool>())
+    return Cmp(int(a.ToBool()), int(*static_cast<const bool*>(b.constData())));
   QVariant sa;
   return Compare(type, a.Ref(sa), b, caseInsensitive, textOrder);
 }
