@@ -485,15 +485,17 @@ void TWriter::Kuehlung() {
   const int c = Add(4, 1, a.Cool == 1 ? 2 : 1, EditName(a.KreisName, QStringLiteral("K - Kreis")),
                     {{"EEH1ID", u > 0 ? QVariant(u) : QVariant()}, {"EEH1D", u > 0 ? QVariant(100) : QVariant()}});
   const QString checked = CheckedList(a.ZonenK);
+  // A circuit's pump names the distribution it drives (the calculation finds it by that link, and
+  // no panel offers it): made without it, every cooling circuit of the wizard stopped the calculation.
   if (a.Cool == 1) {
-    Add(4, 4, 1, QStringLiteral("K - Verteilung"), {{"SBNr", c}, {"ZoneList", checked}});
-    Add(4, 4, 3, QStringLiteral("K - Pumpe"), {{"SBNr", c}});
+    const int d = Add(4, 4, 1, QStringLiteral("K - Verteilung"), {{"SBNr", c}, {"ZoneList", checked}});
+    Add(4, 4, 3, QStringLiteral("K - Pumpe"), {{"SBNr", c}, {"UID", d}});
     Add(4, 3, 1, QStringLiteral("K - Übergabe"), {{"SBNr", c}, {"UID", a.IDKKreisRLT > 0 ? QVariant(a.IDKKreisRLT) : QVariant()}});
     return;
   }
   if (!a.Direkt) {
-    Add(4, 4, 2, QStringLiteral("K - Verteilung"), {{"SBNr", c}, {"ZoneList", checked}});
-    Add(4, 4, 4, QStringLiteral("K - Pumpe"), {{"SBNr", c}});
+    const int d = Add(4, 4, 2, QStringLiteral("K - Verteilung"), {{"SBNr", c}, {"ZoneList", checked}});
+    Add(4, 4, 4, QStringLiteral("K - Pumpe"), {{"SBNr", c}, {"UID", d}});
   }
   for (const TZonenWahl& z : a.ZonenK)
     if (z.Checked)

@@ -161,6 +161,19 @@ TEST(AnlagenAssistent, CoolingTransfersAndDeletionQuestion) {
   r.Run(a);
   TMemTable& t = r.s.CalcEnergieTabelle;
   EXPECT_EQ(Value(t, QStringLiteral("Übergabe Büro 1"), "I1").toInt(), 1);
+  // Each circuit's pump drives the distribution made with it.
+  EXPECT_EQ(Value(t, QStringLiteral("K - Pumpe 1"), "UID"), Value(t, QStringLiteral("K - Verteilung 1"), "ID"));
+  EXPECT_EQ(Value(t, QStringLiteral("K - Pumpe 2"), "UID"), Value(t, QStringLiteral("K - Verteilung 2"), "ID"));
+  {
+    // The circuit of an air-handling unit's cooling coil.
+    TRun coil;
+    TAssistentAuswahl k = a;
+    k.Cool = 1;
+    coil.Run(k);
+    TMemTable& rows = coil.s.CalcEnergieTabelle;
+    ASSERT_TRUE(Value(rows, QStringLiteral("K - Verteilung"), "ID").isValid());
+    EXPECT_EQ(Value(rows, QStringLiteral("K - Pumpe"), "UID"), Value(rows, QStringLiteral("K - Verteilung"), "ID"));
+  }
   EXPECT_TRUE(Value(t, QStringLiteral("Übergabe Büro 2"), "ID").isValid());
   EXPECT_TRUE(Value(t, QStringLiteral("K - Kreis 2"), "ID").isValid());
   a.EKIsEmpty = false;
