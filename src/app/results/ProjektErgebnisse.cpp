@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/indicators/IndicatorPanels.h"
 #include "app/project/Projekt.h"
+#include "app/project/ProjektAuswertungen.h"
 #include "app/results/ResultDetailsWindow.h"
 #include "app/results/ResultViewApply.h"
 #include "app/settings/Einstellungen.h"
@@ -11,6 +12,7 @@
 #include "dataui/DataGrid.h"
 #include "librarydb/LibTable.h"
 #include "memtable/MemDataSource.h"
+#include "calc/economics/VerbrauchRechnung.h"
 #include "components/library/Datenmodul.h"
 #include "memtable/MemField.h"
 #include "project/tables/ProjektTabellenKinds.h"
@@ -153,6 +155,7 @@ void ShowProjektResults(TfrmProjekt& w, int V) {
   in.Aenderung = z.Daten.Optionen.Aenderung;
   in.Anbau = z.Daten.Optionen.Anbau;
   in.Stores = &w.Stores();
+  in.EVFaktor = w.Auswertungen().Verbrauch().EVFaktor;  // the master data show the project's factor
   in.AnzWE = Int(p, "AnzWE");
   in.UGBeheizt = Bool(p, "UGBeheizt");
   in.UseISFP = Bool(p, "UseISFP");
@@ -223,6 +226,7 @@ void ShowProjektLiveResults(TfrmProjekt& w, int V) {
     const int modus = z.Daten.Modus;
     cc.ReferenceModes = modus == modeGEG || modus == modeKfW || (modus == modeExistingBuilding && z.Daten.Optionen.EAWBedarf);
     cc.UseISFP = Bool(p, "UseISFP");
+    cc.EVFaktor = w.Auswertungen().Verbrauch().EVFaktor;
     const TChartValueCatalogue catalogue(cc);
     std::optional<TLibraryCharts> library;
     TChartModuleContext ctx;

@@ -11,6 +11,8 @@
 
 #include "shared/NumberFormat.h"
 #include "app/validation/Validierung.h"
+#include "app/project/ProjektAuswertungen.h"
+#include "calc/economics/VerbrauchRechnung.h"
 #include "shared/Exceptions.h"
 #include "components/library/Datenmodul.h"
 #include "dataui/DBNavigator.h"
@@ -344,6 +346,23 @@ TEST_F(ProjektErgebnisse, FailedVariantCalculationEmptiesTheEconomicsCosts) {
   Settle(*w);
   EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains("noch keine Fenster"));
   for (const QString& name : boxes) EXPECT_TRUE(w->findChild<QLineEdit*>(name)->text().isEmpty()) << name.toStdString();
+}
+
+// The master data's economics page shows the project's consumption/demand factor, as the
+// variants show theirs: it read 1,000 whatever the consumption evaluation gave.
+TEST_F(ProjektErgebnisse, MasterDataShowTheProjectsConsumptionFactor) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  ASSERT_GT(main->Indicators()->toolQp(), 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
+  w->Auswertungen().Verbrauch().EVFaktor = 0.87f;  // as a consumption evaluation leaves it
+  ShowProjektResults(*w, 0);
+  auto* box = w->findChild<QLineEdit*>(QStringLiteral("edtKorrekturfaktor"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), QStringLiteral("0,870"));
 }
 
 // The validation run records the master data's results: a calculation that failed has none, and
