@@ -5,6 +5,8 @@
 #include "project/tables/PrjTables2.h"
 #include "shared/Enums.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kID = QStringLiteral("ID");
@@ -108,6 +110,34 @@ TFensterPanel FensterPanel(TPrjTables2& s, const TMemTable& fenster) {
     }
   }
   return p;
+}
+
+std::optional<double> NeigungNachBauteiltyp(int typ) {
+  switch (typ) {
+    // Walls, the steep mansard roof (taken as a wall by the calculation) and doors.
+    case 1: case 2: case 3: case 6: case 8: case 20: case 21: case 22: case 29:
+    case 24: case 26: case 27:
+      return 90.0;
+    // Roofs, ceilings and floor slabs.
+    case 4: case 9: case 13: case 14: case 28: case 12: case 16: case 11: case 15:
+    case 10: case 19: case 25: case 23: case 17: case 18:
+      return 0.0;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<double> ElementAufbauGewaehlt(TPrjTables2& s, TMemTable& element, double vorgabe) {
+  TMemField& neigung = element.FieldByName(QStringLiteral("Neigung"));
+  if (!neigung.IsNull() && std::abs(neigung.AsFloat() - vorgabe) > 1e-9) return std::nullopt;
+  const std::optional<int> typ = Bauteiltyp(s, Val(element, "AufbauID"));
+  const std::optional<double> n = typ ? NeigungNachBauteiltyp(*typ) : std::nullopt;
+  if (!n) return vorgabe;
+  if (neigung.IsNull() || std::abs(neigung.AsFloat() - *n) > 1e-9) {
+    EditIfBrowsing(element);
+    neigung.SetAsFloat(*n);
+  }
+  return n;
 }
 
 QString AusrichtungKurz(int code) {

@@ -22,6 +22,17 @@ QString FilterRaum(const TMemTable& element);
 // the element's inner zone. Returns whether the inner-zone choice stays open.
 bool ElementRaumGewaehlt(TPrjTables2& s, TMemTable& element);
 
+// The tilt an element takes from its construction's component type: 0 for floor slabs,
+// ceilings and roofs (a pitched roof starts horizontal, as its orientation starts "hori.", until
+// its pitch is entered), 90 for walls and doors; none for the element outside the thermal
+// envelope (99) and types the table does not know.
+std::optional<double> NeigungNachBauteiltyp(int typ);
+// The construction of an element that has no tilt of its own yet was chosen (its row stands in
+// `element`): while the tilt still holds `vorgabe`, the default it had so far, it takes the tilt
+// of the construction's type. Returns the default the element holds from now on; none once the
+// tilt is the user's.
+std::optional<double> ElementAufbauGewaehlt(TPrjTables2& s, TMemTable& element, double vorgabe);
+
 // What the element panel shows for the current element.
 struct TElementPanel {
   bool RaumEigen = false;           // a room's own element: name, area, orientation, tilt, zone, lighting locked

@@ -11,6 +11,7 @@
 #include "memtable/MemTable.h"
 #include "project/formula/Berechnungstabelle.h"
 #include "project/profiles/Nutzungsprofil.h"
+#include "project/state/FlaechenZuordnung.h"
 #include "project/state/LCAPositionen.h"
 #include "project/state/ProjektZustand.h"
 #include "project/tables/ProjektTabellenKinds.h"
@@ -278,7 +279,13 @@ void TTabellenRegeln::HookTableEvents(TMemTable& t, bool hook) {
                        : TFieldNotifyEvent();
   };
   const TBestaetigung frage = [this](const QString& q) { return z_.AskYesNo(q); };
-  if (t.Tag == kindFenster) {
+  if (t.Tag == kindFlaechen) {
+    // A new element's tilt follows the kind of its construction (roof, floor slab, wall).
+    attach("AufbauID", [this](TMemTable& x, TPrjTables2& s) {
+      if (!neigungVorgabe_ || !Editing(x) || Int(x, "ID") != neigungID_) return;
+      neigungVorgabe_ = ElementAufbauGewaehlt(s, x, *neigungVorgabe_);
+    });
+  } else if (t.Tag == kindFenster) {
     attach("Uw", [frage](TMemTable& x, TPrjTables2& s) { ::UwChange(x, s.CalcFAufbauTabelle, frage); });
     attach("AufbauID", [](TMemTable& x, TPrjTables2& s) { ::FAufbauChange(x, s.CalcFAufbauTabelle); });
   } else if (t.Tag == kindWBruecken) {
@@ -342,9 +349,18 @@ void TTabellenRegeln::TabelleNewRecord(TMemTable& t) {
     case kindBericht:
       Set(t, "SortOrder", t.RecordCount());
       break;
+    case kindFlaechen:
+      NeueNeigung(t);
+      break;
     default:
       break;
   }
+}
+
+void TTabellenRegeln::NeueNeigung(const TMemTable& t) {
+  neigungID_ = Int(t, "ID");
+  const QVariant n = Val(t, "Neigung");
+  neigungVorgabe_ = n.isValid() ? n.toDouble() : 90.0;
 }
 
 void TTabellenRegeln::TabelleBeforeInsert(TMemTable& t) {
@@ -376,6 +392,9 @@ void TTabellenRegeln::TabelleBeforeInsert(TMemTable& t) {
 
 void TTabellenRegeln::TabelleBeforeChange(TMemTable& t) {
   if (t.Tag == kindFenster || t.Tag == kindFlaechen) OldBauteilNr = Int(t, "BauteilNr");
+  // An element that never had a construction holds the column's default tilt, no tilt of its own.
+  neigungVorgabe_.reset();
+  if (t.Tag == kindFlaechen && IsNull(t, "AufbauID")) NeueNeigung(t);
   if (&t == z_.ActiveTable(kindEnergie)) {
     OldBauteilNr = Int(t, "UID");
     ChangedGeneratorSubType = Int(t, "SubTyp");

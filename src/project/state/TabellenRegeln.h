@@ -14,6 +14,7 @@
 #include <QList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class TMemField;
 class TMemTable;
@@ -109,12 +110,18 @@ private:
   void DeleteInVariants(TMemTable& t, int kind, int id);
   bool MultiRowDelete(TMemTable& t, int kind);
   void ServiceCompanions(TMemTable& t, int id);
+  // The element row in `t` holds no tilt of its own yet: its present tilt is the default.
+  void NeueNeigung(const TMemTable& t);
 
   TProjektZustand& z_;
   bool scrolling_ = false;
   const TMemTable* postedTable_ = nullptr;  // the table PostedID belongs to
   int newRowID_ = 0;                        // "ID" the last new row of a hooked table received
   QList<int> selectedAtPost_;               // the grid's chosen rows when the posted row was posted
+  // An element without a tilt of its own yet (a new one, or one without a construction): its
+  // "ID" and the default tilt it holds, which follows the kind of the construction chosen.
+  int neigungID_ = 0;
+  std::optional<double> neigungVorgabe_;
 };
 
 // Moves the view to the row with this "ID" when id > 0 and it stands on another row.

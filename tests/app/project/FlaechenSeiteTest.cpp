@@ -288,6 +288,35 @@ TEST_F(FlaechenSeite, OuterZoneOffersOutsideAirAndGround) {
   EXPECT_EQ(f->CellText(RowOf(*f->DataSet(), 80), "Zone Zu"), "Erdreich");  // taken from its element
 }
 
+// A new element whose construction is chosen on the panel takes the tilt of its kind: a floor slab
+// lies flat, a wall stands upright.
+TEST_F(FlaechenSeite, NewElementTakesTheTiltOfItsConstruction) {
+  Open("NeuProjektWG");
+  Row(s->AufbauTabelle, {{"ID", 33}, {"Bauteilname", "Bodenplatte"}, {"UWert", 0.35}, {"Bauteiltyp", 19}});
+  Row(s->AufbauTabelle, {{"ID", 34}, {"Bauteilname", "Außenwand"}, {"UWert", 0.24}, {"Bauteiltyp", 1}});
+  Tab(6, 1);
+  s->FlaechenTabelle.Append();
+  QApplication::processEvents();
+  auto* aufbau = Find<TDBLookupCombo>("dblcbBauteilaufbau");
+  auto* neigung = Find<TDBEdit>("dbedtFlaechenNeigung");
+  ASSERT_TRUE(aufbau && neigung);
+  EXPECT_EQ(neigung->text(), "90");
+  auto choose = [&](const char* name) {
+    aufbau->setCurrentIndex(aufbau->findText(QString::fromUtf8(name)));
+    emit aufbau->activated(aufbau->currentIndex());
+    QApplication::processEvents();
+  };
+  choose("Bodenplatte");
+  EXPECT_EQ(neigung->text(), "0");
+  choose("Außenwand");
+  EXPECT_EQ(neigung->text(), "90");
+  choose("Bodenplatte");
+  s->FlaechenTabelle.FieldByName("Bauteilname").SetAsString("Platte");
+  s->FlaechenTabelle.FieldByName("Flaeche").SetAsFloat(80);
+  s->FlaechenTabelle.Post();
+  EXPECT_EQ(s->FlaechenTabelle.FieldByName("Neigung").AsFloat(), 0);
+}
+
 // The detail panels beside the grids open wide enough for their fields (441 pixels, the input area
 // of the services page as wide as a double click opens it), also in a window that leaves room to
 // spare, and keep that width when the window grows.

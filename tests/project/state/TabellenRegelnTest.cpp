@@ -368,6 +368,60 @@ TEST_F(Regeln, RowLeavingTheFilterIsStillThePostedRow) {
 
 // Storing a new row calculates at once (its fields are no "changes" of an earlier version); a
 // change of only the name does not.
+// A new element takes the tilt of its construction's kind (a roof or floor slab lies flat, a wall
+// stands upright) until a tilt is typed; stored tilts of existing elements never move.
+TEST_F(Regeln, NewElementTiltFollowsTheKindOfItsConstruction) {
+  auto aufbau = [&](const char* name, int typ) { return Add(kindAufbau, {{"Bauteilname", name}, {"UWert", 0.3}, {"Bauteiltyp", typ}}); };
+  const int wand = aufbau("Wand", 1), dach = aufbau("Dach", 4), boden = aufbau("Bodenplatte", 19), decke = aufbau("Kellerdecke", 15),
+            tuer = aufbau("Tür", 24), aussen = aufbau("Vordach", 99);
+  TMemTable& e = T(kindFlaechen);
+  auto neu = [&](const QString& name) {
+    e.Append();
+    e.FieldByName("Bauteilname").SetAsString(name);
+    e.FieldByName("Flaeche").SetAsFloat(10);
+  };
+  auto neigung = [&] { return e.FieldByName("Neigung").AsFloat(); };
+  auto waehle = [&](int aufbauID) {
+    e.FieldByName("AufbauID").SetAsInteger(aufbauID);
+    return neigung();
+  };
+  neu("Dach Süd");
+  EXPECT_EQ(neigung(), 90);
+  EXPECT_EQ(waehle(dach), 0);
+  EXPECT_EQ(waehle(wand), 90);  // another choice before the post follows it
+  EXPECT_EQ(waehle(boden), 0);
+  EXPECT_EQ(waehle(decke), 0);
+  EXPECT_EQ(waehle(tuer), 90);
+  EXPECT_EQ(waehle(aussen), 90);  // the element outside the envelope keeps what it has
+  EXPECT_EQ(waehle(dach), 0);
+  e.Post();
+  const int roof = e.FieldByName("ID").AsInteger();
+  EXPECT_EQ(e.Lookup("ID", {roof}, "Neigung").toDouble(), 0);
+  // A typed tilt stays whatever construction follows.
+  neu("Gaube");
+  e.FieldByName("Neigung").SetAsFloat(35);
+  EXPECT_EQ(waehle(dach), 35);
+  EXPECT_EQ(waehle(wand), 35);
+  e.Post();
+  // A stored element keeps its tilt when its construction changes: a roof stored upright by an
+  // earlier version stays as it was.
+  const int alt = Element("Altes Dach", wand);
+  e.Locate("ID", alt);
+  e.Edit();
+  EXPECT_EQ(waehle(dach), 90);
+  e.Post();
+  EXPECT_EQ(e.Lookup("ID", {alt}, "Neigung").toDouble(), 90);
+  // An element stored without a construction has no tilt of its own yet.
+  neu("Boden");
+  e.Post();
+  const int ohne = e.FieldByName("ID").AsInteger();
+  e.Locate("ID", ohne);
+  e.Edit();
+  EXPECT_EQ(waehle(boden), 0);
+  e.Post();
+  EXPECT_EQ(e.Lookup("ID", {ohne}, "Neigung").toDouble(), 0);
+}
+
 TEST_F(Regeln, NewRowsCalculateOnTheirFirstPost) {
   const int a = Aufbau("Wand");
   const int e = Element("Wand Süd", a);
