@@ -124,6 +124,14 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
   // shown as the window chapters print them.
   ra->Edit->SetDisplayDecimals(1);
   uw->Edit->SetDisplayDecimals(2);
+  // While the construction's values stand for the window, its Uw is the one that counts: shown in
+  // place of the window's own, which the calculation does not use then.
+  auto* uwAufbau = new QLineEdit(uw);
+  uwAufbau->setObjectName(QStringLiteral("edtUwAufbau"));
+  uwAufbau->setReadOnly(true);
+  uwAufbau->setToolTip(QStringLiteral("Uw des Fensteraufbaus (Fensterdaten Aufbau verwenden)"));
+  uwAufbau->hide();
+  static_cast<QBoxLayout*>(uw->layout())->insertWidget(1, uwAufbau, 1);
   // The area (a formula's or the room drawing's result) to the decimals of areas.
   flaeche->Edit->SetDisplayDecimals(2);
   TDBButtonEdit* z = ButtonEdit(form, src, QStringLiteral("Z"), Label(panel, QStringLiteral("Z"), QStringLiteral("Verschattung Winter")),
@@ -158,7 +166,7 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
 
   // Labels, visibility and the construction lookup of the current window.
   auto refresh = [&w, src, aufbau, lblRA, kUw, kFlaeche, kRA, geo, geoEdits, name, flaeche, lblFlaeche, anzahl, zugBauteil,
-                  btAusrichtung, dontSub] {
+                  btAusrichtung, dontSub, uw, uwAufbau] {
     TPrjTables2* s = w.Zustand().Slots.Slot(w.Zustand().AktiveVariante());
     TMemTable* t = ShownRecord(src);
     TMemTable* lookup = s ? &s->FAufbauLookupTabelle : nullptr;
@@ -174,6 +182,10 @@ QWidget* FensterSeite(TfrmProjekt& w, QWidget* gridPage) {
     for (const TFeld<TDBEdit>& g : geoEdits) g.SetEnabled(!p.RaumEigen);
     flaeche->Edit->Link.SetAllowed(!p.FlaecheGesperrt);
     flaeche->Button->setEnabled(!p.FlaecheGesperrt);
+    uw->Edit->setVisible(!p.UwAufbau);
+    uwAufbau->setVisible(p.UwAufbau.has_value());
+    uwAufbau->setText(p.UwAufbau ? Format(QStringLiteral("%.2f"), {*p.UwAufbau}) : QString());
+    uw->Button->setEnabled(!p.UwAufbau);
     bool found = false;
     int glazing = 0, flaechenTyp = 0;
     double kUwWert = 0, kFl = 0, kRAWert = 0;

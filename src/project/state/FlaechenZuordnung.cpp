@@ -102,6 +102,10 @@ TFensterPanel FensterPanel(TPrjTables2& s, const TMemTable& fenster) {
   if (!bauteil.isNull() && s.FlaechenLookup.Active() && !s.FlaechenLookup.Lookup(kID, {bauteil}, kID).isNull())
     p.BauteilAusrichtung = AusrichtungKurz(s.FlaechenLookup.Lookup(kID, {bauteil}, QStringLiteral("Ausrichtung")).toInt());
   p.RaumEigen = Val(fenster, "IsOwnedByRoom").toBool();
+  const QVariant aufbauID = Val(fenster, "AufbauID");
+  if (Val(fenster, "UseStandardUw").toBool() && !aufbauID.isNull() && s.CalcFAufbauTabelle.Active() &&
+      !s.CalcFAufbauTabelle.Lookup(kID, {aufbauID}, kID).isNull())
+    p.UwAufbau = s.CalcFAufbauTabelle.Lookup(kID, {aufbauID}, QStringLiteral("Uw")).toDouble();
   if (p.RaumEigen) {
     const QVariant aufbau = Val(fenster, "AufbauID");
     if (!aufbau.isNull() && s.CalcFAufbauTabelle.Active() && !s.CalcFAufbauTabelle.Lookup(kID, {aufbau}, kID).isNull()) {

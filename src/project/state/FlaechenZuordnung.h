@@ -47,6 +47,9 @@ struct TFensterPanel {
   QString BauteilAusrichtung;       // orientation of the element the window sits in
   bool RaumEigen = false;           // a room's own window: name, count, element, geometry locked
   bool FlaecheGesperrt = false;     // its area comes from the room's glazing
+  // The construction's Uw while it stands for the window ("Fensterdaten Aufbau verwenden"): the
+  // Uw the calculation uses in place of the window's own.
+  std::optional<double> UwAufbau;
 };
 TFensterPanel FensterPanel(TPrjTables2& s, const TMemTable& fenster);
 

@@ -394,6 +394,38 @@ TEST_F(FensterSeite, AreaTypedIntoTheGridIsPosted) {
   EXPECT_TRUE(refused.isEmpty()) << refused.join("|").toStdString();
 }
 
+// "Fensterdaten Aufbau verwenden": the panel's Uw is the construction's, the one the calculation
+// takes, not the window's own 0; without the option the window's own shows again.
+TEST_F(FensterSeite, PanelShowsTheUwThatCounts) {
+  ASSERT_NE(w, nullptr);
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", "Verglasung"}, {"Ug", 1.1}, {"G", 0.6}, {"Uf", 1.3}, {"Uw", 1.3}});
+  Row(s.AufbauTabelle, {{"ID", 30}, {"Bauteilname", "Außenwand"}, {"UWert", 0.3}});
+  Row(s.FlaechenTabelle, {{"ID", 31}, {"Bauteilname", "Wand Süd"}, {"Flaeche", 20.0}, {"AufbauID", 30}, {"Ausrichtung", 1}});
+  Row(s.FensterTabelle, {{"ID", 41}, {"BauteilNr", 31}, {"Bauteilname", "F1"}, {"AufbauID", 40}, {"Flaeche", 2.0},
+                         {"UseStandardUw", true}});
+  Tab(7, 1);
+  auto* uw = w->findChild<TDBButtonEdit*>(QStringLiteral("dbceUw"));
+  auto* shown = w->findChild<QLineEdit*>(QStringLiteral("edtUwAufbau"));
+  ASSERT_TRUE(uw && shown);
+  ASSERT_EQ(s.FensterTabelle.FieldByName("Uw").AsFloat(), 0);
+  EXPECT_FALSE(shown->isHidden());
+  EXPECT_TRUE(uw->Edit->isHidden());
+  EXPECT_EQ(shown->text(), QStringLiteral("1,30"));
+  EXPECT_FALSE(uw->Button->isEnabled());
+  if (QWidget* sub = w->parentWidget()) sub->showMaximized();
+  QApplication::processEvents();
+  QDir().mkpath(QDir::current().filePath(QStringLiteral("artefacts")));
+  w->window()->grab().save(QDir::current().filePath(QStringLiteral("artefacts/fenster-uw-aufbau.png")));
+  s.FensterTabelle.Edit();
+  s.FensterTabelle.FieldByName("UseStandardUw").SetAsBoolean(false);
+  s.FensterTabelle.Post();
+  QApplication::processEvents();
+  EXPECT_TRUE(shown->isHidden());
+  EXPECT_FALSE(uw->Edit->isHidden());
+  EXPECT_TRUE(uw->Button->isEnabled());
+}
+
 // "Datenbank" on an empty list of window constructions takes the chosen library window as a new
 // construction (it did nothing before).
 TEST_F(FensterSeite, LibraryWindowBecomesTheFirstConstruction) {
