@@ -42,6 +42,28 @@ TEST(Indicators, LimitIsMetAtBelowAndNotAbove) {
   EXPECT_EQ(QpneIndicator(64.2, 64, true, false).BarText, "64,2 (+0,3 %)");
 }
 
+// Green and red judge a value against a requirement: a free calculation (neither a law nor a
+// funding proof) and a missing limit show the value without either.
+TEST(Indicators, BarsJudgeOnlyAgainstARequirement) {
+  const struct {
+    TBarIndicator r;
+    bool verdict;
+  } cases[] = {{QpIndicator(80, 100, true, false, "zul."), true},
+               {QpIndicator(120, 100, false, true, "Ref"), true},
+               {QpIndicator(80, 100, false, false, "zul."), false},
+               {QpIndicator(120, 100, false, false, "zul."), false},
+               {QpIndicator(80, 0, true, false, "zul."), false},
+               {QpIndicator(80, 0, true, false, "zul.", "Der zulässige Wert fehlt."), false},
+               {HtIndicator(0.3, 0.4, true, false), true},
+               {HtIndicator(0.3, 0.4, false, false), false},
+               {RefHtIndicator(0.5, 0.4, false, true), true},
+               {RefHtIndicator(0.5, 0.4, false, false), false},
+               {GWPIndicator(20, 24, false, false), true},
+               {QpneIndicator(50, 0, true, false), false}};
+  int i = 0;
+  for (const auto& c : cases) EXPECT_EQ(c.r.Verdict, c.verdict) << "case " << i++;
+}
+
 TEST(Indicators, MissingValuesOrLimits) {
   const TBarIndicator noLimit = QpIndicator(80, 0, true, false, "zul.");
   EXPECT_EQ(noLimit.BarText, "80,0");

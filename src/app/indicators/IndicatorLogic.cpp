@@ -25,6 +25,7 @@ TBarIndicator LimitBar(double value, double limit, bool enev, bool kfw, const ch
     return r;
   }
   r.Overload = true;
+  r.Verdict = enev || kfw;
   const double pct = (value / limit - 1) * 100;
   if (value <= limit + kLimitTolerance) {
     r.Tone = colouredLabel && enev ? TLabelTone::Green : TLabelTone::Black;
@@ -119,6 +120,7 @@ TBarIndicator GWPIndicator(double gwp, double zulGwp, bool enev, bool kfw) {
     return r;
   }
   r.Overload = true;
+  r.Verdict = true;
   const double pct = (gwp / zulGwp - 1) * 100;
   const bool met = gwp <= zulGwp + kLimitTolerance;
   r.Tone = met ? TLabelTone::Green : TLabelTone::DarkRed;
@@ -141,6 +143,7 @@ TBarIndicator QpneIndicator(double qpne, double zulQpne, bool enev, bool kfw) {
     return r;
   }
   r.Overload = true;
+  r.Verdict = true;
   const double pct = (qpne / zulQpne - 1) * 100;
   const bool met = qpne <= zulQpne + kLimitTolerance;
   r.Tone = met ? TLabelTone::Green : TLabelTone::DarkRed;

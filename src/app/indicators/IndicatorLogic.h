@@ -42,6 +42,9 @@ struct TBarIndicator {
   TScaleBar Scale;
   QString BarText;
   bool Overload = false;
+  // The bar judges the value against a requirement (green below the limit, red above it); without
+  // one, as in a free calculation, it shows the value in a neutral colour.
+  bool Verdict = false;
   TLabelTone Tone = TLabelTone::Black;
   QString ToolTip;
 };

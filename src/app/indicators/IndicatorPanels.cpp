@@ -262,6 +262,7 @@ void TIndicatorPanels::ApplyBar(TBarPanel& p, const TBarIndicator& ind) {
   for (int i = 0; i < 5; ++i) p.scale[i + 1]->setText(ind.Scale.ScaleLabels[i]);
   p.bar->SetRange(ind.Scale.BarMax, ind.Scale.BarPos, ind.Scale.BarOverload);
   p.bar->SetOverloadShown(ind.Overload);
+  p.bar->SetNeutral(!ind.Verdict);
   p.bar->SetText(ind.BarText);
   p.marker->setVisible(ind.Scale.MarkerVisible);
   p.marker->move(S(ind.Scale.MarkerLeft), p.marker->y());
@@ -279,6 +280,7 @@ TBarIndicator Uncalculated(TBarIndicator ind, const QString& label) {
   ind.BarText = QStringLiteral("--");
   ind.Scale.BarPos = 0;
   ind.Overload = false;
+  ind.Verdict = false;
   ind.Scale.MarkerVisible = false;
   ind.Scale.LimitText = label;
   ind.Tone = TLabelTone::Black;

@@ -7,6 +7,7 @@
 namespace {
 
 const QColor kGreen(0, 160, 0), kMoneyGreen(192, 220, 192), kLightRed(255, 187, 187), kRed(255, 0, 0);
+const QColor kGrey(150, 150, 150), kLightGrey(220, 220, 220);
 
 }  // namespace
 
@@ -34,18 +35,24 @@ void TScaleBarWidget::SetRedBase(bool on) {
   update();
 }
 
+void TScaleBarWidget::SetNeutral(bool on) {
+  neutral_ = on;
+  update();
+}
+
 void TScaleBarWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect().adjusted(0, 0, -1, -1);
   p.fillRect(r, palette().base());
   const int w = r.width();
   auto x = [&](int v) { return r.left() + static_cast<int>(static_cast<qint64>(w) * v / max_); };
-  const int normalEnd = overloadShown_ ? std::min(pos_, overload_) : pos_;
+  const bool overload = overloadShown_ && !neutral_;
+  const int normalEnd = overload ? std::min(pos_, overload_) : pos_;
   QLinearGradient base(r.topLeft(), r.topRight());
-  base.setColorAt(0, redBase_ ? kRed : kGreen);
-  base.setColorAt(1, redBase_ ? kLightRed : kMoneyGreen);
+  base.setColorAt(0, neutral_ ? kGrey : redBase_ ? kRed : kGreen);
+  base.setColorAt(1, neutral_ ? kLightGrey : redBase_ ? kLightRed : kMoneyGreen);
   p.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(x(normalEnd), r.bottom())), base);
-  if (overloadShown_ && pos_ > overload_) {
+  if (overload && pos_ > overload_) {
     QLinearGradient over(QPoint(x(overload_), 0), r.topRight());
     over.setColorAt(0, kLightRed);
     over.setColorAt(1, kRed);

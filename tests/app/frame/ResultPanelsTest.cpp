@@ -55,6 +55,29 @@ TEST_F(ResultPanels, DisplayAndLiveResultsReachTheMainWindow) {
   EXPECT_FLOAT_EQ(m->Indicators()->toolZulQp(), 80);
   EXPECT_EQ(m->Indicators()->SonderStatus(0), sostNone);
   EXPECT_EQ(m->Indicators()->Label("lblZulQp")->text(), QStringLiteral("zul. qp = 80,0 kWh/(m²a)"));
+  EXPECT_FALSE(m->Indicators()->Bar("pbVorhQp")->Neutral());
+
+  {
+    // A free calculation has no requirement: qp and H'T fill without a verdict colour.
+    TResultDisplayInput free = in;
+    free.Modus = modeFree;
+    TResultView shown;
+    ShowResults(free, shown);
+    ApplyResultView(*m, shown);
+    TIndicatorPanels& ind = *m->Indicators();
+    // The values a free calculation's kernel results give (this test has no kernel building).
+    ind.SettoolQp(60);
+    ind.SettoolHt(0.3f);
+    ind.SettoolRefHt(0.35f);
+    ind.SettoolZulHt(0.4f);
+    for (const char* bar : {"pbVorhQp", "pbVorhHt", "pbvorhHt2"}) {
+      EXPECT_TRUE(ind.Bar(bar)->Neutral()) << bar;
+      EXPECT_GT(ind.Bar(bar)->Position(), 0) << bar;
+    }
+    ShowResults(in, shown);
+    ApplyResultView(*m, shown);
+    EXPECT_FALSE(ind.Bar("pbVorhQp")->Neutral());
+  }
 
   {
     // A consumption certificate calculates no demand: the bars read "--" as before any
