@@ -20,6 +20,7 @@
 #include "shared/MessageOutput.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QEventLoop>
@@ -648,7 +649,10 @@ bool LoadBerichtAuswahl(TfrmProjekt& w, const QString& file, int varNr) {
 void BerichtSeiteBetreten(TfrmProjekt& w) {
   TProjektZustand& z = w.Zustand();
   const QString vorgabe = ResourceFile(TBerichtAuswahl::VorgabeName(z.AktiveVariante() > 0 ? 2 : 3));
-  if (z.PTabellen.BerichtTabelle.IsEmpty() && !vorgabe.isEmpty()) LoadBerichtAuswahl(w, vorgabe, std::max(0, z.AktiveVariante()));
+  // Only a list the page never showed takes the default: one the user emptied here stays empty.
+  const int v = std::clamp(z.AktiveVariante(), 0, TProjektZustand::kSlots - 1);
+  if (z.PTabellen.BerichtTabelle.IsEmpty() && !vorgabe.isEmpty() && !z.BerichtGezeigt[size_t(v)]) LoadBerichtAuswahl(w, vorgabe, v);
+  z.BerichtGezeigt[size_t(v)] = true;
   // The tree is filled in either case, so that the page never shows an empty source.
   FillBerichtSource(w);
   if (TDataGrid* g = w.Grid(kindBericht)) g->setFocus();

@@ -219,10 +219,12 @@ int TBerichtAuswahl::LoadVorgabeWhereEmpty(int varNr, bool ownReport) {
     ++filled;
   };
   try {
-    if (ownReport && rowsOf(varNr).first == 0) fill(varNr);
+    // A list the report page has shown is the user's, even when empty.
+    const auto never = [&](int v) { return v >= 0 && v < TProjektZustand::kSlots && !z_.BerichtGezeigt[size_t(v)]; };
+    if (ownReport && never(varNr) && rowsOf(varNr).first == 0) fill(varNr);
     const QList<int> groups = rowsOf(varNr).second;
     for (const int g : groups)
-      if (g != varNr && z_.VIsValid(g) && rowsOf(g).first == 0) fill(g);
+      if (g != varNr && z_.VIsValid(g) && never(g) && rowsOf(g).first == 0) fill(g);
   } catch (...) {
     z_.SetModified(modified);
     throw;

@@ -32,7 +32,7 @@ public:
   // The report of variant `varNr` and the reports its variant groups take in, each where it has
   // no module yet: filled from the default selection of the resource folder, as the report page
   // does when it is shown, so that a report written before that page was ever shown has the same
-  // modules. Writing a report changes nothing the user made: the project's changed flag stays as
+  // modules. A list the page has shown (`BerichtGezeigt`) stays as the user left it, empty too. Writing a report changes nothing the user made: the project's changed flag stays as
   // it was. With `ownReport` false only the groups' reports are filled. Returns the number of
   // reports filled; raises EGUIException for a broken default file.
   int LoadVorgabeWhereEmpty(int varNr, bool ownReport = true);

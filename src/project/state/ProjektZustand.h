@@ -30,6 +30,9 @@ public:
 
   // Set when a variant's results are out of date; every slot starts dirty.
   std::array<bool, kSlots> VarIsDirty{};
+  // The report page has shown the variant's report list (with the default selection, had it
+  // been empty): an empty list is the user's choice from then on and stays empty.
+  std::array<bool, kSlots> BerichtGezeigt{};
 
   // Guard flags; NoCalcFlag, NoUndoFlag, NoPicture and BackupTimerFlag live in Daten.
   bool CloseFlag = false;        // opening in progress or failed

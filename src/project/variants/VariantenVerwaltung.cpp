@@ -243,6 +243,8 @@ void TVariantenVerwaltung::DeleteVariante(int nr) {
     z_.Slots.PrjTabellen[size_t(nr)].reset();
   }
   z_.VarIsDirty[size_t(nr)] = true;
+  // A new variant under this number starts with the default selection again.
+  if (nr >= 0 && nr < TProjektZustand::kSlots) z_.BerichtGezeigt[size_t(nr)] = false;
   // The variant's report module list and every module that reports on it.
   TMemTable& b = z_.PTabellen.CalcBerichtTabelle;
   if (b.Active()) {

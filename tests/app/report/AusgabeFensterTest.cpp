@@ -217,6 +217,18 @@ TEST_F(AusgabeFenster, ListsNeverFilledTakeTheDefaultSelection) {
   main->Action("btnBericht")->trigger();
   EXPECT_EQ(boxes, QStringList{"Es sind noch keine Berichtbausteine zum Erstellen des Berichtes ausgewählt."});
   EXPECT_EQ(Editor(), nullptr);
+  // Still empty after the user left the page and came back, and when the report is written from
+  // another page.
+  boxes.clear();
+  w->PageSelectPMClick(0);
+  QApplication::processEvents();
+  main->Action("btnBericht")->trigger();
+  EXPECT_EQ(boxes, QStringList{"Es sind noch keine Berichtbausteine zum Erstellen des Berichtes ausgewählt."});
+  EXPECT_EQ(Editor(), nullptr);
+  EXPECT_TRUE(rows(0).isEmpty());
+  w->PageSelectPMClick(12);
+  QApplication::processEvents();
+  EXPECT_TRUE(rows(0).isEmpty());
 }
 
 TEST_F(AusgabeFenster, ComponentSheetOfTheCurrentConstruction) {
