@@ -290,8 +290,9 @@ void TOekonomieSeite::btnVerbrauchClick(const std::function<void(QDialog&)>& run
   TMemTable& p = z.PTabellen.ProjektTabelle;
   if (p.IsEmpty()) return;
   const int V = z.AktiveVariante();
-  const TPCommonDaten& c = w_.Stores().PCommonDaten[V];
-  TfrmVerbrauch dlg(w_.ProjektDataSource, z.PrjMode() == prjWG, c.Awohn, c.An, &w_);
+  // After a failed calculation the results hold no areas: the last ones calculated stand in.
+  const TCalcStores::TBezugsflaechen f = w_.Stores().Bezugsflaechen(V);
+  TfrmVerbrauch dlg(w_.ProjektDataSource, z.PrjMode() == prjWG, f.AWohn, f.An, &w_);
   if (run) run(dlg);
   else dlg.exec();
   z.SetModified(true);

@@ -316,11 +316,17 @@ void TfrmVerbrauch::Schaetzung() {
   Set("VWWDezentral", false);
   const TWWSchaetzung s = WarmwasserSchaetzung(Int("VETR1"), Int("VerbrauchModus"), std::clamp(Int("VModus4Dauer"), 36, 96),
                                                Bool("VWWSolar"), Int("AnzWE"), AWohn, An);
-  if (s.KeineWohnflaeche) {
-    const QString text =
-        QStringLiteral("Die Wohnfläche ist (noch) nicht angegeben/berechnet, es kann kein Warmwasserverbrauch geschätzt werden.");
-    if (ShowError) ShowError(text);
-    else QMessageBox::critical(this, QStringLiteral("Fehler"), text);
+  if (s.KeineWohnflaeche || s.KeineNutzflaeche) {
+    // Without the area there is no estimate: the share stays as it was, not 0.
+    const QString text = s.KeineWohnflaeche
+                             ? QStringLiteral("Die Wohnfläche ist (noch) nicht angegeben/berechnet, es kann kein Warmwasserverbrauch geschätzt werden.")
+                             : QStringLiteral("Die Gebäudenutzfläche AN ist (noch) nicht berechnet, es kann kein Warmwasserverbrauch geschätzt werden.");
+    if (gemeldet_ != text) {
+      gemeldet_ = text;
+      if (ShowError) ShowError(text);
+      else QMessageBox::critical(this, QStringLiteral("Fehler"), text);
+    }
+    return;
   }
   Set("VTW1", s.VTW1);
 }

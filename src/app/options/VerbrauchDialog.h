@@ -41,4 +41,5 @@ private:
   QMap<QString, QWidget*> controls_;
   QMap<QString, QLabel*> labels_;
   QGroupBox* strom_ = nullptr;
+  QString gemeldet_;  // the missing area is reported once, not by every rule that re-runs the estimate
 };

@@ -115,6 +115,8 @@ void TCalcDriver::CalcProjekt(int V, TCalcMode CalcMode) {
   f.VarIsDirty[V] = true;
   try {
     RunSteps(V, CalcMode);
+    const TPCommonDaten& c = s.PCommonDaten[V];
+    if (!s.ResultsInvalid[V] && c.An > 0.001f) s.LetzteFlaechen[V] = {c.Awohn, c.An};
   } catch (const std::exception& e) {
     // What the records hold now is partly this run's and partly cleared: no result to show.
     s.ResultsInvalid[V] = true;

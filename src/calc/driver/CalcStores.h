@@ -36,6 +36,20 @@ public:
   // value): its records hold no current result, and the displays show none. The next calculation
   // that checks the project data again clears it.
   TSlots<bool> ResultsInvalid{};
+  // The living area and A N of the variant's last calculation that gave results: the consumption
+  // input estimates with them while a failed calculation leaves the records empty.
+  struct TBezugsflaechen {
+    double AWohn = 0, An = 0;
+  };
+  TSlots<TBezugsflaechen> LetzteFlaechen{};
+  // The variant's present areas, or those of its last calculation with results; 0 when it never
+  // had one.
+  TBezugsflaechen Bezugsflaechen(int V) const {
+    if (V < 0 || V >= kSlots) return {};
+    const TPCommonDaten& c = PCommonDaten[size_t(V)];
+    if (!ResultsInvalid[size_t(V)] && c.An > 0.001f) return {c.Awohn, c.An};
+    return LetzteFlaechen[size_t(V)];
+  }
 
   // Guard flags.
   bool CalcRunning = false;

@@ -56,6 +56,8 @@ TWWSchaetzung WarmwasserSchaetzung(int etr, int modus, int monate, bool solar, i
     spez = 32;
     area = aWohn;
     r.KeineWohnflaeche = aWohn < 0.0001;
+  } else {
+    r.KeineNutzflaeche = an < 0.0001;
   }
   const double v = area * s * spez * monate / 12.0 / (d > 0 ? d : 1.0);
   r.VTW1 = std::isfinite(v) ? int(std::nearbyint(v)) : 0;  // halves to the even neighbour

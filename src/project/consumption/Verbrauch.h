@@ -36,6 +36,7 @@ QStringList VerbrauchsLabels(int modus, const QString& unit);
 struct TWWSchaetzung {
   int VTW1 = 0;
   bool KeineWohnflaeche = false;  // more than two dwellings and no living area yet
+  bool KeineNutzflaeche = false;  // up to two dwellings and no A N yet
 };
 // The hot-water share over the billing period: 32 kWh/m²a of the living area for more than two
 // dwellings, else 20 kWh/m²a of A N; 60 % with a solar system; in billing units of the carrier

@@ -11,6 +11,8 @@
 
 #include "shared/NumberFormat.h"
 #include "app/validation/Validierung.h"
+#include "app/options/OekonomieSeite.h"
+#include "app/options/VerbrauchDialog.h"
 #include "app/project/ProjektAuswertungen.h"
 #include "calc/economics/VerbrauchRechnung.h"
 #include "shared/Exceptions.h"
@@ -384,6 +386,48 @@ TEST_F(ProjektErgebnisse, FailedCalculationAddsNoValidationRows) {
   const int before = Data->tblValidation.RecordCount();
   EXPECT_THROW(ExportValidation(*w), EGUIException);
   EXPECT_EQ(Data->tblValidation.RecordCount(), before);
+}
+
+// The consumption input estimates the hot-water share from the areas of the last calculation that
+// gave results: a failed one leaves its records at 0, which must not become a share of 0.
+TEST_F(ProjektErgebnisse, ConsumptionInputTakesTheAreasOfTheLastResults) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  p.Edit();
+  p.FieldByName("VETR1").SetAsInteger(1);  // light fuel oil, 10 kWh per litre
+  p.FieldByName("AnzWE").SetAsInteger(2);
+  p.FieldByName("VModus4Dauer").SetAsInteger(36);
+  p.FieldByName("VWWAprox").SetAsBoolean(true);
+  p.Post();
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  const double an = w->Stores().PCommonDaten[0].An;
+  ASSERT_GT(an, 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
+  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
+  while (!fenster.IsEmpty()) {
+    fenster.First();
+    fenster.Delete();
+  }
+  z.CalcBauteileVar(0);
+  w->ModifiedTimerTimer();
+  Settle(*w);
+  ASSERT_TRUE(w->Stores().ResultsInvalid[0]);
+  TOekonomieSeite* page = OekonomieSeiteOf(*w);
+  ASSERT_NE(page, nullptr);
+  double shown = -1;
+  page->btnVerbrauchClick([&](QDialog& d) { shown = static_cast<TfrmVerbrauch&>(d).An; });
+  EXPECT_DOUBLE_EQ(shown, an);
+  EXPECT_EQ(p.FieldByName("VTW1").AsInteger(), int(std::nearbyint(an * 20 * 36 / 12 / 10.0)));
+
+  // Never calculated: no area, a word why, and the share stays as it was.
+  w->Stores().LetzteFlaechen[0] = {};
+  boxes.clear();
+  page->btnVerbrauchClick([](QDialog&) {});
+  EXPECT_EQ(boxes, QStringList{"Die Gebäudenutzfläche AN ist (noch) nicht berechnet, es kann kein Warmwasserverbrauch geschätzt werden."});
+  EXPECT_EQ(p.FieldByName("VTW1").AsInteger(), int(std::nearbyint(an * 20 * 36 / 12 / 10.0)));
 }
 
 // A calculation that fails after a successful one leaves none of the old results in view, also
