@@ -546,7 +546,11 @@ void TZonenSeite::dbedtnmechExit() {
     const bool empty = n && n->IsNull() && !nmechzul_.Control->hasFocus();
     edtnmech_->setVisible(empty);
     nmechzul_.Control->setVisible(!empty);
-    edtnmech_->setText(NmechVorgabe(d && d->AsBoolean()));
+    // A non-residential zone's air handling (the only one this sheet shows) takes the outdoor air
+    // of its use, a residential system its standard air change.
+    TPrjTables2* s = w_.Zustand().Slots.Slot(w_.Zustand().AktiveVariante());
+    edtnmech_->setText(w_.Zustand().PrjMode() == prjNWG ? (n && s ? NmechVorgabeRLT(*t, s->CalcRoomTabelle) : QString())
+                                                        : NmechVorgabe(d && d->AsBoolean()));
     edtnmech_->setEnabled(nmechzul_.Control->isEnabled());
   } catch (const std::exception&) {
   }

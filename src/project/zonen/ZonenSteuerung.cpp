@@ -1,5 +1,8 @@
 #include "project/zonen/ZonenSteuerung.h"
 
+#include "kernel/core/UseProfiles.h"
+#include "memtable/MemField.h"
+#include "memtable/MemTable.h"
 #include "shared/NumberFormat.h"
 
 namespace {
@@ -59,6 +62,35 @@ QString NettoVolumenAnzeige(bool nwg, bool calcBuildingAirVolume, int storeys, d
 }
 
 QString NmechVorgabe(bool demandDepending) { return demandDepending ? QStringLiteral("0,35") : QStringLiteral("0,40"); }
+
+QString NmechVorgabeRLT(const TMemTable& zone, const TMemTable& rooms) {
+  if (!zone.Active() || zone.IsEmpty()) return {};
+  const auto num = [](const TMemTable& t, const char* f) {
+    const TMemField* x = t.FindField(QLatin1String(f));
+    return x ? x->AsFloat() : 0.0;
+  };
+  const TMemField* own = zone.FindField(QStringLiteral("UseUserProfile"));
+  double va = 0;
+  if (own && own->AsBoolean()) {
+    va = num(zone, "UPVa");
+  } else if (const TMemField* name = zone.FindField(QStringLiteral("UserProfile"))) {
+    if (const kernel::core::TUseProfile* p = kernel::core::FindStandardProfile(name->AsString().toStdString())) va = p->va;
+  }
+  double area = num(zone, "ANGF"), volume = num(zone, "LVolumen");
+  const int id = zone.FieldByName(QStringLiteral("ID")).AsInteger();
+  if (rooms.Active())
+    for (int r = 0; r < rooms.RecordCount(); ++r) {
+      const auto at = [&](const char* f) {
+        const TMemField* x = rooms.FindField(QLatin1String(f));
+        return x ? rooms.RowValue(r, x->Index()) : QVariant();
+      };
+      if (at("Zone").toInt() != id || !at("UseGeometry").toBool()) continue;
+      area += at("ANGF").toDouble();
+      volume += at("LVolumen").toDouble();
+    }
+  if (!(va > 0) || !(area > 0) || !(volume > 0)) return {};
+  return Format(QStringLiteral("%.2f"), {va * area / volume});
+}
 
 TLichtModusFreigabe OperationModeChange(int p) {
   TLichtModusFreigabe f;

@@ -10,6 +10,8 @@
 
 #include "shared/Enums.h"
 
+class TMemTable;
+
 struct TZonenWahl {
   TPrjMode PrjMode = prjWG;
   int Modus = 0;  // TBerechnungsModus of the project
@@ -42,6 +44,12 @@ double NettoLuftvolumen(double volumen, int storeys);
 QString NettoVolumenAnzeige(bool nwg, bool calcBuildingAirVolume, int storeys, double volumen);
 // The default shown over an empty mechanical air change: 0,35 for a demand-led system, else 0,40.
 QString NmechVorgabe(bool demandDepending);
+// The same for the air-handling zone of a non-residential building, which takes what its use
+// needs: the minimum outdoor air Va of its usage profile (the zone's own profile or the standard
+// one it names) times its net floor area over its air volume, the zone's own values and those of
+// its rooms entered with their geometry, as the calculation takes them; "%.2f", empty while one of
+// them is missing.
+QString NmechVorgabeRLT(const TMemTable& zone, const TMemTable& rooms);
 
 // The zone's thermal-bridge surcharge ("WBZuschlag"): stored code and its text.
 QList<QPair<QVariant, QString>> WBZuschlagAuswahl();

@@ -129,7 +129,7 @@ TEST_F(ZonenSeite, KindOfProofSwitchesTheZoneEditor) {
   ASSERT_NE(w, nullptr);
   TPrjTables2& s = *w->Zustand().Slots.Slot(0);
   Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Halle"}, {"Volumen", 900.0}, {"StaticSystem", 1}, {"AirConditioning", 3},
-                       {"VentilationType", 0}});
+                       {"VentilationType", 0}, {"UserProfile", "u01_Single_Office"}, {"ANGF", 200.0}, {"LVolumen", 800.0}});
   w->PageSelectPMClick(3);
   QApplication::processEvents();
   auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("pcZonen"));
@@ -149,11 +149,17 @@ TEST_F(ZonenSeite, KindOfProofSwitchesTheZoneEditor) {
   EXPECT_TRUE(enabled("btnUserProfile"));
   EXPECT_TRUE(enabled("dblcbNutzung"));
   EXPECT_FALSE(enabled("dbedtOpTimeModus"));
-  // An empty mechanical air change shows the default the calculation takes.
+  // An empty mechanical air change shows the default the calculation takes: the outdoor air of
+  // the use, Va 4 m³/(h·m²) × 200 m² / 800 m³; it follows the zone's values.
   auto* nmech = w->findChild<QLineEdit*>(QStringLiteral("edtnmech"));
   ASSERT_NE(nmech, nullptr);
   EXPECT_FALSE(nmech->isHidden());
-  EXPECT_EQ(nmech->text(), QStringLiteral("0,40"));
+  EXPECT_EQ(nmech->text(), QStringLiteral("1,00"));
+  s.ZonenTabelle.Edit();
+  s.ZonenTabelle.FieldByName("LVolumen").SetAsFloat(400);
+  s.ZonenTabelle.Post();
+  QApplication::processEvents();
+  EXPECT_EQ(nmech->text(), QStringLiteral("2,00"));
   if (QWidget* sub = w->parentWidget()) sub->showMaximized();
   main->resize(1300, 900);
   QApplication::processEvents();

@@ -205,6 +205,32 @@ TEST(ZonenSteuerung, NetVolumeDisplayAndAirChangeDefault) {
   EXPECT_EQ(NmechVorgabe(false), QStringLiteral("0,40"));
 }
 
+// The air-handling sheet of a non-residential zone shows the air change the calculation takes for
+// an empty field: Va of the use times the net floor area over the air volume, rooms entered with
+// their geometry included.
+TEST_F(BaumNWG, AirHandlingDefaultIsTheOutdoorAirOfTheUse) {
+  TMemTable& zonen = S().ZonenTabelle;
+  TMemTable& rooms = S().CalcRoomTabelle;
+  const int id = Add(kindZonen, {{"Bezeichnung", "Büro"}, {"UserProfile", "u01_Single_Office"}, {"ANGF", 100.0}, {"LVolumen", 300.0}});
+  ASSERT_TRUE(zonen.Locate("ID", id));
+  EXPECT_EQ(NmechVorgabeRLT(zonen, rooms), QStringLiteral("1,33"));  // Va 4 m³/(h·m²)
+  Add(kindRoom, {{"Bauteilname", "Besprechung"}, {"Zone", id}, {"UseGeometry", true}, {"ANGF", 50.0}, {"LVolumen", 100.0}});
+  Add(kindRoom, {{"Bauteilname", "ohne Geometrie"}, {"Zone", id}, {"ANGF", 500.0}, {"LVolumen", 500.0}});
+  rooms.Refresh();
+  ASSERT_TRUE(zonen.Locate("ID", id));
+  EXPECT_EQ(NmechVorgabeRLT(zonen, rooms), QStringLiteral("1,50"));
+  zonen.Edit();
+  zonen.FieldByName("UseUserProfile").SetAsBoolean(true);
+  zonen.FieldByName("UPVa").SetAsFloat(6);
+  zonen.Post();
+  EXPECT_EQ(NmechVorgabeRLT(zonen, rooms), QStringLiteral("2,25"));
+  zonen.Edit();
+  zonen.FieldByName("UseUserProfile").SetAsBoolean(false);
+  zonen.FieldByName("UserProfile").SetAsString("kein Profil");
+  zonen.Post();
+  EXPECT_EQ(NmechVorgabeRLT(zonen, rooms), QString());  // nothing known: nothing shown
+}
+
 TEST(ZonenSteuerung, LightingModes) {
   EXPECT_TRUE(OperationModeChange(0).SturzBruestung);
   EXPECT_FALSE(OperationModeChange(0).Raumhoehe);
