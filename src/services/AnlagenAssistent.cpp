@@ -4,6 +4,7 @@
 
 #include "memtable/MemField.h"
 #include "memtable/MemTable.h"
+#include "project/state/TabellenRegeln.h"
 #include "services/TechnikZeilen.h"
 #include "shared/NumberFormat.h"
 
@@ -196,7 +197,7 @@ public:
     e.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(sub);
     e.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(n);
     if (referenz) e.FieldByName(QStringLiteral("Baujahr")).SetAsInteger(2026);
-    else if (t.Baujahr >= 1950) e.FieldByName(QStringLiteral("Baujahr")).SetAsInteger(t.Baujahr);
+    else if (t.Baujahr >= 1950 && !IstPVAnlage(typ, fn, sub)) e.FieldByName(QStringLiteral("Baujahr")).SetAsInteger(t.Baujahr);
     for (auto it = fields.begin(); it != fields.end(); ++it)
       if (it.value().isValid()) e.FieldByName(it.key()).SetValue(it.value());
     const int result = id.AsInteger();

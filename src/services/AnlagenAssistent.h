@@ -76,7 +76,7 @@ struct TAssistentTabellen {
   TMemTable& Rows;
   TMemTable& Zonen;
   int AnzWE = 1;
-  int Baujahr = 0;  // the project's services year (0 or before 1950: 2024)
+  int Baujahr = 0;  // the project's services year (0 or before 1950: 2024); not for photovoltaics
   std::function<int()> NewID;
   // The deletion question of an area with existing rows; true deletes.
   std::function<bool(const QString& text)> ConfirmDelete;

@@ -302,6 +302,10 @@ void TTabellenRegeln::HookTableEvents(TMemTable& t, bool hook) {
     attach("Typ", [](TMemTable& x, TPrjTables2&) { QNGPositionsTypChange(x); });
     attach("GUID", [](TMemTable& x, TPrjTables2&) { QNGPositionsGUIDChange(x, Data ? &Data->QNGMaterialTabelle : nullptr); });
   }
+  if (t.Tag == kindEnergie)
+    for (const char* n : {"Typ", "Funktion", "SubTyp"})
+      if (TMemField* x = t.FindField(QLatin1String(n)))
+        x->OnChange = hook ? TFieldNotifyEvent([this](TMemField& fld) { NewServicesRowKind(fld.DataSet()); }) : TFieldNotifyEvent();
   if (!hook) {
     t.BeforeInsert = t.OnNewRecord = t.BeforeEdit = t.BeforePost = t.AfterPost = t.AfterCancel = t.BeforeDelete =
         t.AfterDelete = t.AfterScroll = nullptr;
@@ -331,9 +335,13 @@ void TTabellenRegeln::TabelleNewRecord(TMemTable& t) {
   newRowID_ = id;
   switch (t.Tag) {
     case kindEnergie:
+      newRowDefaultYear_ = newRowServicesYear_ = Val(t, "Baujahr");
       try {
         const QVariant bj = Val(z_.PTabellen.ProjektTabelle, "BjAnlage");
-        if (bj.isValid() && bj.toInt() >= 1950) Set(t, "Baujahr", bj.toInt());
+        if (bj.isValid() && bj.toInt() >= 1950) {
+          Set(t, "Baujahr", bj.toInt());
+          newRowServicesYear_ = bj.toInt();
+        }
       } catch (const std::exception&) {
       }
       break;
@@ -361,6 +369,23 @@ void TTabellenRegeln::NeueNeigung(const TMemTable& t) {
   neigungID_ = Int(t, "ID");
   const QVariant n = Val(t, "Neigung");
   neigungVorgabe_ = n.isValid() ? n.toDouble() : 90.0;
+}
+
+bool IstPVAnlage(int typ, int funktion, int subTyp) { return typ == 5 && funktion == 6 && subTyp == 1; }
+
+// A new row takes the project's services year, which is the heating's and, left empty, the
+// building's own. A photovoltaic system entered now is of today's modules: rated by that year it
+// got the smaller peak power of modules made before 2017. It keeps the column's own year instead,
+// until the user enters another; a row whose kind is chosen again gets the year of its new kind.
+void TTabellenRegeln::NewServicesRowKind(TMemTable& t) {
+  if (t.State() != dsInsert || newRowID_ == 0 || Int(t, "ID") != newRowID_) return;
+  TMemField* bj = t.FindField(QStringLiteral("Baujahr"));
+  if (!bj) return;
+  const QVariant now = bj->Value();
+  const QVariant want = IstPVAnlage(Int(t, "Typ"), Int(t, "Funktion"), Int(t, "SubTyp")) ? newRowDefaultYear_ : newRowServicesYear_;
+  const auto same = [](const QVariant& a, const QVariant& b) { return a.isNull() == b.isNull() && (a.isNull() || a.toInt() == b.toInt()); };
+  if (same(now, want) || !(same(now, newRowServicesYear_) || same(now, newRowDefaultYear_))) return;
+  bj->SetValue(want);
 }
 
 void TTabellenRegeln::TabelleBeforeInsert(TMemTable& t) {

@@ -11,6 +11,7 @@
 #include "shared/Enums.h"
 
 #include <QString>
+#include <QVariant>
 #include <QList>
 #include <array>
 #include <functional>
@@ -112,17 +113,23 @@ private:
   void ServiceCompanions(TMemTable& t, int id);
   // The element row in `t` holds no tilt of its own yet: its present tilt is the default.
   void NeueNeigung(const TMemTable& t);
+  void NewServicesRowKind(TMemTable& t);
 
   TProjektZustand& z_;
   bool scrolling_ = false;
   const TMemTable* postedTable_ = nullptr;  // the table PostedID belongs to
   int newRowID_ = 0;                        // "ID" the last new row of a hooked table received
+  // The years a new services row may start with: the project's services year, the column's own.
+  QVariant newRowServicesYear_, newRowDefaultYear_;
   QList<int> selectedAtPost_;               // the grid's chosen rows when the posted row was posted
   // An element without a tilt of its own yet (a new one, or one without a construction): its
   // "ID" and the default tilt it holds, which follows the kind of the construction chosen.
   int neigungID_ = 0;
   std::optional<double> neigungVorgabe_;
 };
+
+// A services row that describes a photovoltaic system.
+bool IstPVAnlage(int typ, int funktion, int subTyp);
 
 // Moves the view to the row with this "ID" when id > 0 and it stands on another row.
 void LocateByID(int id, TMemTable& table);

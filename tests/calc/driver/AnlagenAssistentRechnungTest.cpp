@@ -15,9 +15,10 @@ namespace {
 struct TWizard {
   TProject& p;
   int next = 2000;
+  int baujahr = 0;  // the project's services year
   void Run(const TAssistentAuswahl& a) {
     TPrjTables2& s = p.Tables(0);
-    TAssistentTabellen t{s.EnergieTabelle, s.CalcEnergieTabelle, s.ZonenLookup1, 1, 0, [this] { return next++; }, {}};
+    TAssistentTabellen t{s.EnergieTabelle, s.CalcEnergieTabelle, s.ZonenLookup1, 1, baujahr, [this] { return next++; }, {}};
     ErzeugeKomponenten(a, t);
   }
   QVariant Value(const QString& name, const char* field) {
@@ -133,6 +134,7 @@ TEST(AnlagenAssistentRechnung, DistrictHeatAndPhotovoltaics) {
   TProject p;
   HouseTables(p);
   TWizard w{p};
+  w.baujahr = 1962;  // a house of 1962 whose services year was left to follow it
   w.Run(Heating(6));
   EXPECT_EQ(w.Value(QStringLiteral("H - Erzeuger"), "SubTyp").toInt(), 11);
   EXPECT_EQ(w.Value(QStringLiteral("H - Erzeuger"), "Energie").toInt(), 8);
@@ -152,10 +154,15 @@ TEST(AnlagenAssistentRechnung, DistrictHeatAndPhotovoltaics) {
   EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("Reg - PV 2"), "W1").toDouble(), 1.7);
   EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("Reg - Stromspeicher 2"), "W1").toDouble(), 8.5);
   ExpectUniqueNames(w.Names());
+  // The heating is the building's; the photovoltaic modules are new ones.
+  EXPECT_EQ(w.Value(QStringLiteral("H - Erzeuger"), "Baujahr").toInt(), 1962);
+  EXPECT_EQ(w.Value(QStringLiteral("Reg - PV 2"), "Baujahr").toInt(), 2024);
 
   TTechnikModell model(p.daten, p.tabSlots, p.stores);
   p.steps.CalcProjektTechnik = model.Step();
   p.Driver().CalcProjekt(0, calcAll);
   EXPECT_TRUE(p.stores.HBerechnung[0].contains(QStringLiteral("@:H;E;011;%1").arg(w.Value(QStringLiteral("H - Erzeuger"), "ID").toInt())))
       << Messages(p).toStdString();
+  // Two polycrystalline systems of 20 modules of 1,7 m² at 0,166 kW/m² (0,125 before 2017).
+  EXPECT_NEAR(p.stores.PCommonDaten[0].PV_TotalNominalPower, 2 * 20 * 1.7 * 0.166 * 1000, 0.5);
 }

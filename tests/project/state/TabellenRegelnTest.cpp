@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "TestSupport.h"
 #include "memtable/MemField.h"
@@ -347,6 +348,42 @@ TEST_F(Regeln, HeatingGeneratorKeepsItsHotWaterCompanion) {
   s.FieldByName("UID").SetAsInteger(0);
   s.Post();
   EXPECT_EQ(companion(0), "");
+}
+
+// A new services row takes the project's services year (here the building's 1962), but a
+// photovoltaic system is of new modules: it keeps the column's year unless the user enters one.
+TEST_F(Regeln, NewPhotovoltaicRowIsNotDatedByTheServicesYear) {
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  p.Edit();
+  p.FieldByName("BjAnlage").SetAsInteger(1962);
+  p.Post();
+  TMemTable& s = T(kindEnergie);
+  auto year = [&](int id) { return s.Lookup("ID", {id}, "Baujahr").toInt(); };
+  const int unit = Add(kindEnergie, {{"Bezeichnung", "Reg"}, {"Typ", 5}, {"Funktion", 2}, {"SubTyp", 1}});
+  const int boiler = Add(kindEnergie, {{"Bezeichnung", "Kessel"}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 9}});
+  const int pv = Add(kindEnergie, {{"Bezeichnung", "PV"}, {"Typ", 5}, {"Funktion", 6}, {"SubTyp", 1}, {"SBNr", unit}});
+  const int old = Add(kindEnergie, {{"Bezeichnung", "PV alt"}, {"Typ", 5}, {"Funktion", 6}, {"SubTyp", 1}, {"Baujahr", 2010}});
+  EXPECT_EQ(year(unit), 1962);
+  EXPECT_EQ(year(boiler), 1962);
+  EXPECT_EQ(year(pv), 2024);
+  EXPECT_EQ(year(old), 2010);
+  // The kind chosen again before the row is stored: the year follows it.
+  s.Append();
+  s.FieldByName("Bezeichnung").SetAsString("Erzeuger");
+  for (auto [typ, fn, sub, bj] : {std::tuple{5, 6, 1, 2024}, {3, 6, 1, 1962}}) {
+    s.FieldByName("Typ").SetAsInteger(typ);
+    s.FieldByName("Funktion").SetAsInteger(fn);
+    s.FieldByName("SubTyp").SetAsInteger(sub);
+    EXPECT_EQ(s.FieldByName("Baujahr").AsInteger(), bj) << typ;
+  }
+  s.Cancel();
+  // A stored heating row changed later keeps its year.
+  s.Locate("ID", boiler);
+  s.Edit();
+  s.FieldByName("Typ").SetAsInteger(5);
+  s.FieldByName("SubTyp").SetAsInteger(1);
+  EXPECT_EQ(s.FieldByName("Baujahr").AsInteger(), 1962);
+  s.Cancel();
 }
 
 // A generator posted while the table shows only drinking water leaves the filter: the companion
