@@ -1,4 +1,6 @@
 #include "app/services/TechnikSeite.h"
+
+#include <algorithm>
 #include "app/services/WertPositionLayout.h"
 
 #include "app/Main.h"
@@ -617,7 +619,13 @@ void TTechnikSeite::cbKomponentenChange(QObject* sender) {
         const int iS = PAnlagen2Lookup.FieldByName(QStringLiteral("SubTyp")).Index(), iB = PAnlagen2Lookup.FieldByName(QStringLiteral("Beschreibung")).Index();
         for (int r = 0; r < PAnlagen2Lookup.RecordCount(); ++r) items << qMakePair(PAnlagen2Lookup.RowValue(r, iS), PAnlagen2Lookup.RowValue(r, iB).toString());
         dblcbEH->SetItems(items);
-        if (items.size() == 2 && editing) t->FieldByName(QStringLiteral("SubTyp")).SetValue(items.last().first);
+        // Of two kinds the second is the start value of a row that has none of them yet. A kind the
+        // row holds stays: overwritten on every refresh, the photovoltaic system the user picked in
+        // a new "Reg" generator turned back into a wind turbine.
+        const auto offered = [&items](int kind) {
+          return std::any_of(items.begin(), items.end(), [kind](const auto& i) { return i.first.toInt() == kind; });
+        };
+        if (items.size() == 2 && editing && !offered(IntOf(t, "SubTyp"))) t->FieldByName(QStringLiteral("SubTyp")).SetValue(items.last().first);
       }
     } else {
       nbTypPage_ = QStringLiteral("00");

@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QElapsedTimer>
+#include <tuple>
 
 #include "../frame/FrameFixture.h"
 #include "app/ContextHints.h"
@@ -304,6 +305,44 @@ TEST_F(TechnikSeiteTest, EveryDeliveredValueCaptionReadsWhole) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// A photovoltaic system entered on the page of a house of 1962 whose services year followed the
+// building: it shows and stores the year of new modules; a heating row still takes 1962.
+TEST_F(TechnikSeiteTest, NewPhotovoltaicRowTakesTheYearOfNewModules) {
+  auto* w = NewProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  TMemTable& p = z.PTabellen.ProjektTabelle;
+  p.Edit();
+  p.FieldByName("BjAnlage").SetAsInteger(1962);
+  p.Post();
+  auto* page = w->findChild<TTechnikSeite*>();
+  ASSERT_NE(page, nullptr);
+  w->ProjektNotebook->setCurrentWidget(page);
+  QApplication::processEvents();
+  TMemTable& t = z.Slots.Slot(0)->EnergieTabelle;
+  auto choose = [page](const char* name, int value) {
+    auto* c = page->findChild<QComboBox*>(QLatin1String(name));
+    ASSERT_NE(c, nullptr) << name;
+    const int i = c->findData(value);
+    ASSERT_GE(i, 0) << name;
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    QApplication::processEvents();
+  };
+  // Typ, Funktion and the component as the user picks them: "Reg", "Erzeugung g" and the
+  // photovoltaic system (it stays picked) or the wind turbine, then a gas condensing boiler.
+  for (auto [typ, sub, year] : {std::tuple{5, 1, 2024}, {5, 2, 1962}, {3, 3, 1962}}) {
+    t.Append();
+    QApplication::processEvents();
+    choose("cbTyp", typ);
+    choose("cbFunktion", 6);
+    choose("dblcbEH", sub);
+    EXPECT_EQ(t.FieldByName("SubTyp").AsInteger(), sub) << typ;
+    EXPECT_EQ(t.FieldByName("Baujahr").AsInteger(), year) << typ << " " << sub;
+    t.Cancel();
+  }
 }
 
 TEST_F(TechnikSeiteTest, UnknownKindZoneListAndGeneratorLibrary) {
