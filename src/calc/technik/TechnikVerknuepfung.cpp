@@ -150,7 +150,7 @@ void TLauf::CheckZoneZuordnung(const QString& kind) {
     if (!ok) code = 0;
     rest = rest.mid(pos + 1);
     if (code > 2 && !Zones.Locate(QStringLiteral("ID"), code)) {
-      MOut(mmWarning, kind + QStringLiteral("\": Es ist eine Zone zugeordnet, die nicht mehr existiert. Bitte die Zuordnung überprüfen."));
+      MOut(mmWarning, kind + QStringLiteral(": Es ist eine Zone zugeordnet, die nicht mehr existiert. Bitte die Zuordnung überprüfen."));
       continue;
     }
     ZonenListe << QString::number(code);
@@ -176,10 +176,10 @@ void TLauf::VerteilungLageText(TKernelObject& location, const QString& kind) {
   const QString first = ZonenListe.first();
   if (first == QLatin1String("1")) {
     location.SetInteger(QStringLiteral("iLocation"), 0);
-    LageText = QStringLiteral("- Verteilung liegt in einer beheizten Zone (extern)\"");
+    LageText = QStringLiteral("- Verteilung liegt in einer beheizten Zone (extern)");
   } else if (first == QLatin1String("2")) {
     location.SetInteger(QStringLiteral("iLocation"), 1);
-    LageText = QStringLiteral("- Verteilung liegt in einer unbeheizten Zone (extern)\"");
+    LageText = QStringLiteral("- Verteilung liegt in einer unbeheizten Zone (extern)");
   }
   if (first.toInt() <= 2) return;
   LageText = QStringLiteral("- Verteilung liegt in den Zonen: ");
