@@ -269,10 +269,17 @@ void TLauf::AirTransfer() {
   }
   try {
     emission->LinkZone(QStringLiteral("z_%1").arg(zone), share / 100.0);
-    if (residential) emission->SetLink(QStringLiteral("refRVDomain"), QStringLiteral("RVDomain_%1").arg(zone));
   } catch (const kernel::EKernelFailure&) {
     Fail(kind + QStringLiteral(": Es wurde keine Zone zugeordnet!"));
   }
+  // The zone's room-ventilation domain exists only when the zone is set to a ventilation unit.
+  if (residential) try {
+      emission->SetLink(QStringLiteral("refRVDomain"), QStringLiteral("RVDomain_%1").arg(zone));
+    } catch (const kernel::EKernelFailure&) {
+      const QString name = Zones.Locate(QStringLiteral("ID"), zone) ? St(Zones, "Bezeichnung") : QString::number(zone);
+      Fail(kind + QStringLiteral(": In der Zone ") + Quoted(name) +
+           QStringLiteral(" ist keine Wohnungslüftungsanlage eingestellt (\"keine WLA vorhanden\")."));
+    }
   if (residential && Zones.Locate(QStringLiteral("ID"), zone)) {
     const int ventilation = In(Zones, "VentilationType");
     if (ventilation == 0 || ventilation == 1) type->SetBool(QStringLiteral("bSwitch"), false);

@@ -541,6 +541,16 @@ TEST(AirServices, RefusalsOfTheRows) {
        "WLA Strangkanal (Verteilung) \"Strang\": Es wurde kein passender Luftkreis zugeordnet oder die WLA wurde als \"dezentral\" definiert!"},
       {"air transfer without circuit", [](TProject& p) { ServicesRow(p, 0, 52, 2, 3, 2, "Ü", {{"SBNr", 99}, {"Zone", 101}}); },
        "Luftübergabe \"Ü\": Es wurde kein passender Luftkreis zugeordnet!"},
+      {"warm-air transfer into a zone without a ventilation unit",
+       [](TProject& p) {
+         BalancedVentilationRows(p);
+         TMemTable& zones = p.Tables(0).ZonenTabelle;
+         zones.Locate(QStringLiteral("ID"), 101);
+         zones.Edit();
+         zones.FieldByName(QStringLiteral("VentilationType")).SetAsInteger(4);
+         zones.Post();
+       },
+       "Luftübergabe \"WLA-Übergabe\": In der Zone \"Wohnbereich\" ist keine Wohnungslüftungsanlage eingestellt (\"keine WLA vorhanden\")."},
       {"heat recovery without efficiency", [](TProject& p) { ServicesRow(p, 0, 55, 2, 2, 2, "RLT", {{"I1", 1}}); },
        "RLT-Erzeugungseinheit \"RLT\": Es muss ein Wärmerückgewinnungsgrad eingegeben werden."},
       {"humidifier without unit", [](TProject& p) { ServicesRow(p, 0, 56, 2, 6, 2, "Dampf", {{"SBNr", 99}}); },
