@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QVariantList>
 
 #include "app/project/GeometrieDialoge.h"
 #include "components/physics/FensterTabellen.h"
@@ -68,6 +69,15 @@ public:
 bool ShowObstruction(QWidget* parent, TMemDataSource* fenster) {
   TMemTable* t = ShownRecord(fenster);
   if (!t) return false;
+  const bool wasEditing = t->State() == dsEdit || t->State() == dsInsert;
+  static const char* const kFelder[] = {"GammaLV",    "UseGammaLV",    "GammaLEFT", "UseGammaLeft",  "GammaRIGHT",
+                                        "UseGammaRight", "GammaHA", "UseGammaHA", "UseObstruction"};
+  const auto werte = [](const TMemTable& r) {
+    QVariantList v;
+    for (const char* f : kFelder) v << r.FieldByName(QLatin1String(f)).Value();
+    return v;
+  };
+  const QVariantList vorher = werte(*t);
   EditRecord(*t);
   QDialog dlg(parent);
   dlg.setObjectName(QStringLiteral("frmObstruction"));
@@ -115,7 +125,14 @@ bool ShowObstruction(QWidget* parent, TMemDataSource* fenster) {
     }
     dlg.accept();
   });
-  return dlg.exec() == QDialog::Accepted;
+  const bool ok = dlg.exec() == QDialog::Accepted;
+  TMemTable* r = ShownRecord(fenster);
+  if (!r || wasEditing) return ok;
+  if (werte(*r) == vorher) {
+    if (r->State() == dsEdit) r->Cancel();
+    return false;
+  }
+  return ok;
 }
 
 bool ShowSolarData(QWidget* parent, TMemDataSource* energie, bool debugMode, const QString& tempDir) {

@@ -12,7 +12,9 @@ class TfrmProjekt;
 class TMemDataSource;
 class TMemTable;
 
-// True when closed with OK. The window record is put into edit state first.
+// True when closed with OK and the window record has something to store. The record is put into
+// edit state first; left unchanged, that edit is cancelled again (a post would ask the
+// synchronisation question of the master data for nothing).
 bool ShowObstruction(QWidget* parent, TMemDataSource* fenster);
 // Loads the INI text of the services record's memo "WPData" and writes it back on OK.
 bool ShowSolarData(QWidget* parent, TMemDataSource* energie, bool debugMode = false, const QString& tempDir = {});

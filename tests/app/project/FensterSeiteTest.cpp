@@ -16,6 +16,7 @@
 #include "components/library/LibraryLayouts.h"
 #include "librarydb/LibConnection.h"
 #include <QListWidget>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "../frame/FrameFixture.h"
@@ -35,6 +36,8 @@
 #include "project/tables/PrjTables2.h"
 #include "project/tables/ProjektTabellenKinds.h"
 #include "project/variants/VarDiff.h"
+#include "project/variants/VariantenVerwaltung.h"
+#include <QCheckBox>
 
 namespace {
 
@@ -129,6 +132,49 @@ TEST_F(FensterSeite, GtotShadingAndUwDialogsOfTheWindowPages) {
   boxes.clear();
   Click("btnGeoAssiBauteile");
   EXPECT_EQ(boxes, QStringList{"Assistent für Gebäudegeometrie"});
+}
+
+// The shading dialog closed with OK in the master data of a project with variants: the question
+// for the synchronisation comes only when an angle or switch was changed.
+TEST_F(FensterSeite, ShadingDialogAsksForTheVariantsOnlyAfterAChange) {
+  ASSERT_NE(w, nullptr);
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", "Verglasung"}, {"Ug", 1.1}, {"G", 0.6}, {"Uf", 1.3}, {"tD65", 0.7}});
+  Row(s.AufbauTabelle, {{"ID", 30}, {"Bauteilname", "Außenwand"}, {"UWert", 0.3}});
+  Row(s.FlaechenTabelle, {{"ID", 31}, {"Bauteilname", "Wand Süd"}, {"Flaeche", 20.0}, {"AufbauID", 30}, {"Ausrichtung", 1}});
+  Row(s.FensterTabelle, {{"ID", 41}, {"BauteilNr", 31}, {"Bauteilname", "F1"}, {"AufbauID", 40}, {"Flaeche", 2.0}});
+  TVariantenVerwaltung verw(w->Zustand());
+  verw.PostAllTables = [this] { w->PostAllTables(); };
+  TNeueVarEingabe e;
+  e.Name = QStringLiteral("Schritt 1");
+  verw.NeueVariante(e);
+  w->ActivateVariante(0);
+  ASSERT_EQ(w->Zustand().AktiveVariante(), 0);
+  Tab(7, 1);  // "Fenster" → "Flächen"
+  TMemTable& f = *w->Zustand().Slots.GetVarTable(0, kindFenster);
+  ASSERT_TRUE(f.Locate("ID", 41));
+  bool change = false;
+  AnswerModals([&](QWidget* modal) {
+    if (AnswerBox(modal, QMessageBox::No)) return;
+    auto* d = qobject_cast<QDialog*>(modal);
+    if (!d) return;
+    boxes << d->windowTitle();
+    if (auto* c = d->findChild<QCheckBox*>(QStringLiteral("cbUseGammaLV")); c && change) c->click();
+    if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOK")))
+      ok->click();
+    else
+      d->reject();
+  }, 50);
+  boxes.clear();
+  Click("dbceZ");
+  EXPECT_EQ(boxes, QStringList{"Verschattung und Verbauung"});
+  EXPECT_EQ(f.State(), dsBrowse);
+  change = true;
+  boxes.clear();
+  Click("dbceZ");
+  EXPECT_EQ(boxes, (QStringList{"Verschattung und Verbauung", "Synchronisation mit den Varianten"}));
+  ASSERT_TRUE(f.Locate("ID", 41));
+  EXPECT_TRUE(f.FieldByName("UseObstruction").AsBoolean());
 }
 
 // The window type wizard through its pages: two elements, two windows with a construction each,
