@@ -242,14 +242,14 @@ QWidget* FAufbauSeite(TfrmProjekt& w, QWidget* gridPage, TMemDataSource* source,
   QList<TFeld<TDBEdit>> roof;
   for (int i = 1; i <= 6; ++i) {
     const QString f = QStringLiteral("RoofGeo") + QString::number(i);
-    roof << AddEdit(form, f, f, source, f);
+    // Captioned by the kind of roof light (below); hidden until a construction is one.
+    roof << AddEdit(form, f, QString(), source, f);
   }
   auto showRoof = [source, geoLabel, roof] {
     TMemTable* t = Current(source);
-    if (!t) return;
-    const int typ = t->FieldByName(QStringLiteral("ENEVGlazingType")).AsInteger();
+    const int typ = t ? t->FieldByName(QStringLiteral("ENEVGlazingType")).AsInteger() : 0;
     const TRoofGeoTexte* texte = RoofGeoTexte(typ);
-    if (!texte && typ >= 0 && typ <= 5) {
+    if (!texte && (!t || (typ >= 0 && typ <= 5) || roof[0].Label->text().isEmpty())) {
       geoLabel->setVisible(false);
       for (auto f : roof) f.SetVisible(false);
       return;

@@ -134,6 +134,25 @@ TEST_F(FensterSeite, GtotShadingAndUwDialogsOfTheWindowPages) {
   EXPECT_EQ(boxes, QStringList{"Assistent für Gebäudegeometrie"});
 }
 
+// The roof-light geometry of a construction shows only for roof lights, under the captions of
+// their kind; with no construction yet nothing of it shows, least of all the field names.
+TEST_F(FensterSeite, RoofLightGeometryShowsOnlyForRoofLights) {
+  ASSERT_NE(w, nullptr);
+  Tab(7, 0);  // "Fenster" → "Aufbauten"
+  auto shown = [this] {
+    QStringList t;
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (l->isVisibleTo(w) && l->objectName().startsWith(QLatin1String("lblRoofGeo"))) t << l->text();
+    return t;
+  };
+  EXPECT_EQ(shown(), QStringList{});
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", "Kuppel"}, {"Ug", 1.1}, {"G", 0.6}, {"Uf", 1.3}, {"tD65", 0.7}, {"ENEVGlazingType", 3}});
+  ASSERT_TRUE(s.FAufbauTabelle.Locate("ID", 40));
+  QApplication::processEvents();
+  EXPECT_EQ(shown(), (QStringList{"Geometrieangaben Beleuchtung:", "h Lichtkuppel  [m]", "w", "as  [m]", "bs  [m]", "aRB  [m]", "bRB  [m]"}));
+}
+
 // The shading dialog closed with OK in the master data of a project with variants: the question
 // for the synchronisation comes only when an angle or switch was changed.
 TEST_F(FensterSeite, ShadingDialogAsksForTheVariantsOnlyAfterAChange) {
