@@ -355,6 +355,8 @@ QString ModellSpaltenTitel(const QString& field, int kind, bool wohnen) {
     case kindFAufbau: return FAufbauTitel().value(field);
     case kindQNG:
     case kindQNGF: return QNGTitel().value(field);
+    // A thermal bridge's "Zone" holds the element it belongs to.
+    case kindWBruecken: return field == QLatin1String("Zone") ? QStringLiteral("zug. Bauteil") : QString();
     default: return {};
   }
 }

@@ -89,6 +89,12 @@ TEST_P(GridCaptions, EveryShownColumnHasAGermanCaption) {
     const int w1 = technik->ColumnOfField(QStringLiteral("W1"));
     EXPECT_TRUE(w1 < 0 || technik->isColumnHidden(w1));
   }
+  // A thermal bridge belongs to an element, which its column "Zone" holds and offers.
+  if (TDataGrid* wb = w->Grid(kindWBruecken); wb && wb->Model()) {
+    const int c = wb->ColumnOfField(QStringLiteral("Zone"));
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(wb->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("zug. Bauteil"));
+  }
   EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
   EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
   EXPECT_TRUE(raw.isEmpty()) << raw.size() << "\n" << raw.join("\n").toStdString();
