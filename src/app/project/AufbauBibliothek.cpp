@@ -83,7 +83,7 @@ std::optional<TBibliotheksBauteil> SucheBibliotheksBauteil(QWidget* parent, TLib
     copy.Append();
     copy.FieldByName(kName).SetAsString(lib.AsString(kName));
     copy.FieldByName(QStringLiteral("Bauteiltyp")).SetAsInteger(lib.AsInteger(QStringLiteral("Bauteiltyp")));
-    copy.FieldByName(QStringLiteral("UWert")).SetAsString(FormatFloat(QStringLiteral("0.000"), baustoffe ? BibliotheksUWert(lib, *baustoffe) : lib.AsFloat(QStringLiteral("UWert"))));
+    copy.FieldByName(QStringLiteral("UWert")).SetAsString(FormatFloat(QStringLiteral("0.00"), baustoffe ? BibliotheksUWert(lib, *baustoffe) : lib.AsFloat(QStringLiteral("UWert"))));
     copy.FieldByName(QStringLiteral("Kategorie")).SetAsInteger(lib.AsInteger(QStringLiteral("Kategorie")));
     copy.FieldByName(QStringLiteral("Marke")).SetAsLargeInt(lib.Bookmark());
     copy.Post();

@@ -122,7 +122,8 @@ void TfrmBauteilDB::Fill() {
   const QSignalBlocker block(grid_);
   grid_->setRowCount(0);
   if (!t_.Active()) return;
-  // U as the library lists it everywhere: from the layers (the delivered components store 0).
+  // U as the library lists it everywhere: from the layers (the delivered components store 0), to
+  // two decimals as a construction stores it.
   std::optional<TDataBaustoffQuelle> baustoffe;
   if (Data) baustoffe.emplace(*Data);
   int row = 0;
@@ -133,7 +134,7 @@ void TfrmBauteilDB::Fill() {
     first->setData(Qt::UserRole, t_.Bookmark());
     grid_->setItem(row, 0, first);
     const double u = baustoffe ? BibliotheksUWert(t_, *baustoffe) : t_.AsFloat(QStringLiteral("UWert"));
-    grid_->setItem(row, 1, new TLibraryGridItem(FormatFloat(QStringLiteral("0.000"), u), u));
+    grid_->setItem(row, 1, new TLibraryGridItem(FormatFloat(QStringLiteral("0.00"), u), u));
     const QString typ = TypName(t_.AsInteger(QStringLiteral("Bauteiltyp")));
     grid_->setItem(row, 2, new TLibraryGridItem(typ, typ));
     const int k = t_.AsInteger(QStringLiteral("Kategorie"));

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -226,9 +227,13 @@ TEST(LibraryWindows, WindowLibraryEnteredThroughItsPanel) {
     WaitFor([section] { return !section->Bild().isNull() && section->Bild().width() == section->width(); }, 10000);
     ASSERT_FALSE(section->Bild().isNull());
     EXPECT_EQ(section->Bild().width(), section->width());
-    // The delivered components store U 0: the window lists the U of their layers.
-    for (int r = 0; r < components->Grid()->rowCount(); ++r)
-      EXPECT_NE(components->Grid()->item(r, 1)->text(), QStringLiteral("0,000")) << components->Grid()->item(r, 0)->text().toStdString();
+    // The delivered components store U 0: the window lists the U of their layers, to two decimals.
+    const QRegularExpression zweiStellen(QStringLiteral("^\\d+,\\d\\d$"));
+    for (int r = 0; r < components->Grid()->rowCount(); ++r) {
+      const QString u = components->Grid()->item(r, 1)->text();
+      EXPECT_NE(u, QStringLiteral("0,00")) << components->Grid()->item(r, 0)->text().toStdString();
+      EXPECT_TRUE(zweiStellen.match(u).hasMatch()) << u.toStdString();
+    }
     components->Grid()->setCurrentCell(0, 0);
     const QString first = components->Grid()->item(0, 0)->text();
     Click(components->findChild<QPushButton*>(QStringLiteral("btnKopieren")));

@@ -278,7 +278,7 @@ TEST(BauteilDB, ComponentsListedCopiedAndEditedInTheLibrary) {
   EXPECT_EQ(w.Grid()->item(0, 0)->text(), "Dämmung");
   // U from the layers, as stored for constructions: 1 / (0,13 + 0,16/0,035 + 0,04) = 0,2110 → 0,21
   // (the record's stored 0,2 is not what the library lists).
-  EXPECT_EQ(w.Grid()->item(0, 1)->text(), "0,210");
+  EXPECT_EQ(w.Grid()->item(0, 1)->text(), "0,21");
   ASSERT_EQ(w.Schichten()->rowCount(), 1);
   EXPECT_EQ(w.Schichten()->item(0, 1)->text(), "EPS 035");
   EXPECT_EQ(w.Schichten()->item(0, 3)->text(), "160,0");
