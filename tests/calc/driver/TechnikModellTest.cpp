@@ -576,6 +576,16 @@ TEST(TechnikModell, HouseWithCombinedSolarSystem) {
   EXPECT_LT(both.B().Sub("Results").GetSingle("fQ_p"), water.B().Sub("Results").GetSingle("fQ_p"));
 }
 
+// A distribution whose zone list names a zone that no longer exists warns, quoting the component
+// once, and lies in the zones that remain.
+TEST(TechnikModell, DistributionInARemovedZoneWarnsAndKeepsTheOthers) {
+  const TChangedHouse h([](TProject& p) { SetRow(p, 13, {{"ZoneList", ";999;101;"}}); });
+  EXPECT_TRUE(h.p.messages.Has(QStringLiteral("H-Verteilerleitungen (Verteilung) \"Verteilleitung Keller\": Es ist eine Zone zugeordnet, "
+                                              "die nicht mehr existiert. Bitte die Zuordnung überprüfen.")))
+      << h.Messages().toStdString();
+  EXPECT_TRUE(h.p.stores.HBerechnung[0].contains(QStringLiteral("- Verteilung liegt in den Zonen: Wohnbereich"))) << Joined(h.p.stores.HBerechnung[0]).toStdString();
+}
+
 // CHP in the heating unit beside the condensing boiler, district heat for the hot water with the
 // variant's own factor, a hall heater: objects, codes and plant records.
 TEST(TechnikModell, CHPDistrictHeatAndHallHeating) {
