@@ -219,6 +219,25 @@ public:
     return ZoneListText(tags);
   }
   QVariant UnitZone() const { return a.EEHZone > 0 ? QVariant(a.EEHZone) : QVariant(); }
+  // The zones of the transfers of every circuit that the generation unit `unit` supplies, in row
+  // order; where it supplies none, where the wizard's unit components stand.
+  QString ServedZoneList(int unit) const {
+    TMemTable& r = t.Rows;
+    const bool filtered = r.Filtered();
+    r.SetFiltered(false);
+    auto at = [&](int row, const char* f) { return r.RowValue(row, QString::fromLatin1(f)).toInt(); };
+    QSet<int> circuits;
+    for (int row = 0; unit > 0 && row < r.RecordCount(); ++row)
+      if (at(row, "Funktion") == 1 && (at(row, "EEH1ID") == unit || at(row, "EEH2ID") == unit || at(row, "EEH3ID") == unit))
+        circuits.insert(at(row, "ID"));
+    QList<int> tags;
+    for (int row = 0; row < r.RecordCount(); ++row) {
+      const int zone = at(row, "Zone");
+      if (at(row, "Funktion") == 3 && circuits.contains(at(row, "SBNr")) && zone > 3 && !tags.contains(zone)) tags << zone;
+    }
+    r.SetFiltered(filtered);
+    return tags.isEmpty() ? UnitZoneList() : ZoneListText(tags);
+  }
   QString EditName(const QString& typed, const QString& def) const {
     const QString s = typed.trimmed();
     return s.isEmpty() ? def : s;
@@ -340,11 +359,21 @@ void TWriter::Heizung() {
   }
   if (!a.Kreis) return;
   const QVariant eeh = u > 0 ? QVariant(u) : QVariant(), eehD = u > 0 ? QVariant(100) : QVariant();
-  auto pipes = [&](int c, bool withZones) {
+  auto pipes = [&](int c) {
     const QString checked = CheckedList(a.ZonenH);
-    Add(3, 4, 1, QStringLiteral("H - Verteilung V"), {{"SBNr", c}, {"ZoneList", withZones ? (wg ? UnitZoneList() : checked) : QVariant()}});
-    Add(3, 4, 2, QStringLiteral("H - Verteilung S"), {{"SBNr", c}, {"ZoneList", withZones ? (wg ? StaticList() : checked) : QVariant()}});
-    Add(3, 4, 3, QStringLiteral("H - Verteilung A"), {{"SBNr", c}, {"ZoneList", withZones ? (wg ? StaticList() : checked) : QVariant()}});
+    Add(3, 4, 1, QStringLiteral("H - Verteilung V"), {{"SBNr", c}, {"ZoneList", wg ? UnitZoneList() : checked}});
+    Add(3, 4, 2, QStringLiteral("H - Verteilung S"), {{"SBNr", c}, {"ZoneList", wg ? StaticList() : checked}});
+    Add(3, 4, 3, QStringLiteral("H - Verteilung A"), {{"SBNr", c}, {"ZoneList", wg ? StaticList() : checked}});
+    Add(3, 4, 4, QStringLiteral("H - Heizkreispumpe"), {{"SBNr", c}, {"I1", 1}, {"I2", 1}, {"B2", true}});
+  };
+  // The pipes of a coil's circuit run to the air-handling unit or the chiller it heats, and lie in
+  // the zones that unit serves: without a zone each of them stopped the calculation ("Es wurde
+  // keine gültige Zone zugeordnet!").
+  auto coilPipes = [&](int c, int supplied) {
+    const QString served = ServedZoneList(supplied);
+    Add(3, 4, 1, QStringLiteral("H - Verteilung V"), {{"SBNr", c}, {"ZoneList", served}});
+    Add(3, 4, 2, QStringLiteral("H - Verteilung S"), {{"SBNr", c}, {"ZoneList", served}});
+    Add(3, 4, 3, QStringLiteral("H - Verteilung A"), {{"SBNr", c}, {"ZoneList", served}});
     Add(3, 4, 4, QStringLiteral("H - Heizkreispumpe"), {{"SBNr", c}, {"I1", 1}, {"I2", 1}, {"B2", true}});
   };
   const QString n = wg ? QStringLiteral("WLA") : QStringLiteral("RLT");
@@ -364,17 +393,17 @@ void TWriter::Heizung() {
       }
       Add(3, 3, s, QStringLiteral("H - Übergabe ") + z.Text, f);
     }
-    if (a.UH == 1) pipes(c, true);
+    if (a.UH == 1) pipes(c);
   } else if (a.UH == 3) {
     const int c = Add(3, 1, 2, EditName(a.KreisName, QStringLiteral("H - Kreis ") + n), {{"EEH1ID", eeh}, {"EEH1D", eehD}});
     Add(3, 3, 8, QStringLiteral("H - Übergabe ") + n, {{"SBNr", c}, {"UID", a.IDHKreisRLT > 0 ? QVariant(a.IDHKreisRLT) : QVariant()}});
-    pipes(c, false);
+    coilPipes(c, a.IDHKreisRLT);
   } else if (a.UH == 4) {
     const QString typed = a.KreisName.trimmed();
     const int c = typed.isEmpty() ? Add(3, 1, 3, QStringLiteral("Heizkreis für Absorptionskältemaschine"), {{"EEH1ID", eeh}, {"EEH1D", eehD}}, false)
                                   : Add(3, 1, 3, typed, {{"EEH1ID", eeh}, {"EEH1D", eehD}}, false);
     Add(3, 3, 9, QStringLiteral("H - Übergabe"), {{"SBNr", c}, {"UID", a.IDKKreisRLT > 0 ? QVariant(a.IDKKreisRLT) : QVariant()}});
-    pipes(c, false);
+    coilPipes(c, a.IDKKreisRLT);
   }
 }
 
@@ -470,7 +499,11 @@ void TWriter::Kuehlung() {
   const QVariant zone = UnitZone();
   int u = 0;
   if (a.Erzeugungseinheit) {
-    u = Add(4, 2, 1, EditName(a.EEHName, QStringLiteral("K - Erzeugungseinheit")));
+    // An air-cooled chiller and a room air conditioner evaporate the refrigerant in the unit they
+    // serve: the calculation takes them only on a unit of the kind "Direktverdampfer", and the
+    // unit written with the default kind ("Kaltwasser") stopped it.
+    const bool direktverdampfer = a.Kompression && (a.KompressArt == 2 || a.KompressArt == 3);
+    u = Add(4, 2, 1, EditName(a.EEHName, QStringLiteral("K - Erzeugungseinheit")), {{"I1", direktverdampfer ? QVariant(1) : QVariant()}});
     const QString gen = QStringLiteral("K - Erzeuger"), pump = QStringLiteral("K - Pumpe");
     if (a.Kompression) {
       Add(4, 6, a.KompressArt, gen, {{"SBNr", u}, {"Zone", zone}});
@@ -489,7 +522,9 @@ void TWriter::Kuehlung() {
   // A circuit's pump names the distribution it drives (the calculation finds it by that link, and
   // no panel offers it): made without it, every cooling circuit of the wizard stopped the calculation.
   if (a.Cool == 1) {
-    const int d = Add(4, 4, 1, QStringLiteral("K - Verteilung"), {{"SBNr", c}, {"ZoneList", checked}});
+    // The zone list is not offered for this circuit: its distribution lies in the zones of the
+    // air-handling unit whose coil it supplies (without a zone it stopped the calculation).
+    const int d = Add(4, 4, 1, QStringLiteral("K - Verteilung"), {{"SBNr", c}, {"ZoneList", ServedZoneList(a.IDKKreisRLT)}});
     Add(4, 4, 3, QStringLiteral("K - Pumpe"), {{"SBNr", c}, {"UID", d}});
     Add(4, 3, 1, QStringLiteral("K - Übergabe"), {{"SBNr", c}, {"UID", a.IDKKreisRLT > 0 ? QVariant(a.IDKKreisRLT) : QVariant()}});
     return;

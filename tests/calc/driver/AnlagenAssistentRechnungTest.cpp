@@ -166,3 +166,82 @@ TEST(AnlagenAssistentRechnung, DistrictHeatAndPhotovoltaics) {
   // Two polycrystalline systems of 20 modules of 1,7 m² at 0,166 kW/m² (0,125 before 2017).
   EXPECT_NEAR(p.stores.PCommonDaten[0].PV_TotalNominalPower, 2 * 20 * 1.7 * 0.166 * 1000, 0.5);
 }
+
+// The office built through the wizard as a consultant does it: radiators, an air-handling unit
+// with a heating and a cooling coil, and an air-cooled chiller for the coil and for room units.
+// The chiller's unit was written as a chilled-water unit and the coil circuits' pipes without a
+// zone; each stopped the calculation.
+TEST(AnlagenAssistentRechnung, OfficeWithAirHandlingUnitAndAirCooledChiller) {
+  TProject p;
+  OfficeTables(p);
+  TWizard w{p};
+  const QList<TZonenWahl> all = {{101, QStringLiteral("Büro"), true}, {102, QStringLiteral("Besprechung"), true},
+                                 {103, QStringLiteral("Flur"), true}, {104, QStringLiteral("WC"), true},
+                                 {105, QStringLiteral("Lager"), true}};
+  TAssistentAuswahl h;
+  h.Modus = amH;
+  h.Erzeugungseinheit = h.Kreis = true;
+  h.EEHZone = 105;
+  h.ZonenH = all;
+  w.Run(h);
+  const int boiler = w.Value(QStringLiteral("H - Erzeugungseinheit"), "ID").toInt();
+
+  TAssistentAuswahl v;
+  v.Modus = amRLT;
+  v.Erzeugungseinheit = v.Kreis = true;
+  v.WRG = true;
+  v.ZonenRLT = {{101, QStringLiteral("Büro"), true}, {102, QStringLiteral("Besprechung"), true}};
+  w.Run(v);
+  const int ahu = w.Value(QStringLiteral("RLT - Erzeugungseinheit"), "ID").toInt();
+
+  // The heating coil's circuit, fed by the boiler's unit.
+  TAssistentAuswahl coil;
+  coil.Modus = amH;
+  coil.EHIsEmpty = false;
+  coil.Kreis = true;
+  coil.UH = 3;
+  coil.IDHKreisRLT = ahu;
+  w.Run(coil);
+  TMemTable& rows = p.Tables(0).CalcEnergieTabelle;
+  rows.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("H - Kreis RLT"));
+  rows.Edit();
+  rows.FieldByName(QStringLiteral("EEH1ID")).SetAsInteger(boiler);
+  rows.FieldByName(QStringLiteral("EEH1D")).SetAsInteger(100);
+  rows.Post();
+
+  TAssistentAuswahl k;
+  k.Modus = amK;
+  k.Erzeugungseinheit = k.Kreis = true;
+  k.KompressArt = 2;  // air-cooled
+  k.Cool = 1;
+  k.IDKKreisRLT = ahu;
+  k.EEHZone = 105;
+  w.Run(k);
+  EXPECT_EQ(w.Value(QStringLiteral("K - Erzeugungseinheit"), "I1").toInt(), 1);  // direct evaporator
+  // The coil circuits' pipes lie in the zones the air-handling unit ventilates.
+  EXPECT_EQ(w.Value(QStringLiteral("K - Verteilung"), "ZoneList").toString(), QStringLiteral(";101;102;"));
+  EXPECT_EQ(w.Value(QStringLiteral("H - Verteilung V 2"), "ZoneList").toString(), QStringLiteral(";101;102;"));
+  // A second unit with room units for the meeting room, direct transfer.
+  TAssistentAuswahl r = k;
+  r.EKIsEmpty = false;
+  r.Cool = 2;
+  r.ZonenK = {{102, QStringLiteral("Besprechung"), true}};
+  w.Run(r);
+  ExpectUniqueNames(w.Names());
+
+  TTechnikModell model(p.daten, p.tabSlots, p.stores);
+  p.steps.CalcProjektTechnik = model.Step();
+  p.Driver().CalcProjekt(0, calcAll);
+  ASSERT_FALSE(p.messages.Has(QStringLiteral("FEHLER"))) << Messages(p).toStdString();
+  EXPECT_TRUE(p.stores.KBerechnung[0].contains(QStringLiteral("- Kühlsystem Direktverdampfer"))) << p.stores.KBerechnung[0].join('\n').toStdString();
+  EXPECT_TRUE(p.stores.KBerechnung[0].contains(QStringLiteral("#FKälteerzeuger Kompressionskältemaschine luftgekühlt: K - Erzeuger 2")));
+
+  // The water-cooled chiller keeps the chilled-water unit.
+  TProject q;
+  OfficeTables(q);
+  TWizard wq{q};
+  TAssistentAuswahl water = k;
+  water.KompressArt = 1;
+  wq.Run(water);
+  EXPECT_EQ(wq.Value(QStringLiteral("K - Erzeugungseinheit"), "I1").toInt(), 0);
+}
