@@ -185,10 +185,16 @@ struct TZone {
     else if (dhw > 0) CellF(A, 1, 30, Q("%.2f kWh/(m²a)"), {dhw});
     else CellF(A, 1, 30, Q("kein Bedarf"));
     CellF(A, 1, 33, ShowerHeatRecoveryText(zonen));
-    const bool building = p->GetSingle(QStringLiteral("fV_A_Geb")) < 0;  // the building's own air-handling values
-    CellF(A, 1, 35, Q("%.2f m³/(m²h)"), {building ? Float(zonen, "VaGeb") : v("fV_A_Geb")});
-    CellF(A, 1, 36, Q("%.2f"), {building ? Float(zonen, "CRLT") : v("fC_RLT")});
-    CellF(A, 1, 37, Q("%.2f"), {building ? Float(zonen, "FRLT") : v("fF_RLT")});
+    // The building's own air-handling values where the zone has them, else the profile's: a
+    // standard profile's object carries none, and its zones showed 0,00 for values the table gives.
+    const bool building = p->GetSingle(QStringLiteral("fV_A_Geb")) < 0;
+    auto own = [&](const char* field, const char* name) {
+      const TMemField* f = zonen.FindField(QLatin1String(field));
+      return building && f && !f->IsNull() ? f->AsFloat() : v(name);
+    };
+    CellF(A, 1, 35, Q("%.2f m³/(m²h)"), {own("VaGeb", "fV_A_Geb")});
+    CellF(A, 1, 36, Q("%.2f"), {own("CRLT", "fC_RLT")});
+    CellF(A, 1, 37, Q("%.2f"), {own("FRLT", "fF_RLT")});
     A.GotoTableEnd(true);
   }
 };

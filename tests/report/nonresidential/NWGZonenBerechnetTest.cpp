@@ -146,6 +146,11 @@ TEST_F(NWGZonenBerechnet, ZoneBasicsShowTheProfileTheCalculationTook) {
   EXPECT_EQ(Cell(doc, zu3, 1, 5), N("%.0n", canteen->annualUsageDays) + " d/a");
   EXPECT_EQ(Cell(doc, zu3, 1, 4), N("%.1f", canteen->dailyUsageHours) + " h/d");
   EXPECT_EQ(Cell(doc, zu3, 1, 19), N("%.0n", canteen->em) + " lx");
+  // The air-handling values of the profile: the zone has none of its own.
+  EXPECT_EQ(Cell(doc, zu3, 1, 35), N("%.2f", canteen->vaGeb) + U8(" m³/(m²h)"));
+  EXPECT_EQ(Cell(doc, zu3, 1, 36), N("%.2f", canteen->cRLT));
+  EXPECT_EQ(Cell(doc, zu3, 1, 37), N("%.2f", canteen->fRLT));
+  EXPECT_GT(canteen->vaGeb, 0);
   EXPECT_EQ(Cell(doc, QStringLiteral("ZU2T0_103_") + id, 1, 18), U8("Nachtabschaltung")) << "the zone row's ModeOpTime is 2";
 }
 
