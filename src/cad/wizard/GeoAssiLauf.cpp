@@ -227,9 +227,11 @@ void TLauf::AddBauteil(const QString& suffix) {
   flaechen_.FieldByName(kID).SetAsInteger(id);
   flaechen_.FieldByName(QStringLiteral("AufbauID")).SetAsInteger(aufbau);
   flaechen_.Post();
-  // A unique name among the elements.
+  // A unique name among the elements: the first free "name (n)", the number after the name itself
+  // (a third run for the same names gave "name (2) (3)").
   TMemTable& c = s_.CalcFlaechenTabelle;
-  for (int n = 2; c.Locate(QStringLiteral("Bauteilname"), name); ++n) name += QStringLiteral(" (%1)").arg(n);
+  const QString base = name;
+  for (int n = 2; c.Locate(QStringLiteral("Bauteilname"), name); ++n) name = base + QStringLiteral(" (%1)").arg(n);
   if (!e.Locate(kID, id)) throw EInternException(QStringLiteral("Interner Fehler: das neue Bauteil fehlt."));
   e.Edit();
   e.FieldByName(QStringLiteral("Bauteilname")).SetAsString(name);

@@ -203,6 +203,19 @@ TEST_F(GeoAssi, FlatRoofBlockWithParameterNames) {
   EXPECT_EQ(params, QStringList({"b1=20", "a1=12", "h1=3", "h2=3", "h3=3", "h4=3"}));
 }
 
+// Three runs for the same building (one per zone of a block, say): each element name once, the
+// later ones numbered after the name itself.
+TEST_F(GeoAssi, RepeatedRunsNumberTheNamesOnce) {
+  for (int run = 0; run < 3; ++run) {
+    TGeoAssiEingabe in = Eingabe(1, 1, {{1, 20}, {4, 12}, {10, 3}, {11, 3}});
+    Run(in);
+  }
+  QStringList roofs;
+  for (const TElement& e : Elements())
+    if (e.name.startsWith("Flachdach")) roofs << e.name;
+  EXPECT_EQ(roofs, QStringList({"Flachdach", "Flachdach (2)", "Flachdach (3)"}));
+}
+
 TEST_F(GeoAssi, FailingRunLeavesTheProjectAsItWas) {
   TGeoAssiEingabe in = Eingabe(1, 3, {{1, kB1}, {4, kA1}, {10, kH}, {14, 1}, {15, 4}});
   // The roof's element type is missing: the run fails after the floor and facades.
