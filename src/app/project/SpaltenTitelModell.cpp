@@ -65,6 +65,7 @@ const TTitel& ZonenTitel() {
       {QStringLiteral("bIncreasedVolumeFlowforCooling"), QStringLiteral("Luftvolumen zur Kühlung erhöht")},
       {QStringLiteral("VZULd"), QStringLiteral("Auslegung Zuluft [m³/h]")},
       {QStringLiteral("VABLd"), QStringLiteral("Auslegung Abluft [m³/h]")},
+      {QStringLiteral("Vabl"), QStringLiteral("Anteil Luftheizung [%]")},
       {QStringLiteral("nmechzul"), QStringLiteral("mechanischer Luftwechsel [1/h]")},
       {QStringLiteral("VaGeb"), QStringLiteral("Va,Geb [m³/(m²h)]")},
       {QStringLiteral("fRLT"), QStringLiteral("FRLT")},
@@ -148,7 +149,8 @@ const QStringList& ZonenIntern() {
                                            QStringLiteral("RVHeatLossVentilation"), QStringLiteral("RVAirTightnessVentilation"),
                                            QStringLiteral("bRVImprovedStandard"), QStringLiteral("bRVIsRunningContinuous"),
                                            QStringLiteral("ResidentialCoolingSystem"), QStringLiteral("HasIndirectEvaporativeCooling"),
-                                           QStringLiteral("HasSorptionBasedCooling"), QStringLiteral("VentilationDemandDep")} +
+                                           QStringLiteral("HasSorptionBasedCooling"), QStringLiteral("VentilationDemandDep"),
+                                           QStringLiteral("Vmechmin")} +
                                Reihe("I", 2, 12) + Reihe("L", 1, 12) + Reihe("T", 1, 12);
   return t;
 }

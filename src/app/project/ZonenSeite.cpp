@@ -350,7 +350,10 @@ QWidget* TZonenSeite::RLTTab() {
                               QStringLiteral("VentilationType"),
                               Items({"reine Zuluftanlage", "reine Abluftanlage", "Zu- und Abluftanlage"}));
   connect(ventilationType_.Control, QOverload<int>::of(&QComboBox::activated), this, [this] { ZoneConditionChange(); });
-  vzul_ = AddEdit(form, QStringLiteral("Vzul"), QStringLiteral("Zuluftvolumenstrom [m³/h]"), src_, QStringLiteral("Vmechmin"));
+  // The design supply and exhaust air flows, which the calculation takes. "Vmechmin" is a zone value
+  // of old files that their conversion moves into the air-handling unit, "Vabl" the air-heating
+  // share of a residential ventilation system.
+  vzul_ = AddEdit(form, QStringLiteral("Vzul"), QStringLiteral("Zuluftvolumenstrom [m³/h]"), src_, QStringLiteral("VZULd"));
   {
     // The real edit and, over it while the field is empty, the default the calculation takes.
     auto* label = new QLabel(QStringLiteral("Luftwechsel Zuluft [1/h]"), tab);
@@ -372,7 +375,7 @@ QWidget* TZonenSeite::RLTTab() {
     nmechzul_ = {label, edit};
     connect(edit, &TDBEdit::Left, this, [this] { dbedtnmechExit(); });
   }
-  vabl_ = AddEdit(form, QStringLiteral("Vabl"), QStringLiteral("Abluftvolumenstrom [m³/h]"), src_, QStringLiteral("Vabl"));
+  vabl_ = AddEdit(form, QStringLiteral("Vabl"), QStringLiteral("Abluftvolumenstrom [m³/h]"), src_, QStringLiteral("VABLd"));
   vabl_.Label->setObjectName(QStringLiteral("lblVAbl"));
   auto* link = new TDBLookupCombo(tab);
   link->setObjectName(QStringLiteral("dblcbAirZoneLink"));

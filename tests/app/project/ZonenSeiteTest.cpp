@@ -195,6 +195,49 @@ TEST_F(ZonenSeite, KindOfProofSwitchesTheZoneEditor) {
   EXPECT_FALSE(enabled("cxdbcbNiedrigBeheizt"));
 }
 
+// What a user types on the air-handling sheet lands in the zone fields the calculation reads:
+// the design supply and exhaust air flows and the mechanical air change. The flows went into
+// fields nothing reads, and a zone's old converted values showed there as if they were its design
+// flows.
+TEST_F(ZonenSeite, AirHandlingSheetWritesWhatTheCalculationReads) {
+  auto* w = NewProject("NeuProjektNWG");
+  ASSERT_NE(w, nullptr);
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.ZonenTabelle, {{"ID", 50}, {"Bezeichnung", "Büro"}, {"Volumen", 900.0}, {"AirConditioning", 1}, {"VentilationType", 2},
+                       {"UserProfile", "u01_Single_Office"}, {"ANGF", 200.0}, {"LVolumen", 800.0}, {"Vmechmin", 80.0},
+                       {"Vabl", 30.0}});
+  w->PageSelectPMClick(3);
+  QApplication::processEvents();
+  auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("pcZonen"));
+  QWidget* rlt = w->findChild<QWidget*>(QStringLiteral("TabSheetRLT"));
+  ASSERT_TRUE(tabs && rlt);
+  tabs->setCurrentWidget(rlt);
+  QApplication::processEvents();
+  auto* vzul = w->findChild<TDBEdit*>(QStringLiteral("dbedtVzul"));
+  auto* vabl = w->findChild<TDBEdit*>(QStringLiteral("dbedtVabl"));
+  auto* nmech = w->findChild<TDBEdit*>(QStringLiteral("dbedtnmechzul"));
+  ASSERT_TRUE(vzul && vabl && nmech);
+  EXPECT_TRUE(vzul->text().isEmpty()) << vzul->text().toStdString();
+  EXPECT_TRUE(vabl->text().isEmpty()) << vabl->text().toStdString();
+  auto type = [](TDBEdit* e, const QString& text) {
+    e->selectAll();
+    e->insert(text);
+    e->Commit();
+    QApplication::processEvents();
+  };
+  type(vzul, QStringLiteral("1200"));
+  type(vabl, QStringLiteral("1100"));
+  type(nmech, QStringLiteral("1,5"));
+  const TMemTable& z = s.ZonenTabelle;
+  EXPECT_EQ(z.FieldByName("ID").AsInteger(), 50);
+  EXPECT_EQ(z.FieldByName("VZULd").AsInteger(), 1200);
+  EXPECT_EQ(z.FieldByName("VABLd").AsInteger(), 1100);
+  EXPECT_DOUBLE_EQ(z.FieldByName("nmechzul").AsFloat(), 1.5);
+  EXPECT_DOUBLE_EQ(z.FieldByName("Vmechmin").AsFloat(), 80.0);  // left as the file had it
+  EXPECT_DOUBLE_EQ(z.FieldByName("Vabl").AsFloat(), 30.0);
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+}
+
 TEST_F(ZonenSeite, AssigningElementsNeedsTheAreasZone) {
   auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
