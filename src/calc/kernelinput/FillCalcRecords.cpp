@@ -59,7 +59,8 @@ void FillBTDatenFromFenster(TPrjTables2& tables, TPrjMode prjMode, TPBTDaten& bt
   bt.gtot = static_cast<float>(F(fa, "gtot"));
   bt.tD65 = static_cast<float>(F(fa, "tD65"));
   if (prjMode == prjWG && bt.tD65 < 0.00001f) bt.tD65 = 0.5f;
-  if (fe.FieldByName(QStringLiteral("UseStandardUw")).AsBoolean()) {
+  const bool constructionUw = fe.FieldByName(QStringLiteral("UseStandardUw")).AsBoolean();
+  if (constructionUw) {
     bt.UWert = static_cast<float>(F(fa, "Uw"));
     if (I(fa, "CalcFlaechenType") == 2) bt.Flaeche = static_cast<float>(F(fa, "Flaeche") * faktor);
   }
@@ -71,6 +72,13 @@ void FillBTDatenFromFenster(TPrjTables2& tables, TPrjMode prjMode, TPBTDaten& bt
   bt.ZoneVon = I(fl, "Zone innen");
   bt.ZoneZu = I(fl, "Zone aussen");
   if (I(fl, "Bauteiltyp") == 99) return;
+  // A construction taken from the library brings Ug, Uf and Ψ but no Uw of its own: the window
+  // would lose no heat. The user is sent to the construction, where the value is missing.
+  if (constructionUw && bt.UWert < 0.2f)
+    throw EGUIException(p + QStringLiteral(": Der Fensteraufbau ") + Quoted(fa.FieldByName(QStringLiteral("Bauteilname")).AsString()) +
+                        QStringLiteral(" hat keinen gültigen Uw-Wert (<0,2 W/(m²K)). Bitte beim Fensteraufbau den Uw-Wert eintragen "
+                                       "oder aus den Fensterdaten berechnen lassen, oder beim Fenster \"Fensterdaten Aufbau "
+                                       "verwenden\" ausschalten."));
   if (bt.UWert < 0.2f) throw EGUIException(p + QStringLiteral(": Uw ist unzulässig klein (<0,2 W/(m²K))!"));
   if (bt.Gf > 0.95f) throw EGUIException(p + QStringLiteral(": g-Wert ist unzulässig groß (>0,95)!"));
 }

@@ -159,6 +159,26 @@ TEST(CalcDriverRefusals, ElementsAndWindows) {
          Set(w, {{"Ausrichtung", 9}});
        },
        QStringLiteral("FEHLER: Fenster \"F S\": das zugeordnete Bauteil hat keine Orientierung, dies ist nicht zulässig.")},
+      {"window's own Uw missing", false,
+       [](TProject& p) {
+         TMemTable& w = p.Tables(0).FensterTabelle;
+         w.Locate(QStringLiteral("ID"), 203);
+         Set(w, {{"Uw", 0}});
+       },
+       QStringLiteral("FEHLER: Fenster \"F N\": Uw ist unzulässig klein (<0,2 W/(m²K))!")},
+      // The construction holds Ug and Uf as the library gives them, no Uw.
+      {"construction's Uw missing", false,
+       [](TProject& p) {
+         TMemTable& a = p.Tables(0).FAufbauTabelle;
+         a.Locate(QStringLiteral("ID"), 40);
+         Set(a, {{"Ug", 1.1}, {"Uf", 1.3}, {"Psig", 0.06}});
+         TMemTable& w = p.Tables(0).FensterTabelle;
+         w.Locate(QStringLiteral("ID"), 203);
+         Set(w, {{"UseStandardUw", true}});
+       },
+       QStringLiteral("FEHLER: Fenster \"F N\": Der Fensteraufbau \"Fenster 2-fach\" hat keinen gültigen Uw-Wert (<0,2 W/(m²K)). "
+                      "Bitte beim Fensteraufbau den Uw-Wert eintragen oder aus den Fensterdaten berechnen lassen, oder beim "
+                      "Fenster \"Fensterdaten Aufbau verwenden\" ausschalten.")},
       {"no windows", false, [](TProject& p) { p.Tables(0).FensterTabelle.EmptyTable(); },
        QStringLiteral("FEHLER: Es wurden noch keine Fenster eingegeben.")},
       {"no elements", false, [](TProject& p) { p.Tables(0).FlaechenTabelle.EmptyTable(); p.Tables(0).FensterTabelle.EmptyTable(); },
