@@ -45,6 +45,8 @@ class TBauteilKapitel {
 
 bool ComponentRequirementMet(double u, double requirement) {
   if (requirement < 0.00001) return true;
+  // No U-value (a construction without one, a window on a construction without Uw) proves nothing.
+  if (!(u > 0.00001)) return false;
   return double(Round(u * 100)) / 100 <= requirement + 0.00001;
 }
 

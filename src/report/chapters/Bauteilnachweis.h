@@ -9,5 +9,5 @@
 void WriteComponentProof(TKapitelKontext& k, int V);
 
 // The verdict of one element: the U-value rounded to two decimals (half to even) against the
-// requirement; no requirement (below 0.00001) is always met.
+// requirement; no requirement (below 0.00001) is always met, a missing U-value (0) never meets one.
 bool ComponentRequirementMet(double u, double requirement);

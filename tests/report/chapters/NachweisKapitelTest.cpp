@@ -226,7 +226,9 @@ TEST(RenewableElectricityChapter, FlatRateAndMonthlyMethods) {
 
 TEST(ComponentProofChapter, RoundingToTwoDecimals) {
   struct Case { double u, req; bool met; };
-  for (const Case& c : {Case{0.2449, 0.24, true}, Case{0.246, 0.24, false}, Case{0.125, 0.12, true}, Case{3.0, 0, true}})
+  // A U-value of 0 is one that was never entered: it meets no requirement.
+  for (const Case& c : {Case{0.2449, 0.24, true}, Case{0.246, 0.24, false}, Case{0.125, 0.12, true}, Case{3.0, 0, true},
+                        Case{0, 1.3, false}, Case{0, 0, true}})
     EXPECT_EQ(ComponentRequirementMet(c.u, c.req), c.met) << c.u;
 }
 
