@@ -39,6 +39,7 @@
 #include "memtable/MemField.h"
 #include "project/tables/ProjektTabellenKinds.h"
 #include "project/tables/PrjTables2.h"
+#include "project/variants/VariantenVerwaltung.h"
 
 namespace {
 
@@ -211,6 +212,18 @@ protected:
     for (auto [f, v] : {std::pair{"LK", QVariant(10)}, {"Bk", 8}, {"hg", 2.75}, {"NG", 2}}) var.FieldByName(f).SetValue(v);
     var.Post();
     return w;
+  }
+
+  // A new variant of the project's master data, made and activated as the variant command does;
+  // its number.
+  static int NewActiveVariant(TfrmProjekt& w, const QString& name) {
+    TVariantenVerwaltung verw(w.Zustand());
+    verw.PostAllTables = [&w] { w.PostAllTables(); };
+    TNeueVarEingabe e;
+    e.Name = name;
+    const int nr = verw.NeueVariante(e);
+    w.ActivateVariante(nr);
+    return nr;
   }
 
   std::function<bool(QWidget*)> OnDialog;

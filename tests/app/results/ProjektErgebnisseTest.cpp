@@ -19,7 +19,6 @@
 #include "components/library/Datenmodul.h"
 #include "dataui/DBNavigator.h"
 #include "project/tables/ProjektTabellenKinds.h"
-#include "project/variants/VariantenVerwaltung.h"
 #include "report/display/ResultDisplay.h"
 #include <QAbstractButton>
 
@@ -320,12 +319,7 @@ TEST_F(ProjektErgebnisse, FailedVariantCalculationEmptiesTheEconomicsCosts) {
   TfrmProjekt* w = NewHouseProject();
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
-  TVariantenVerwaltung verw(z);
-  verw.PostAllTables = [w] { w->PostAllTables(); };
-  TNeueVarEingabe e;
-  e.Name = QStringLiteral("Sanierung");
-  const int nr = verw.NeueVariante(e);
-  w->ActivateVariante(nr);
+  const int nr = NewActiveVariant(*w, QStringLiteral("Sanierung"));
   ASSERT_EQ(z.AktiveVariante(), nr);
   z.CalcBauteileVar(nr);
   z.CalcProjekt(nr, calcAll);
@@ -475,12 +469,7 @@ TEST_F(ProjektErgebnisse, VariantServicesBarShowsNavigatorAndSyncApart) {
   TfrmProjekt* w = NewHouseProject();
   ASSERT_NE(w, nullptr);
   TProjektZustand& z = w->Zustand();
-  TVariantenVerwaltung verw(z);
-  verw.PostAllTables = [w] { w->PostAllTables(); };
-  TNeueVarEingabe e;
-  e.Name = QStringLiteral("Wärmepumpe");
-  const int nr = verw.NeueVariante(e);
-  w->ActivateVariante(nr);
+  const int nr = NewActiveVariant(*w, QStringLiteral("Wärmepumpe"));
   ASSERT_EQ(z.AktiveVariante(), nr);
   main->resize(1360, 850);
   auto* page = w->findChild<QWidget*>(QStringLiteral("TPTechnik"));
