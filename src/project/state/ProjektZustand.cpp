@@ -351,6 +351,9 @@ QString TProjektZustand::UsersOf(int varNr, int kind, int id) const {
       for (const char* f : {"Zone Von", "Zone Zu"}) u += Users(s->CalcFensterTabelle, QLatin1String(f), id, bn);
       u += Users(s->CalcRoomTabelle, QStringLiteral("Zone"), id, bn);
       u += Users(s->CalcBeleuchtungTabelle, QStringLiteral("Zone"), id, bz);
+      // Services rows in the zone (transfers, generators and storages placed there): the
+      // calculation stops at a row whose zone no longer exists.
+      u += Users(s->CalcEnergieTabelle, QStringLiteral("Zone"), id, bz);
       u.removeDuplicates();
       if (u.isEmpty()) return {};
       return QStringLiteral("Die Zone kann nicht gelöscht werden, da sie noch verwendet wird von: ") + Listed(u);

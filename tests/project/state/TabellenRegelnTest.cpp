@@ -246,6 +246,26 @@ TEST_F(Regeln, RefusalsBeforeInsertAndPost) {
             "Das Anfügen weiterer Zonen in den Varianten ist nicht zulässig!\n\rNeue Zonen können nur in den Stammdaten hinzugefügt werden.");
 }
 
+// A zone that a services row still serves (a transfer, a generator placed in it) is not deleted
+// either: the calculation stopped at the row's zone that no longer existed.
+TEST_F(Regeln, ZoneServedByAServicesRowIsNotDeleted) {
+  const int zone = Add(kindZonen, {{"Bezeichnung", "WC"}});
+  const int circuit = Add(kindEnergie, {{"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", "H - Kreis"}});
+  Add(kindEnergie, {{"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"Bezeichnung", "H - Übergabe WC"}, {"SBNr", circuit}, {"Zone", zone}});
+  auto del = [&] {
+    return Refusal([&] {
+      ASSERT_TRUE(T(kindZonen).Locate("ID", zone));
+      T(kindZonen).Delete();
+    });
+  };
+  EXPECT_EQ(del(), "Die Zone kann nicht gelöscht werden, da sie noch verwendet wird von: \"H - Übergabe WC\"");
+  EXPECT_TRUE(T(kindZonen).Locate("ID", zone));
+  ASSERT_TRUE(T(kindEnergie).Locate("Bezeichnung", "H - Übergabe WC"));
+  T(kindEnergie).Delete();
+  EXPECT_EQ(del(), "");
+  EXPECT_FALSE(T(kindZonen).Locate("ID", zone));
+}
+
 TEST_F(Regeln, DeletionRefusesRowsStillUsedAndCascadesIntoVariants) {
   const int a = Aufbau("Wand");
   const int fa = FAufbau();
