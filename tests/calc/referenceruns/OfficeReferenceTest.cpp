@@ -22,16 +22,17 @@ namespace {
 // weighted by the cold: the open-plan office's room cooling 4 271,07 kWh (Table A.2, 1,43), the
 // meeting room's air handling with heat recovery (A.2, 1,48) and the canteen's (a restaurant use,
 // A.9, 1,49). Both are cooled by air only, so their coils also deliver what their balance leaves
-// of the room's need: 267,322 + 76,948 = 344,270 kWh and 587,520 + 447,569 = 1 035,089 kWh:
-//   PLV_AV = (4 271,07 · 1,43 + 344,270 · 1,48 + 1 035,089 · 1,49) / 5 650,43 = 1,44404
-//   open-plan office Q_C,f = 4 271,07 / (2,8 · 1,44404) = 1 056,33 kWh/a.
+// of the room's need; the open-plan office Q_C,f = Q_C,room / (2,8 · PLV_AV). The cold figures
+// are the reference's balance with its floors on the ground at the reference U-value's own
+// resistance (R 1/0,35 − R_si − R_se): 1 004,92 kWh/a for the open-plan office (1 056,33 when the
+// reference floor took the office's own resistance).
 struct TZoneCase {
   const char* zone;
   double lighting, fans, roomCooling, coilCooling;
 };
 constexpr TZoneCase kZones[] = {
-    {"Einzelbüros", 14143.09, 0, 0, 0},       {"Gruppenbüros", 11154.64, 0, 0, 0},   {"Großraumbüro", 18912.71, 0, 1056.331, 0},
-    {"Besprechung", 3141.889, 4062.5, 0, 85.1456}, {"Kantine", 3654.0, 9000.0, 0, 256.001}, {"Bibliothek", 2280.960, 0, 0, 0},
+    {"Einzelbüros", 14143.09, 0, 0, 0},       {"Gruppenbüros", 11154.64, 0, 0, 0},   {"Großraumbüro", 18912.71, 0, 1004.917, 0},
+    {"Besprechung", 3141.889, 4062.5, 0, 84.4965}, {"Kantine", 3654.0, 9000.0, 0, 254.006}, {"Bibliothek", 2280.960, 0, 0, 0},
     {"WC und Sanitär", 380.4075, 0, 0, 0},     {"Werkstatt", 1439.684, 0, 0, 0},      {"Verkehrsflächen", 1049.400, 0, 0, 0},
     {"Archiv und Lager", 403.920, 0, 0, 0},
 };
@@ -71,12 +72,12 @@ TEST(OfficeReference, ReferenceServicesAllowedPrimaryEnergyAndVerdictInEveryEdit
         EXPECT_NEAR(zone->Sub("K2").GetSingle("ff"), z.coilCooling, Near(z.coilCooling));
       }
       // Q_p of the reference, less half the primary energy of the open-plan office's cooling
-      // (use 3): 0,5 · 1 056,331 kWh · 1,8 = 950,698 kWh/a.
+      // (use 3): 0,5 · 1 004,917 kWh · 1,8 = 904,425 kWh/a.
       const kernel::TKernelObject& n = run.building->Sub("GEGResults").Sub("NonResidential");
-      const double qpRef = ref.Sub("Results").GetSingle("fQ_p") - 950.698;
-      EXPECT_NEAR(n.GetSingle("fQ_p_Ref_CoolingUncounted"), 950.698, 0.01);
+      const double qpRef = ref.Sub("Results").GetSingle("fQ_p") - 904.425;
+      EXPECT_NEAR(n.GetSingle("fQ_p_Ref_CoolingUncounted"), 904.425, 0.01);
       EXPECT_NEAR(n.GetSingle("fQ_p_Ref"), qpRef, Near(qpRef));
-      EXPECT_NEAR(qpRef, 276084.7, 0.5);
+      EXPECT_NEAR(qpRef, 277511.1, 0.5);
       EXPECT_TRUE(n.GetBool("bQpAvailable")) << n.GetText("strNotAvailable").toStdString();
       EXPECT_NEAR(n.GetSingle("fQ_p_max"), law.factor * qpRef, Near(qpRef));
       EXPECT_TRUE(n.GetText("strReferenceStandIns").contains("F_TL = 1"));
@@ -89,7 +90,7 @@ TEST(OfficeReference, ReferenceServicesAllowedPrimaryEnergyAndVerdictInEveryEdit
       EXPECT_TRUE(n.GetBool("bMeanUProofOK"));
 
       // The verdict as the outputs read it: Q_p 227 295 kWh/a exceeds the allowed value in every
-      // edition (207 064 in GEG 2020, 151 847 in 2023 and 2024).
+      // edition (208 133 in GEG 2020, 152 631 in 2023 and 2024).
       const TPCommonDaten& c = run.common;
       EXPECT_TRUE(c.zulQpVerfuegbar) << c.zulQpGrund.toStdString();
       EXPECT_NEAR(c.zulQp, law.factor * qpRef, Near(qpRef));

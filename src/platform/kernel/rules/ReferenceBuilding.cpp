@@ -4,6 +4,8 @@
 #include "kernel/rules/ReferenceSolar.h"
 #include "kernel/rules/ReferenceValues.h"
 
+#include <algorithm>
+
 namespace kernel::rules {
 
 namespace {
@@ -11,9 +13,23 @@ namespace {
 const QStringList kOpeningKinds = {QStringLiteral("f_"), QStringLiteral("_RooflightDomeOpening"),
                                    QStringLiteral("_SawtoothRooflightOpening")};
 
+// The thermal resistance of the element's layers, which the temperature-correction factor of a
+// floor on the ground and the ground heat transfer of DIN EN ISO 13370 read, for the reference
+// U-value: the element's own surface resistances (1/U - R of its construction) taken off 1/U of the
+// reference. The reference building's floor must not take the factor of the building's own floor.
+void GiveResistance(TKernelObject& element, const TKernelObject* own, double u) {
+  if (u <= 0.0) return;
+  TKernelObject& tc = element.Sub(QStringLiteral("TemperatureCorrection"));
+  const double ownU = own ? own->GetSingle(QStringLiteral("fU")) : 0.0;
+  const double ownR = tc.GetSingle(QStringLiteral("fR"));
+  const double surfaces = ownU > 0.0 && ownR > 0.0 ? std::max(0.0, 1.0 / ownU - ownR) : 0.0;
+  tc.SetSingle(QStringLiteral("fR"), std::max(0.0, 1.0 / u - surfaces));
+}
+
 // The reference construction of an element: its own surface values, the reference U-value.
 void GiveConstruction(TDIN18599Building& ref, TKernelObject& element, double u) {
   const TKernelObjectPtr own = element.LinkTarget(QStringLiteral("refConstruction"));
+  GiveResistance(element, own.get(), u);
   const QString name = QStringLiteral("aufbau_Ref_") + element.Name().mid(2);
   TKernelObjectPtr c = ref.Find(QStringLiteral("aufbau_"), name);
   if (!c) c = ref.CreateConstruction(name, element.Description(), u);

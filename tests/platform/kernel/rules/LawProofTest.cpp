@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 using namespace kernel;
 using namespace corefixtures;
@@ -138,6 +139,33 @@ TEST(LawProof, ResidentialHouseAgainstItsReferenceBuilding) {
     if (c.funding) {
       EXPECT_EQ(rules::ResidentialFundingLevel(qp / qpRef, ht / htRef), 1);  // EH 160 only: Q_p is not below the reference
     }
+  }
+}
+
+// The reference building's floor takes the resistance of the reference U-value for its
+// temperature-correction factor and its ground heat transfer: how well the building's own floor is
+// insulated moves neither H'T,ref nor Q_p,ref (R 3,1 and R 0,79 gave F_x 0,6 and 0,45 at B' 4 m).
+TEST(LawProof, ReferenceFloorDoesNotFollowTheBuildingsFloor) {
+  TKernels k;
+  for (bool iso13370 : {false, true}) {
+    SCOPED_TRACE(iso13370 ? "DIN EN ISO 13370" : "Temperatur-Korrekturfaktor");
+    std::vector<float> htRef, qpRef;
+    for (double floorU : {0.3, 1.0}) {
+      auto b = ReferenceLikeHouse(k.nav, 0.28);
+      b->Find("aufbau_", "aufbau_3")->SetSingle("fU", floorU);
+      TKernelObject& tc = b->FindZone("z_101")->Find("b_", "b_209")->Sub("TemperatureCorrection");
+      tc.SetSingle("fR", 1 / floorU - 0.21);
+      tc.SetBool("bMethodFlag1", !iso13370);
+      QStringList missing;
+      auto ref = rules::BuildReferenceBuilding(*b, true, {}, missing);
+      EXPECT_NEAR(ref->FindZone("z_101")->Find("b_", "b_209")->Sub("TemperatureCorrection").GetSingle("fR"), 1 / 0.35 - 0.21, 1e-5);
+      k.geg24.CalculateHeatTransferToGroundDIN13370(*b);
+      ASSERT_TRUE(k.geg24.CalculateForGEG24(*b));
+      htRef.push_back(Residential(*b).GetSingle("fH_T_spec_Ref"));
+      qpRef.push_back(Residential(*b).GetSingle("fQ_p_Ref"));
+    }
+    EXPECT_FLOAT_EQ(htRef[0], htRef[1]);
+    EXPECT_FLOAT_EQ(qpRef[0], qpRef[1]);
   }
 }
 
