@@ -204,7 +204,7 @@ struct TPCommonDaten {
   float Af = 0;  // window area: sum of the window areas of the heated zones
   float ADoor = 0;  // door area, m²
   float Apr = 0;
-  float Aw = 0;  // facade area (exterior walls): sum of the zones' facade areas, reduced by ADoor after the zone pass
+  float Aw = 0;  // exterior walls with their outer doors, without the windows: sum of the zones' wall areas
   float AWand = 0;  // wall area, m²
   float ADach = 0;  // roof area, m²
   float ABoden = 0;  // floor area, m²

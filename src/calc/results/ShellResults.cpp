@@ -56,7 +56,8 @@ void ReadZoneBalances(TReadOut& r) {
     if (heated || cooled) {
       if (z->Children(QStringLiteral("b_")).isEmpty())
         throw EGUIException(ObjectMessage(QStringLiteral("Zone"), St(zo, "Bezeichnung"), QStringLiteral("Für die Zone wurden noch keine Bauteile eingegeben.")));
-      c.Aw += Sg(res, "fFacadeArea");
+      // The exterior walls without their windows: the window share is A_F / (A_AW + A_F).
+      c.Aw += Sg(res, "fWallArea");
       if (!r.WithReference()) c.Ht += Sg(res, "fH_T");
       if (heated) {
         const TKernelObject& hb = z->Sub(QStringLiteral("HeatingBalance"));

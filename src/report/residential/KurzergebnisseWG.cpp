@@ -134,11 +134,11 @@ void WriteKurzergebnisseWG(TWohnKapitel& k, int V) {
   if (r.VolBrut > 0.01) line("\tVerhältnis A/V|De\t%.2n 1/m\r", r.AHuelle / r.VolBrut);
   line("\tLuftvolumen V\t%.0n m³\r", r.VolNet);
   line("\tFläche Gebäudehülle A\t%.1n m²\r", r.AHuelle);
-  // The record's wall area is already without the doors.
-  line("\tFläche Außenwände A|DA|DW\t%.1n m²\r", r.Aw);
+  // The record's wall area holds the outer doors, not the windows.
+  line("\tFläche Außenwände A|DA|DW\t%.1n m²\r", r.Aw - r.ADoor);
   line("\tFläche Außentüren A|DT|Dü|Dr\t%.1n m²\r", r.ADoor);
   line("\tFläche Fenster A|DF\t%.1n m²\r", r.Af);
-  W.TAddF(Q("\tFensteranteil A|DF/(A|DA|DW + A|DW + A|DT|Dü|Dr)\t%.2f %%\r"), {100.0 * r.Af / (r.Aw + r.ADoor + r.Af + 0.000001)});
+  W.TAddF(Q("\tFensteranteil A|DF/(A|DA|DW + A|DW + A|DT|Dü|Dr)\t%.2f %%\r"), {100.0 * r.Af / (r.Aw + r.Af + 0.000001)});
 
   const TBilanz b = ReadBilanz(k.K.Stores.m_Building[static_cast<std::size_t>(V)].get());
   // Primary energy.

@@ -81,12 +81,12 @@ void WriteReferenzgebaeudeWG(TWohnKapitel& k, int V) {
   if (r.VolBrut > 0.01) line("Verhältnis A/V|De\t%.2n 1/m\r", r.AHuelle / r.VolBrut);
   line("Luftvolumen V\t%.1n m³\r", r.VolNet);
   line("Fläche Gebäudehülle A\t%.1n m²\r", r.AHuelle);
-  // The record's wall area is already without the doors.
-  line("Fläche Außenwände A|DA|DW\t%.1n m²\r", r.Aw);
+  // The record's wall area holds the outer doors, not the windows.
+  line("Fläche Außenwände A|DA|DW\t%.1n m²\r", r.Aw - r.ADoor);
   line("Fläche Außentüren A|DT|Dü|Dr\t%.1n m²\r", r.ADoor);
   line("Fläche Fenster A|DF\t%.1n m²\r", r.Af);
   W.TAddF(Q("Fensterflächenanteil A|DF/(A|DA|DW + A|DF)\t%d %%\r"),
-          {int(std::nearbyint(100.0 * r.Af / (r.Af + r.Aw + r.ADoor + 0.00001)))});
+          {int(std::nearbyint(100.0 * r.Af / (r.Af + r.Aw + 0.00001)))});
   W.TAddX();
 
   const kernel::TDIN18599BuildingPtr ref = k.K.Stores.m_RefBuilding[static_cast<std::size_t>(V)];

@@ -57,7 +57,10 @@ TEST(ReadOut, HouseRecordsCarryTheKernelValues) {
   EXPECT_EQ(c.H_Procs.f, h1.GetSingle("ff"));
   EXPECT_EQ(c.H_Procs.b, h1.GetSingle("fb"));
   EXPECT_GT(c.Qn, 0.0f);
-  EXPECT_EQ(c.Aw, p.stores.m_Building[0]->FindZone("z_101")->Sub("Results").GetSingle("fFacadeArea"));
+  // The exterior walls without their windows, so that A_F / (A_AW + A_F) is the windows' share of
+  // the facade (the facade area counts the windows too).
+  EXPECT_GT(c.Af, 0.0f);
+  EXPECT_NEAR(c.Aw, p.stores.m_Building[0]->FindZone("z_101")->Sub("Results").GetSingle("fFacadeArea") - c.Af, 1e-3);
 }
 
 TEST(ReadOut, HouseMeanUValuesAndHeatLossLists) {

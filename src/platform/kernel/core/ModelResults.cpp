@@ -90,6 +90,7 @@ void WriteZone(TKernelObject& zone, const TZoneResult& r, const TModelZone& mz) 
   TKernelObject& o = zone.Sub(QStringLiteral("Results"));
   o.SetResultBool(QStringLiteral("bCalculated"), true);
   o.SetResultSingle(QStringLiteral("fFacadeArea"), r.facadeArea);
+  o.SetResultSingle(QStringLiteral("fWallArea"), r.wallArea);
   o.SetResultSingle(QStringLiteral("fShellArea"), r.shellArea);
   o.SetResultSingle(QStringLiteral("fH_T"), r.hT);
   o.SetResultSingle(QStringLiteral("fH_WB"), mz.zoneBridges);

@@ -188,7 +188,10 @@ TZoneResult CalculateZone(const TZoneInput& zone, const TClimate& climate, const
     const double h = e.fx * e.u * e.area;
     (e.groundAfter13370 ? hGround : hAir) += h;
     shell += e.area;
-    if (e.boundary == bndOutside && e.tilt >= 60.0) r.facadeArea += e.area;
+    if (e.boundary == bndOutside && e.tilt >= 60.0) {
+      r.facadeArea += e.area;
+      r.wallArea += e.area;
+    }
   }
   for (const TWindowElement& w : zone.windows) {
     hAir += w.fx * w.uw * w.area;

@@ -149,7 +149,8 @@ struct TZoneResult {
   double cWirk = 0;          // Wh/K
   double tau = 0;            // h
   double a = 0;
-  double facadeArea = 0;     // exterior walls, m²
+  double facadeArea = 0;     // exterior walls with their windows, m²
+  double wallArea = 0;       // exterior walls without their windows (doors included), m²
   double shellArea = 0;      // elements to outside, ground, unheated, m²
   TZoneMonth months[kMonths];
   double qhb = 0, qcb = 0, qi = 0, qs = 0, qt = 0, qv = 0;

@@ -26,7 +26,7 @@ void DeclareResultKinds(TKindRegistry& r) {
   {
     auto k = r.Declare("_P2ZoneResults", "Ergebnisse der Zone");
     k.Bool("bCalculated", false).Result();
-    k.Results({"fFacadeArea", "fShellArea"}, "m²");
+    k.Results({"fFacadeArea", "fWallArea", "fShellArea"}, "m²");
     k.Results({"fH_T", "fH_WB", "fH_V"}, "W/K");
     k.Results({"fC_wirk"}, "Wh/K").Results({"ftau"}, "h").Results({"fa"});
     k.Results({"fD"}, "kWh/d").Results({"fP1", "fP2"}, "kW");
