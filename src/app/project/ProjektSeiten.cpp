@@ -195,6 +195,7 @@ void TfrmProjekt::BuildPages() {
   pages[pgOekonomie] = new TOekonomieSeite(*this, GridPage(kGridOekonomie, ProjektDataSource, QStringLiteral("GridOekonomie")));
   pages[pgSoWS] = SommerSeite(GridPage(kindRaum, sources_[kindRaum], QStringLiteral("GridRaumDBTableView")),
                               sources_[kindRaum], SommerSeitenHost(*this));
+  HookSommerRaumVorDemSpeichern(*this);
   pages[pgLCA] = subPages("pcLCA", {{"Bauteile", GridPage(kindQNG, sources_[kindQNG], QStringLiteral("GridQNGDBTableView"))},
                                     {"Fenster", GridPage(kindQNGF, sources_[kindQNGF], QStringLiteral("GridQNGFDBTableView"))}});
   pages[pgBericht] = BerichtSeite(*this, GridPage(kindBericht, BerichtDataSource, QStringLiteral("cxGridBerichtDBTableView1")));

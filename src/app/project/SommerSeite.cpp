@@ -313,6 +313,16 @@ TSommerSeitenHost SommerSeitenHost(TfrmProjekt& w) {
   return h;
 }
 
+void HookSommerRaumVorDemSpeichern(TfrmProjekt& w) {
+  auto previous = w.Regeln().BeforePostPage;
+  w.Regeln().BeforePostPage = [&w, previous](TMemTable& t) {
+    if (previous) previous(t);
+    TProjektZustand& z = w.Zustand();
+    if (t.Tag != kindRaum) return;
+    if (TPrjTables2* v = z.Slots.Slot(z.Daten.AktiveVariante)) SonnenschutzVorDemSpeichern(t, v->CalcFensterTabelle, v->CalcFAufbauTabelle);
+  };
+}
+
 QWidget* SommerSeite(QWidget* gridPage, TMemDataSource* raumSource, TSommerSeitenHost host) {
   auto* page = new QWidget;
   auto* panel = new TSommerPanel(page, raumSource, std::move(host));

@@ -28,6 +28,9 @@ struct TSommerSeitenHost {
 };
 
 TSommerSeitenHost SommerSeitenHost(TfrmProjekt& w);
+// Puts the summer rooms' part of the checks before a row is stored on the window's table events:
+// the Fc of each window slot follows the room's kind of sun protection.
+void HookSommerRaumVorDemSpeichern(TfrmProjekt& w);
 // The room grid's columns as a user reads them: the window, wall and floor/ceiling slots chosen
 // and shown by name from the variant's tables `s`, the kinds of sun protection, captions for the
 // slot fields, the bookkeeping columns hidden.

@@ -175,6 +175,14 @@ TSommerAnzeige SommerRaumAnzeige(TMemTable& raum, TMemTable& flaechen, TMemTable
   return a;
 }
 
+void SonnenschutzVorDemSpeichern(TMemTable& raum, TMemTable& fenster, TMemTable& faufbau) {
+  for (int n = 1; n <= 4; ++n) {
+    const TMemField* typ = raum.FindField(QStringLiteral("FcTyp%1").arg(n));
+    const int k = typ && !typ->IsNull() ? typ->AsInteger() - 1 : 0;
+    SonnenschutzGewaehlt(raum, n, k >= 0 && k < kSonnenschutzArten ? k : 0, fenster, faufbau);
+  }
+}
+
 bool SonnenschutzGewaehlt(TMemTable& raum, int slot, int k, TMemTable& fenster, TMemTable& faufbau) {
   if (slot < 1 || slot > 4) return false;
   if (k == 1) return false;  // the user's own value: unlocked, kept

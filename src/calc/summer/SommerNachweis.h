@@ -54,3 +54,7 @@ TSommerAnzeige SommerRaumAnzeige(TMemTable& raum, TMemTable& flaechen, TMemTable
 // and the kind is not the free input. Returns true when the Fc field is to be locked. Looks up
 // the slot's window ("FID"+n) and its construction in the calculation copies.
 bool SonnenschutzGewaehlt(TMemTable& raum, int slot, int itemIndex, TMemTable& fenster, TMemTable& faufbau);
+// Before a room is stored: the Fc of each slot follows the kind of sun protection the room holds
+// ("FcTyp"+n, however it was chosen: in the page's boxes or in the grid). A kind outside the list
+// counts as "ohne Sonnenschutz".
+void SonnenschutzVorDemSpeichern(TMemTable& raum, TMemTable& fenster, TMemTable& faufbau);

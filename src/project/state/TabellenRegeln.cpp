@@ -466,7 +466,10 @@ void TTabellenRegeln::TabelleBeforePost(TMemTable& t) {
       if (!calcCopy) CheckUnique(t, QStringLiteral("Bezeichnung"), QStringLiteral("Die Bezeichnung der Zone muss eindeutig sein!"));
       break;
     case kindRaum:
-      if (!calcCopy) CheckUnique(t, QStringLiteral("Bauteilname"), QStringLiteral("Die Bezeichnung des Raumes muss eindeutig sein!"));
+      if (!calcCopy) {
+        CheckUnique(t, QStringLiteral("Bauteilname"), QStringLiteral("Die Bezeichnung des Raumes muss eindeutig sein!"));
+        if (BeforePostPage) BeforePostPage(t);
+      }
       break;
     case kindRoom:
       if (!calcCopy) CheckUnique(t, QStringLiteral("Bauteilname"), QStringLiteral("Die Bezeichnung des Raumes muss eindeutig sein!"));

@@ -35,6 +35,8 @@ public:
   std::function<QList<int>(int kind)> SelectedIDs;
   // The page's part of the after-scroll handling.
   std::function<void(TMemTable& table)> AfterScrollPage;
+  // The page's part of the checks before a row is stored (after the table's own; may refuse).
+  std::function<void(TMemTable& table)> BeforePostPage;
   // The page's part of the after-post handling, once the record is stored and calculated.
   std::function<void(TMemTable& table, int id)> AfterPostPage;
   // The page's refusals of a deletion (they end it with EAbort), before dependent rows go.

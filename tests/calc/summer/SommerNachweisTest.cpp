@@ -198,6 +198,24 @@ TEST(CalcSommer, WindowLinkedByIDAlone) {
   }
 }
 
+// The kinds the room holds set the slots' Fc before it is stored, also when they were chosen in the
+// grid and not in the page's boxes (the room kept Fc 1,0 under "außen, Jalousien").
+TEST(Sonnenschutz, KindsOfTheRoomSetFcBeforeItIsStored) {
+  TRoom r;
+  r.Window(1, 6, 0.5, 90, 1, 1.0);
+  r.raum.Edit();
+  r.raum.FieldByName("FcTyp1").SetAsInteger(8);  // "außen, Jalousien"
+  r.raum.FieldByName("FcTyp2").SetAsInteger(2);  // "freie Eingabe Fc": kept
+  r.raum.FieldByName("Fc2").SetAsFloat(0.42);
+  r.raum.FieldByName("FcTyp3").SetAsInteger(40);  // outside the list: "ohne Sonnenschutz"
+  r.raum.FieldByName("Fc3").SetAsFloat(0.5);
+  SonnenschutzVorDemSpeichern(r.raum, r.t.CalcFensterTabelle, r.t.CalcFAufbauTabelle);
+  r.raum.Post();
+  EXPECT_DOUBLE_EQ(r.raum.FieldByName("Fc1").AsFloat(), 0.25);
+  EXPECT_NEAR(r.raum.FieldByName("Fc2").AsFloat(), 0.42, 1e-6);
+  EXPECT_DOUBLE_EQ(r.raum.FieldByName("Fc3").AsFloat(), 1.0);
+}
+
 TEST(SommerAnzeige, SimulationResultAndEqualSunInput) {
   TRoom r;
   r.raum.Edit();

@@ -320,6 +320,21 @@ TEST_F(Regeln, DeletionRefusesRowsStillUsedAndCascadesIntoVariants) {
   for (int v : {0, 1, 2}) EXPECT_FALSE(z.Slots.Slot(v)->CalcZonenTabelle.Locate("ID", zone)) << v;
 }
 
+// A summer room's post runs the page's part of the checks (the Fc of its slots) while the row can
+// still be written, and only for the edited table, not its calculation copy.
+TEST_F(Regeln, SummerRoomPostRunsThePagesPartBeforeItIsStored) {
+  r.HookTableEvents(T(kindRaum), true);
+  QList<int> seen;
+  r.BeforePostPage = [&](TMemTable& t) {
+    seen << t.Tag;
+    t.FieldByName("Fc1").SetAsFloat(0.25);
+  };
+  const int id = Add(kindRaum, {{"Bauteilname", "Wohnen"}, {"Flaeche", 20.0}});
+  EXPECT_EQ(seen, QList<int>{kindRaum});
+  ASSERT_TRUE(T(kindRaum).Locate("ID", id));
+  EXPECT_FLOAT_EQ(T(kindRaum).FieldByName("Fc1").AsFloat(), 0.25f);
+}
+
 TEST_F(Regeln, CopyOfAnElementKeepsItsWindowsWithTheOriginal) {
   const int a = Aufbau("Wand");
   const int b = Element("Wand Süd", a);
