@@ -21,11 +21,14 @@
 #include "shared/MessageOutput.h"
 
 #include <QStringList>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 const QString kID = QStringLiteral("ID");
+// The element table's default tilt, the one a new element holds until it has its own.
+constexpr double kNeigungVorgabe = 90.0;
 
 QVariant Val(const TMemTable& t, const char* field) {
   const TMemField* f = t.FindField(QLatin1String(field));
@@ -368,7 +371,7 @@ void TTabellenRegeln::TabelleNewRecord(TMemTable& t) {
 void TTabellenRegeln::NeueNeigung(const TMemTable& t) {
   neigungID_ = Int(t, "ID");
   const QVariant n = Val(t, "Neigung");
-  neigungVorgabe_ = n.isValid() ? n.toDouble() : 90.0;
+  neigungVorgabe_ = n.isValid() ? n.toDouble() : kNeigungVorgabe;
 }
 
 bool IstPVAnlage(int typ, int funktion, int subTyp) { return typ == 5 && funktion == 6 && subTyp == 1; }
@@ -417,9 +420,13 @@ void TTabellenRegeln::TabelleBeforeInsert(TMemTable& t) {
 
 void TTabellenRegeln::TabelleBeforeChange(TMemTable& t) {
   if (t.Tag == kindFenster || t.Tag == kindFlaechen) OldBauteilNr = Int(t, "BauteilNr");
-  // An element that never had a construction holds the column's default tilt, no tilt of its own.
+  // An element that never had a construction and still holds the column's default tilt has no
+  // tilt of its own. One with another tilt keeps it: the photo-measurement import writes the
+  // measured pitch of a roof, but no construction.
   neigungVorgabe_.reset();
-  if (t.Tag == kindFlaechen && IsNull(t, "AufbauID")) NeueNeigung(t);
+  if (t.Tag == kindFlaechen && IsNull(t, "AufbauID") &&
+      (IsNull(t, "Neigung") || std::abs(Val(t, "Neigung").toDouble() - kNeigungVorgabe) < 1e-9))
+    NeueNeigung(t);
   if (&t == z_.ActiveTable(kindEnergie)) {
     OldBauteilNr = Int(t, "UID");
     ChangedGeneratorSubType = Int(t, "SubTyp");

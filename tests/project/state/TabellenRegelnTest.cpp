@@ -438,8 +438,6 @@ TEST_F(Regeln, RowLeavingTheFilterIsStillThePostedRow) {
   EXPECT_EQ(s.Lookup("Typ;Funktion;SubTyp;SBNr", {1, 6, 19, unit}, "Bezeichnung").toString(), "Kessel (Heizung)");
 }
 
-// Storing a new row calculates at once (its fields are no "changes" of an earlier version); a
-// change of only the name does not.
 // A new element takes the tilt of its construction's kind (a roof or floor slab lies flat, a wall
 // stands upright) until a tilt is typed; stored tilts of existing elements never move.
 TEST_F(Regeln, NewElementTiltFollowsTheKindOfItsConstruction) {
@@ -492,8 +490,21 @@ TEST_F(Regeln, NewElementTiltFollowsTheKindOfItsConstruction) {
   EXPECT_EQ(waehle(boden), 0);
   e.Post();
   EXPECT_EQ(e.Lookup("ID", {ohne}, "Neigung").toDouble(), 0);
+  // One stored without a construction but with a tilt of its own (a roof pitch the photo
+  // measurement wrote) keeps it.
+  neu("Dach gemessen");
+  e.FieldByName("Neigung").SetAsFloat(38);
+  e.Post();
+  const int gemessen = e.FieldByName("ID").AsInteger();
+  e.Locate("ID", gemessen);
+  e.Edit();
+  EXPECT_EQ(waehle(dach), 38);
+  e.Post();
+  EXPECT_EQ(e.Lookup("ID", {gemessen}, "Neigung").toDouble(), 38);
 }
 
+// Storing a new row calculates at once (its fields are no "changes" of an earlier version); a
+// change of only the name does not.
 TEST_F(Regeln, NewRowsCalculateOnTheirFirstPost) {
   const int a = Aufbau("Wand");
   const int e = Element("Wand Süd", a);
