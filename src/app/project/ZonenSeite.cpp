@@ -117,6 +117,7 @@ private:
   TFeld<TDBCheckBox> coolingDemandDep_, summer_, coolingOff_;
   TFeld<TDBEdit> typeUnconditionedWG_, opTimeWG_, ancZone_, ak_;
   TFeld<TDBCheckBox> calcWLAHeating_;
+  TFeld<TDBEdit> rvContrib_;
   // Ventilation
   TFeld<TDBEdit> vzul_, nmechzul_, vabl_;
   TFeld<TDBLookupCombo> airZoneLink_;
@@ -336,6 +337,9 @@ QWidget* TZonenSeite::KonditionierungTab(bool nwg) {
     calcWLAHeating_.Label->setObjectName(QStringLiteral("lblRVContrib"));
     form->insertRow(form->rowCount() - 1, calcWLAHeating_.Label);
     connect(calcWLAHeating_.Control, &QCheckBox::toggled, this, [this] { ZoneConditionChange(); });
+    // The share of the heating the ventilation system covers, while it is not calculated.
+    rvContrib_ = AddEdit(form, QStringLiteral("RVContrib"), QStringLiteral("Anteil Luftheizung [%]"), src_, QStringLiteral("Vabl"));
+    rvContrib_.Control->setObjectName(QStringLiteral("cxDBSpinEditRVContrib"));
   }
   for (auto* c : {staticSystem_.Control, airConditioning_.Control, staticSystemWG_.Control, ventilationTypeWG_.Control})
     if (c) connect(c, QOverload<int>::of(&QComboBox::activated), this, [this] { ZoneConditionChange(); });
@@ -652,6 +656,7 @@ void TZonenSeite::ZoneConditionChange() {
   ak_.SetEnabled(f.Ak);
   if (calcWLAHeating_.Label) calcWLAHeating_.Label->setEnabled(f.RVContrib);
   if (calcWLAHeating_.Control) calcWLAHeating_.Control->Link.SetAllowed(f.CalcWLAHeating);
+  rvContrib_.SetEnabled(f.RVContribSpin);
   dbedtnmechExit();
   if (pcZonen_->currentWidget() == tabRLT_ && active && active->isVisible() && QApplication::focusWidget() != active)
     active->setFocus();

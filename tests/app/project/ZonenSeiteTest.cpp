@@ -378,6 +378,44 @@ TEST_F(ZonenSeite, ResidentialZoneShowsAndChangesItsUsageProfile) {
   EXPECT_FALSE(boxes.join("|").contains("kein Nutzungsprofil")) << boxes.join("|").toStdString();
 }
 
+// A residential ventilation system that heats: the share it covers is typed while "Deckung
+// Luftheizung berechnen" is off; the calculation reads it, and the sheet had no field for it.
+TEST_F(ZonenSeite, ResidentialAirHeatingShareIsTypedWhileNotCalculated) {
+  auto* w = NewProject();
+  ASSERT_NE(w, nullptr);
+  TMemTable& zonen = w->Zustand().Slots.Slot(0)->ZonenTabelle;
+  ASSERT_TRUE(zonen.Locate("ID", 5));
+  zonen.Edit();
+  zonen.FieldByName("VentilationType").SetAsInteger(2);  // "Zu-/Abluftanlage mit Heizfunktion"
+  zonen.FieldByName("bCalculateContribution").SetAsBoolean(false);
+  zonen.Post();
+  w->PageSelectPMClick(3);
+  QApplication::processEvents();
+  auto* share = w->findChild<TDBEdit*>(QStringLiteral("cxDBSpinEditRVContrib"));
+  auto* calculated = w->findChild<TDBCheckBox*>(QStringLiteral("dbcbCalcWLAHeating"));
+  ASSERT_TRUE(share && calculated);
+  EXPECT_TRUE(share->isVisibleTo(w));
+  ASSERT_TRUE(share->isEnabled());
+  share->selectAll();
+  share->insert(QStringLiteral("60"));
+  share->Commit();
+  QApplication::processEvents();
+  if (zonen.State() == dsEdit) zonen.Post();
+  EXPECT_DOUBLE_EQ(zonen.Lookup("ID", {5}, "Vabl").toDouble(), 60.0);
+  calculated->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(share->isEnabled());
+  // Without a heating function there is no share to type.
+  if (zonen.State() == dsEdit) zonen.Post();
+  zonen.Edit();
+  zonen.FieldByName("bCalculateContribution").SetAsBoolean(false);
+  zonen.FieldByName("VentilationType").SetAsInteger(1);
+  zonen.Post();
+  QApplication::processEvents();
+  EXPECT_FALSE(share->isEnabled());
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+}
+
 }  // namespace
 
 namespace {
