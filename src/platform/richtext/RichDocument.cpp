@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <atomic>
 
+#include "richtext/EmptyLineAfterTable.h"
 #include "richtext/Fonts.h"
 
 namespace richtext {
@@ -278,6 +279,48 @@ bool DroppableEmptyParagraph(const QTextBlock& block) {
 }
 }  // namespace
 
+namespace {
+// The table that ends right before `block`, in the same frame; null when something else does.
+const QTextTable* TableEndingBefore(const QTextBlock& block) {
+  if (!block.isValid() || block.position() == 0) return nullptr;
+  QTextCursor at(block);
+  at.setPosition(block.position() - 1);
+  const auto* table = qobject_cast<const QTextTable*>(at.currentFrame());
+  return table && table->lastPosition() == block.position() - 1 ? table : nullptr;
+}
+}  // namespace
+
+bool KeepEmptyLineAfterTable(QTextCursor& cursor) {
+  const QTextBlock block = cursor.block();
+  if (block.length() != 1 || !TableEndingBefore(block)) return false;
+  const QTextCharFormat chars = cursor.charFormat();
+  // The space has the paragraph mark's format, which sizes the empty line in a word processor.
+  QTextCharFormat mark = block.charFormat();
+  mark.setAnchor(false);
+  mark.clearProperty(QTextFormat::AnchorName);
+  mark.clearProperty(QTextFormat::AnchorHref);
+  mark.clearProperty(PropFieldKind);
+  mark.clearProperty(PropFieldArg);
+  mark.clearProperty(PropFieldId);
+  cursor.insertText(QString(kBookmarkChar), mark);
+  cursor.setCharFormat(chars);
+  return true;
+}
+
+bool IsKeptEmptyLineAfterTable(const QTextBlock& block) {
+  if (!block.isValid() || block.length() != 2 || block.text() != QString(kBookmarkChar)) return false;
+  const QTextBlock::iterator run = block.begin();
+  if (run.atEnd() || run.fragment().charFormat().isAnchor()) return false;
+  return TableEndingBefore(block) != nullptr;
+}
+
+void ReleaseEmptyLineAfterTable(const QTextBlock& block) {
+  if (!IsKeptEmptyLineAfterTable(block)) return;
+  QTextCursor space(block);
+  space.setPosition(block.position() + 1, QTextCursor::KeepAnchor);
+  space.removeSelectedText();
+}
+
 void BreakPageAtWritePosition(QTextCursor& cursor, bool keepText) {
   QTextBlock block = cursor.block();
   QTextBlockFormat bf = cursor.blockFormat();
@@ -292,17 +335,22 @@ void BreakPageAtWritePosition(QTextCursor& cursor, bool keepText) {
   }
   QTextBlock first = block;
   while (DroppableEmptyParagraph(first.previous())) first = first.previous();
+  // Between a table and the page break only empty lines: the one kept after the table would stand
+  // at the foot of the page, or alone on a page after a table that filled one.
+  if (TopLevel(first.previous()) && IsKeptEmptyLineAfterTable(first.previous())) ReleaseEmptyLineAfterTable(first.previous());
   const QTextCharFormat blockChars = block.charFormat();
   const QTextCharFormat chars = cursor.charFormat();
   const int offset = cursor.position() - block.position();
   if (first != block) {
     // The empty paragraphs go with their ends; the first one's start stays and takes the
     // cursor's paragraph's text and formats.
+    // (By position: the block `first` may not survive the removal.)
+    const int at = first.position();
     QTextCursor drop(cursor.document());
-    drop.setPosition(first.position());
+    drop.setPosition(at);
     drop.setPosition(block.position(), QTextCursor::KeepAnchor);
     drop.removeSelectedText();
-    cursor.setPosition(first.position() + offset);
+    cursor.setPosition(at + offset);
   }
   if (!keepText) bf.clearProperty(PropStyleName);
   cursor.setBlockFormat(bf);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "canvas/PngEncoder.h"
+#include "richtext/EmptyLineAfterTable.h"
 #include "richtext/Fonts.h"
 #include "richtext/Odt.h"
 #include "richtext/OfficeConvert.h"
@@ -107,6 +108,8 @@ void TAusgabeWriter::InsertRaw(const QString& text, const QTextCharFormat& forma
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
       flush();
       if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+      // An empty line right after a table stays one (an office suite shows it as it is).
+      if (!Office()) KeepEmptyLineAfterTable(caret_);
       caret_.insertBlock(NextBlockFormat(caret_), format);
     } else if (c == QLatin1Char('\f')) {
       flush();
@@ -214,6 +217,7 @@ void TAusgabeWriter::EmptyLineBeforeTable() {
 
 void TAusgabeWriter::TAddX() {
   if (!Known()) return;
+  if (!Office()) KeepEmptyLineAfterTable(caret_);
   caret_.insertBlock(NextBlockFormat(caret_), WriteFormat(false, false));
 }
 

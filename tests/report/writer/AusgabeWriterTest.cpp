@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
@@ -9,6 +12,7 @@
 #include "../../platform/richtext/DocumentSignature.h"
 #include "canvas/PngEncoder.h"
 #include "report/writer/AusgabeWriter.h"
+#include "richtext/EmptyLineAfterTable.h"
 #include "richtext/Odt.h"
 #include "richtext/PageLayout.h"
 #include "richtext/RtfReader.h"
@@ -172,6 +176,82 @@ TEST(AusgabeWriter, PageBreakAfterAFullPageLeavesNoEmptyPage) {
     EXPECT_EQ(layout.Layout(), 2);
     EXPECT_EQ(layout.PageOfPosition(w.Caret().position()), 1);
   }
+}
+
+// An empty line that the text asks for right after a table stays one on the page, where Qt's
+// layout hid the empty paragraph and the next heading stood right under the table; also in the
+// saved file read back. Before a page break it goes: after a table that filled a page it would
+// fill the next page alone.
+TEST(AusgabeWriter, EmptyLineAfterATable) {
+  auto table = [](TAusgabeWriter& w) {
+    w.CreateTable(QStringLiteral("T"), 2, 2, {8, 9}, false);
+    w.MoveToCell(1, 1);
+    w.TAdd(QStringLiteral("Der Nachweis wurde erfüllt!"));
+  };
+  // From the table's foot to the top of the paragraph with `text`, laid out on a page 480 points wide.
+  auto gap = [](QTextDocument* doc, const QString& text) {
+    doc->setPageSize(QSizeF(480, 1e6));
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    return layout->blockBoundingRect(doc->find(text).block()).top() - layout->frameBoundingRect(FindTable(doc, QStringLiteral("T"))).bottom();
+  };
+  struct Case {
+    const char* name;
+    bool emptyLine;     // GotoTableEnd's
+    const char* text;   // written after it
+    bool apart;         // an empty line between table and text
+  };
+  const Case cases[] = {
+      {"Leerzeile, Überschrift", true, nullptr, true},
+      {"Leerzeile im Text", false, "\rWeiter", true},
+      {"Text unter der Tabelle", false, "Weiter", false},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TAusgabeWriter w(outWP);
+    table(w);
+    w.GotoTableEnd(c.emptyLine);
+    if (c.text) w.TAdd(QString::fromUtf8(c.text));
+    else w.AddHeading(QStringLiteral("Weiter"), 0);
+    const double lineGap = gap(w.TextMemo().Body(), QStringLiteral("Weiter"));
+    if (c.apart) EXPECT_GT(lineGap, 8);
+    else EXPECT_LT(lineGap, 1);
+    const QString path = dir.filePath(QStringLiteral("B.rtf"));
+    SaveRtfFile(w.TextMemo(), path);
+    TRichDocument back;
+    LoadRtfFile(back, path);
+    EXPECT_NEAR(gap(back.Body(), QStringLiteral("Weiter")), lineGap, 0.5);
+    EXPECT_EQ(back.Body()->toPlainText().remove(QChar(0x200B)), w.TextMemo().Body()->toPlainText().remove(QChar(0x200B)));
+  }
+  // An office suite shows the empty paragraph as it is.
+  TAusgabeWriter office(outOO);
+  table(office);
+  office.GotoTableEnd(true);
+  EXPECT_FALSE(office.TextMemo().Body()->toPlainText().contains(QChar(0x200B)));
+
+  // Tables ending on either side of a page end, with empty lines after them: the chapter after the
+  // page break begins the next page, and the table keeps its text.
+  for (int lines = 60; lines <= 76; ++lines)
+    for (const char* after : {"", "\r"}) {
+      SCOPED_TRACE(lines);
+      TAusgabeWriter w(outWP);
+      for (int k = 0; k < lines; ++k) w.TAdd(QStringLiteral("Zeile\r"));
+      table(w);
+      w.GotoTableEnd(true);
+      w.TAdd(QString::fromLatin1(after));
+      w.InsertPageBreak();
+      w.TAdd(QStringLiteral("Kapitel"));
+      TPageLayout layout(w.TextMemo());
+      layout.Layout();
+      QTextDocument* body = w.TextMemo().Body();
+      QTextTable* t = FindTable(body, QStringLiteral("T"));
+      // The page of the table's foot (a row's padding may reach half a point over a page end).
+      const double h = LaidOutPageHeight(body->pageSize().height());
+      const int tablePage = int(std::floor((body->documentLayout()->frameBoundingRect(t).bottom() - 0.5) / h));
+      EXPECT_EQ(layout.PageOfPosition(w.Caret().position()), tablePage + 1);
+      EXPECT_FALSE(IsKeptEmptyLineAfterTable(body->findBlock(t->lastPosition() + 1)));
+      EXPECT_EQ(t->cellAt(1, 1).firstCursorPosition().block().text(), QString::fromUtf8("Der Nachweis wurde erfüllt!"));
+    }
 }
 
 TEST(AusgabeWriter, TableOfContentsAndFontReplacement) {
