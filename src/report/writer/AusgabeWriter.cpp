@@ -724,7 +724,11 @@ void TAusgabeWriter::CheckSpaceOnPage(int MinTwipsLeft) {
   // writing itself.
   if (!pageTail_) pageTail_ = std::make_unique<richtext::TPageTail>(*doc_);
   const double free = doc_->Page.ContentHeightTw() - pageTail_->YOnPageTw(caret_.position()) - kReserveTw;
-  if (free < MinTwipsLeft) richtext::InsertPageBreak(caret_);
+  if (free >= MinTwipsLeft) return;
+  // The paragraph at the caret begins the next page with what it holds already: the bookmark of
+  // a contents entry is written right before its heading, and left behind it named the page before.
+  if (caret_.currentFrame() == doc_->Body()->rootFrame()) BreakPageAtWritePosition(caret_, true);
+  else richtext::InsertPageBreak(caret_);
 }
 
 // --- document -----------------------------------------------------------------------------

@@ -153,8 +153,25 @@ TEST(AusgabeWriter, PageBreaksAndFreeSpace) {
     }
     const int before = w.TextMemo().Body()->blockCount();
     w.CheckSpaceOnPage(2268);
-    EXPECT_EQ(w.TextMemo().Body()->blockCount(), optimize ? before + 1 : before);
+    EXPECT_EQ(w.TextMemo().Body()->blockCount(), before);
+    EXPECT_EQ(bool(w.Caret().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore), optimize);
   }
+  // A contents entry names the page its heading begins when the heading does not fit on the page
+  // it was written on (the entry's bookmark stood alone at the foot of the page before).
+  TAusgabeWriter w(outWP);
+  w.Settings.OptimizePageBreak = true;
+  TPageLayout layout(w.TextMemo());
+  while (true) {
+    w.TAdd(QStringLiteral("Zeile\r"));
+    layout.Layout();
+    if (w.TextMemo().Page.ContentHeightTw() - layout.YOnPageTw(w.Caret().position()) < 2268) break;
+  }
+  w.AddInhaltEntry(QStringLiteral("Zonen"));
+  w.AddHeading(QStringLiteral("Zonen"), 0);
+  layout.Layout();
+  QTextDocument* body = w.TextMemo().Body();
+  EXPECT_EQ(layout.PageOfPosition(BookmarkPosition(body, QStringLiteral("_Toc0"))), 1);
+  EXPECT_EQ(layout.PageOfPosition(body->find(QStringLiteral("Zonen")).position()), 1);
 }
 
 // A chapter that begins a page right after a full page starts on the next page: the empty lines
@@ -252,6 +269,29 @@ TEST(AusgabeWriter, EmptyLineAfterATable) {
       EXPECT_FALSE(IsKeptEmptyLineAfterTable(body->findBlock(t->lastPosition() + 1)));
       EXPECT_EQ(t->cellAt(1, 1).firstCursorPosition().block().text(), QString::fromUtf8("Der Nachweis wurde erfüllt!"));
     }
+  // A heading too low on its page after a table and empty lines begins the next page with its
+  // contents entry; the table keeps its text.
+  for (const char* after : {"", "\r", "\r\r"}) {
+    SCOPED_TRACE(after);
+    TAusgabeWriter w(outWP);
+    w.Settings.OptimizePageBreak = true;
+    TPageLayout layout(w.TextMemo());
+    while (true) {
+      w.TAdd(QStringLiteral("Zeile\r"));
+      layout.Layout();
+      if (w.TextMemo().Page.ContentHeightTw() - layout.YOnPageTw(w.Caret().position()) < 3400) break;
+    }
+    table(w);
+    w.GotoTableEnd(true);
+    w.TAdd(QString::fromLatin1(after));
+    w.AddInhaltEntry(QStringLiteral("Zonen"));
+    w.AddHeading(QStringLiteral("Zonen"), 0);
+    QTextDocument* body = w.TextMemo().Body();
+    EXPECT_EQ(FindTable(body, QStringLiteral("T"))->cellAt(1, 1).firstCursorPosition().block().text(), QString::fromUtf8("Der Nachweis wurde erfüllt!"));
+    layout.Layout();
+    EXPECT_EQ(layout.PageOfPosition(BookmarkPosition(body, QStringLiteral("_Toc0"))), 1);
+    EXPECT_EQ(layout.PageOfPosition(body->find(QStringLiteral("Zonen")).position()), 1);
+  }
 }
 
 TEST(AusgabeWriter, TableOfContentsAndFontReplacement) {
