@@ -362,6 +362,7 @@ void WriteComponentResults(TDIN18599Building& building, const TModelInput& model
   const TComponentsByName components = ComponentsByName(objects);
   TComponents c;
   QHash<QString, int> zoneIndex;
+  zoneIndex.reserve(static_cast<qsizetype>(model.zones.size()));
   for (std::size_t i = 0; i < model.zones.size(); ++i) zoneIndex.insert(model.zones[i].object->Name(), static_cast<int>(i));
   const TBuildingInput& in = model.input;
 

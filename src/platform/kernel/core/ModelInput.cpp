@@ -731,6 +731,7 @@ TModelInput ReadBuildingModel(const TDIN18599Building& building) {
 
   const QVector<TKernelObjectPtr> zones = building.Zones();
   QHash<QString, int> zoneIndex;
+  zoneIndex.reserve(zones.size());
   QHash<QString, TMonthly> coveredHotWater;
   bool anyResidential = false;
   double areaSum = 0, grossSum = 0;

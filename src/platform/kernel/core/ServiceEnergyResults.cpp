@@ -164,6 +164,7 @@ void WriteCircuits(std::vector<TCircuitShare>& circuits, const std::vector<TChai
 
 void WriteServiceEnergyResults(TDIN18599Building& building, const TModelInput& model, const TBuildingResult& result) {
   QHash<QString, int> zoneIndex;
+  zoneIndex.reserve(static_cast<qsizetype>(model.zones.size()));
   for (std::size_t i = 0; i < model.zones.size(); ++i) zoneIndex.insert(model.zones[i].object->Name(), static_cast<int>(i));
 
   for (std::size_t i = 0; i < model.heatingUnits.size() && i < result.heatingUnits.size(); ++i) {

@@ -108,26 +108,30 @@ TKernelObjectPtr TDIN18599Building::CreateConstruction(const QString& name, cons
 
 QVector<TKernelObjectPtr> TDIN18599Building::FindNamed(const QStringList& kinds, const QString& name) const {
   QVector<TKernelObjectPtr> out;
-  for (auto it = mNameIndex.constFind(name); it != mNameIndex.cend() && it.key() == name; ++it) {
-    TKernelObjectPtr o = it.value().lock();
+  const auto it = mNameIndex.constFind(name);
+  if (it == mNameIndex.cend()) return out;
+  // The one entered last first.
+  for (auto e = it->crbegin(); e != it->crend(); ++e) {
+    TKernelObjectPtr o = e->lock();
     if (o && (kinds.isEmpty() || kinds.contains(o->KindKey())) && !out.contains(o)) out.append(o);
   }
   return out;
 }
 
 void TDIN18599Building::IndexName(const TKernelObjectPtr& object) {
-  if (object && object.get() != this) mNameIndex.insert(object->Name(), object);
+  if (object && object.get() != this) mNameIndex[object->Name()].append(object);
 }
 
 void TDIN18599Building::UnindexName(const TKernelObjectPtr& object) {
   if (!object) return;
-  for (auto it = mNameIndex.find(object->Name()); it != mNameIndex.end() && it.key() == object->Name();) {
-    TKernelObjectPtr o = it.value().lock();
-    if (!o || o == object)
-      it = mNameIndex.erase(it);
-    else
-      ++it;
+  const auto it = mNameIndex.find(object->Name());
+  if (it == mNameIndex.end()) return;
+  auto& entries = *it;
+  for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+    TKernelObjectPtr o = entries[i].lock();
+    if (!o || o == object) entries.remove(i);
   }
+  if (entries.isEmpty()) mNameIndex.erase(it);
 }
 
 TKernelObjectPtr TDIN18599Building::FindAnywhere(const QString& kind, const QString& name) const {

@@ -4,8 +4,9 @@
 // energy carriers, the supply relations between units and circuits, the climate and the event
 // source through which its calculations report.
 
-#include <QMultiHash>
+#include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 #include <memory>
 
@@ -95,7 +96,9 @@ private:
   TArenaHold mArenaHold;
   TKernelEventSourcePtr mEvents;
   QVector<TSupplyRelation> mSupply;
-  QMultiHash<QString, std::weak_ptr<TKernelObject>> mNameIndex;
+  // The objects of each name in the order they were entered. Nearly every name is one object's: it
+  // lives in the hash's own node, with no list made for it.
+  QHash<QString, QVarLengthArray<std::weak_ptr<TKernelObject>, 1>> mNameIndex;
 };
 
 using TDIN18599BuildingPtr = std::shared_ptr<TDIN18599Building>;

@@ -559,3 +559,39 @@ TEST(KernelModel, ChildrenAreFoundByKindAndNameFewOrManyAndOperationsCountApart)
   EXPECT_EQ(b->InvokeCount("StartCalculation"), 0);
   EXPECT_EQ(b->Copy()->InvokeCount("InitServices"), services + 2);
 }
+
+// The building's name index: objects of one name under different owners are all found, the one
+// made last first (a copy alike); a removed object is found no more, its namesakes still are.
+TEST(KernelModel, NamesakesAreFoundNewestFirstUntilRemoved) {
+  TKernelNavigator nav;
+  nav.Connect();
+  auto b = nav.NewBuilding();
+  auto z1 = b->AddZone("z_1", "Zone 1");
+  auto z2 = b->AddZone("z_2", "Zone 2");
+  auto z3 = b->AddZone("z_3", "Zone 3");
+  const auto w1 = z1->Create("b_", "b_8", "Wand 1");
+  const auto w2 = z2->Create("b_", "b_8", "Wand 2");
+  const auto w3 = z3->Create("b_", "b_8", "Wand 3");
+  const auto lone = z1->Create("b_", "b_9", "Wand 4");
+  EXPECT_EQ(b->FindNamed({"b_"}, "b_8"), (QVector<TKernelObjectPtr>{w3, w2, w1}));
+  EXPECT_EQ(b->FindNamed({}, "b_9"), QVector<TKernelObjectPtr>{lone});
+  EXPECT_TRUE(b->FindNamed({"z_"}, "b_8").isEmpty());
+  EXPECT_TRUE(b->FindNamed({}, "b_7").isEmpty());
+
+  auto copy = b->Copy();
+  const QVector<TKernelObjectPtr> copies = copy->FindNamed({"b_"}, "b_8");
+  ASSERT_EQ(copies.size(), 3);
+  EXPECT_EQ(copies[0]->Description(), "Wand 3");
+  EXPECT_EQ(copies[2]->Description(), "Wand 1");
+
+  EXPECT_TRUE(z2->RemoveChild(w2));
+  EXPECT_EQ(b->FindNamed({}, "b_8"), (QVector<TKernelObjectPtr>{w3, w1}));
+  EXPECT_TRUE(z3->RemoveChild(w3));
+  EXPECT_TRUE(z1->RemoveChild(w1));
+  EXPECT_TRUE(b->FindNamed({}, "b_8").isEmpty());
+  EXPECT_EQ(b->FindNamed({}, "b_9"), QVector<TKernelObjectPtr>{lone});
+  const auto again = z2->Create("b_", "b_8", "Wand 5");
+  EXPECT_EQ(b->FindNamed({}, "b_8"), QVector<TKernelObjectPtr>{again});
+  // The copy keeps its own.
+  EXPECT_EQ(copy->FindNamed({"b_"}, "b_8").size(), 3);
+}
