@@ -48,26 +48,6 @@ Qt::Alignment ToQt(TParAlign a) {
     default: return Qt::AlignLeft;
   }
 }
-// The contents name the pages of the printed report: the editor prints a copy laid out anew, with
-// the tables kept whole when "Tabellen nicht trennen" is set, which the document's own layout does
-// not do (in a long report its page numbers fell behind the printed ones by a dozen pages).
-void ContentsPagesAsPrinted(TRichDocument& doc, bool keepTables) {
-  TRichDocument copy;
-  doc.CopyTo(copy);
-  TPageLayout print(copy);
-  print.KeepAllTables = keepTables;
-  print.RebuildBody = true;
-  print.Layout();
-  QHash<QString, int> pages;
-  const QHash<QString, int> bookmarks = BookmarkPositions(copy.Body());
-  for (auto it = bookmarks.constBegin(); it != bookmarks.constEnd(); ++it) pages.insert(it.key(), print.PageOfPosition(it.value()));
-  const int offset = print.PageOffset();
-  PutFieldTexts(doc.Body(), FieldTexts(doc.Body(), [&](TFieldKind kind, const QString& arg, int) -> QString {
-    if (kind != TFieldKind::PageRef) return QString();
-    const auto page = pages.constFind(arg);
-    return page == pages.constEnd() ? QStringLiteral("?") : QString::number(*page + 1 + offset);
-  }));
-}
 }  // namespace
 
 QString BoolToJaNein(bool value) { return value ? QStringLiteral("Ja") : QStringLiteral("Nein"); }
@@ -817,7 +797,6 @@ QString TAusgabeWriter::SaveDocument(const QString& BaseName) {
       TPageLayout pages(*doc_);
       pages.KeepLayout = false;
       pages.Layout();
-      if (OutputMode == outWP) ContentsPagesAsPrinted(*doc_, Settings.KeepTables);
     }
     switch (OutputMode) {
       case outWP:
