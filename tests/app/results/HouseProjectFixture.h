@@ -226,6 +226,16 @@ protected:
     return nr;
   }
 
+  // Takes every window out of a variant: its next calculation is refused ("noch keine Fenster")
+  // before the kernel runs.
+  static void RemoveAllWindows(TProjektZustand& z, int nr) {
+    TMemTable& fenster = z.Slots.Slot(nr)->FensterTabelle;
+    while (!fenster.IsEmpty()) {
+      fenster.First();
+      fenster.Delete();
+    }
+  }
+
   std::function<bool(QWidget*)> OnDialog;
   std::unique_ptr<TLibrary> lib;
   TData* savedData = nullptr;

@@ -233,11 +233,7 @@ TEST_F(ProjektErgebnisse, FailedCalculationShowsNoResultOfBefore) {
   ASSERT_TRUE(main->LiveTable()->toPlainText().contains(QStringLiteral("Primärenergiebedarf")));
 
   // Without windows the variant is refused before the kernel runs.
-  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
-  while (!fenster.IsEmpty()) {
-    fenster.First();
-    fenster.Delete();
-  }
+  RemoveAllWindows(z, 0);
   w->ModifiedTimerTimer();
   Settle(*w);
   EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains("noch keine Fenster"));
@@ -267,11 +263,7 @@ TEST_F(ProjektErgebnisse, EachProjectWindowShowsItsOwnMessages) {
   TfrmProjekt* house = NewHouseProject();
   ASSERT_NE(house, nullptr);
   TProjektZustand& z = house->Zustand();
-  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
-  while (!fenster.IsEmpty()) {
-    fenster.First();
-    fenster.Delete();
-  }
+  RemoveAllWindows(z, 0);
   z.CalcBauteileVar(0);
   z.CalcProjekt(0, calcAll);
   Settle(*house);
@@ -333,11 +325,7 @@ TEST_F(ProjektErgebnisse, FailedVariantCalculationEmptiesTheEconomicsCosts) {
     EXPECT_FALSE(box->text().isEmpty()) << name.toStdString();
   }
 
-  TMemTable& fenster = z.Slots.Slot(nr)->FensterTabelle;
-  while (!fenster.IsEmpty()) {
-    fenster.First();
-    fenster.Delete();
-  }
+  RemoveAllWindows(z, nr);
   z.CalcProjekt(nr, calcAll);
   Settle(*w);
   EXPECT_TRUE(main->findChild<TMessagePanel*>()->Lines().join("\n").contains("noch keine Fenster"));
@@ -368,11 +356,7 @@ TEST_F(ProjektErgebnisse, FailedCalculationAddsNoValidationRows) {
   ASSERT_NE(w, nullptr);
   ASSERT_NE(Data, nullptr);
   TProjektZustand& z = w->Zustand();
-  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
-  while (!fenster.IsEmpty()) {
-    fenster.First();
-    fenster.Delete();
-  }
+  RemoveAllWindows(z, 0);
   z.CalcBauteileVar(0);
   w->ModifiedTimerTimer();
   Settle(*w);
@@ -400,11 +384,7 @@ TEST_F(ProjektErgebnisse, ConsumptionInputTakesTheAreasOfTheLastResults) {
   Settle(*w);
   const double an = w->Stores().PCommonDaten[0].An;
   ASSERT_GT(an, 0) << main->findChild<TMessagePanel*>()->Lines().join("\n").toStdString();
-  TMemTable& fenster = z.Slots.Slot(0)->FensterTabelle;
-  while (!fenster.IsEmpty()) {
-    fenster.First();
-    fenster.Delete();
-  }
+  RemoveAllWindows(z, 0);
   z.CalcBauteileVar(0);
   w->ModifiedTimerTimer();
   Settle(*w);
