@@ -404,9 +404,12 @@ void TfrmProjekt::ConnectGrid(int kind, TDataGrid* grid, TDBNavigator* nav) {
       }
       return a == b || (!a.isValid() && !b.isValid()) ? QColor() : QColor(0xFE, 0x50, 0x00);
     };
-  // After the append button the new row is the current one.
-  connect(nav, &TDBNavigator::ButtonClicked, this, [grid](int button) {
-    if (button == TDBNavigator::nbAppend && grid->Model()) grid->setFocus();
+  // After the append button the name of the new row is typed first: without the cursor on its
+  // cell the keys went to the read-only ID, and the nameless row was refused when posted.
+  connect(nav, &TDBNavigator::ButtonClicked, this, [grid, kind](int button) {
+    if (button != TDBNavigator::nbAppend || !grid->Model()) return;
+    if (kind > kindFAufbau || (!grid->FocusField(QStringLiteral("Bezeichnung")) && !grid->FocusField(QStringLiteral("Bauteilname"))))
+      grid->setFocus();
   });
 }
 

@@ -362,6 +362,19 @@ QString TDataGrid::CellText(int row, const QString& column) const {
   return i.data(Qt::DisplayRole).toString();
 }
 
+bool TDataGrid::FocusField(const QString& field) {
+  const int column = ColumnOfField(field);
+  if (!model_ || column < 0 || isColumnHidden(column)) return false;
+  const int insertRow = static_cast<TDataGridModel*>(model_)->InsertRow();
+  const int row = insertRow >= 0 ? insertRow : model_->CurrentRow();
+  if (row < 0 || row >= model_->rowCount()) return false;
+  setFocus();
+  const QModelIndex at = model_->index(row, column);
+  selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(at);
+  return true;
+}
+
 // ---- footer ----
 
 TDataGridFooter* TDataGrid::EnsureFooter() {

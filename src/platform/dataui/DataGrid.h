@@ -79,6 +79,9 @@ public:
   void SetSortValue(const QString& field, TMemTable::TOrderKey key);
   // The text a cell shows (lookup, shown value or stored value).
   QString CellText(int row, const QString& column) const;
+  // Keyboard focus on the cell of `field` in the cursor's row (the new record while one is
+  // entered), so that what is typed next goes into that cell; false when the column is not shown.
+  bool FocusField(const QString& field);
 
   // ---- footer: one line of summaries under the columns, recalculated when the rows change ----
   // The footer sits below the grid in the grid's box layout.

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "../frame/FrameFixture.h"
@@ -26,9 +28,11 @@
 #include "components/library/Datenmodul.h"
 #include "components/library/ReferenceTables.h"
 #include "dataui/DBControls.h"
+#include "dataui/DBNavigator.h"
 #include "dataui/DataTree.h"
 #include "memtable/MemField.h"
 #include "project/tables/PrjTables2.h"
+#include "project/tables/ProjektTabellenKinds.h"
 
 namespace {
 
@@ -349,6 +353,40 @@ TEST_F(ZonenSeite, QuantityDialogWritesSumAndRows) {
 // A residential zone starts with the standard profile of the building type and shows it on its
 // conditioning sheet, where the user changes it; the calculation then no longer stops for a
 // missing profile.
+// Zones entered as a user does: the append button, then the name typed at once and Enter; the
+// next append posts the row before. Each key goes where the focus is.
+void KeyToFocus(int key, const QString& text = {}) {
+  QWidget* to = QApplication::focusWidget();
+  ASSERT_NE(to, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text), release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(to, &press);
+  QApplication::sendEvent(to, &release);
+  QApplication::processEvents();
+}
+
+TEST_F(ZonenSeite, NamesTypedAfterTheAppendButtonReachTheNewZones) {
+  auto* w = NewProject("NeuProjektNWG");
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  w->PageSelectPMClick(3);
+  QApplication::processEvents();
+  auto* append = w->Navigator(kindZonen)->findChild<QToolButton*>(QStringLiteral("btnAppend"));
+  ASSERT_NE(append, nullptr);
+  const QStringList names = {"Buero", "Besprechung", "WC"};
+  for (const QString& name : names) {
+    append->click();
+    QApplication::processEvents();
+    for (const QChar c : name) KeyToFocus(c.toUpper().unicode(), QString(c));
+    KeyToFocus(Qt::Key_Return);
+  }
+  w->Navigator(kindZonen)->PostRecord();
+  QApplication::processEvents();
+  EXPECT_EQ(boxes, QStringList());
+  TMemTable& zonen = w->Zustand().Slots.Slot(0)->ZonenTabelle;
+  ASSERT_EQ(zonen.RecordCount(), names.size());
+  for (const QString& name : names) EXPECT_TRUE(zonen.Lookup("Bezeichnung", {name}, "ID").isValid()) << name.toStdString();
+}
+
 TEST_F(ZonenSeite, ResidentialZoneShowsAndChangesItsUsageProfile) {
   TData d;
   d.LoadReferenceTable(*FindReferenceTableDef("userprofile.adb"), QStringLiteral(KALORAD_SOURCE_RESOURCES "/userprofile.adb"));
