@@ -16,6 +16,7 @@
 #include <QHash>
 
 #include "components/physics/Flaechenherleitung.h"
+#include "components/physics/TextSchluessel.h"
 #include "memtable/MemStore.h"
 #include "memtable/MemTable.h"
 #include "shared/Exceptions.h"
@@ -307,9 +308,8 @@ public:
       const auto same = g.m_text.find(memo.constData());
       if (same != g.m_text.end() && same->second.first.size() == memo.size()) return same->second.second;
     }
-    // Hashed once: a new memo is stored under the hash its search made (seeded, as QHash does:
-    // Qt takes the processor's AES hash only with a seed).
-    const TMemoText key{memo, qHash(memo, QHashSeed::globalSeed())};
+    // Hashed once: a new memo is stored under the hash its search made.
+    const TMemoText key{memo, TextHash(memo)};
     {
       const std::lock_guard<std::mutex> lock(g.m_mutex);
       const auto it = g.m_layers.find(key);
@@ -348,7 +348,7 @@ private:
   struct TMemoText {
     QString Text;
     std::size_t Hash = 0;
-    bool operator==(const TMemoText& o) const { return Hash == o.Hash && Text == o.Text; }
+    bool operator==(const TMemoText& o) const { return Hash == o.Hash && GleicherText(Text, o.Text); }
   };
   struct TMemoHash {
     std::size_t operator()(const TMemoText& t) const { return t.Hash; }
@@ -448,7 +448,7 @@ public:
     TEintrag& e = m_eintraege[aufbauID];
     e.Lauf = m_lauf;
     const bool same = e.Layers && e.Memo.size() == memo.size() &&
-                      (e.Memo.constData() == memo.constData() || e.Memo == memo);
+                      GleicherText(e.Memo, memo);
     if (!same) {
       e.Layers.reset();
       e.Layers = TGeteilteLayers::Von(memo);  // may raise: the element fails, the entry stays empty
