@@ -1,9 +1,11 @@
 // The residential short results as the report run writes them: the economics lines name each
-// carrier's mean-value factor by the carrier, as the other report chapters do.
+// carrier's mean-value factor by the carrier, as the other report chapters do, and the figures of
+// a calculated house are those of its calculation.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include "CalculatedProject.h"
 #include "ReportRun.h"
 
 TEST(KurzergebnisseWGRun, MeanValueFactorOfACarrierIsNamedByTheCarrier) {
@@ -27,4 +29,82 @@ TEST(KurzergebnisseWGRun, MeanValueFactorOfACarrierIsNamedByTheCarrier) {
   const QString t = a->TextMemo().Body()->toPlainText();
   EXPECT_TRUE(t.contains(QString::fromUtf8("\tMittelwertfaktor Strom (netzbezogen)\t1,70"))) << t.toStdString();
   EXPECT_FALSE(t.contains(QString::fromUtf8("\tMittelwertfaktor 10\t")));
+}
+
+namespace {
+
+QString U8(const char* s) { return QString::fromUtf8(s); }
+QString Zahl(double v, int decimals) { return QLocale(QLocale::German).toString(v, 'f', decimals); }
+
+// The number of the first line of `text` that starts with `label`.
+double Printed(const QString& text, const QString& label) {
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    if (line.startsWith(label)) return QLocale(QLocale::German).toDouble(line.mid(label.size()).section(QLatin1Char(' '), 0, 0));
+  ADD_FAILURE() << "no line " << label.toStdString();
+  return 0;
+}
+
+}  // namespace
+
+// The sample house calculated as a GEG 2024 proof: the figures of its short results are those the
+// result record and the kernel hold, and the savings against the reference follow from the figures
+// printed on the same page (the reference's final energy on the net calorific value included).
+TEST(KurzergebnisseWGRun, FiguresOfTheSampleHouseAreThoseOfTheCalculation) {
+  TCalculatedProject calculated("einfamilienhaus.prj", prjWG, modeGEG, {}, true);
+  reportrun::TProjekt& p = calculated.p;
+  const TPCommonDaten& c = p.stores.PCommonDaten[0];
+  const kernel::TKernelObject& b = p.stores.m_Building[0]->Sub(QStringLiteral("Results"));
+  const kernel::TKernelObject& rb = p.stores.m_RefBuilding[0]->Sub(QStringLiteral("Results"));
+  reportrun::TReportLibrary library(calculated.dir);
+  reportrun::AddForm(p.z.PTabellen.BerichtTabelle, 101, QStringLiteral("Kurzergebnisse"));
+  const auto a = reportrun::RunReport(p, calculated.dir);
+  const QString t = a->TextMemo().Body()->toPlainText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  const qsizetype split = t.indexOf(U8("Ergebnisse für das Referenzgebäude"));
+  ASSERT_GT(split, 0) << t.toStdString();
+  const QString building = t.left(split), reference = t.mid(split);
+
+  struct TFigure {
+    const char* label;  // as printed, up to the number
+    double value;
+    int decimals;
+    bool ofReference;
+  } const figures[] = {
+      {"\tthermisch konditioniertes Volumen Ve\t", c.VolBrut, 0, false},
+      {"\tGebäudenutzfläche AN\t", c.An, 0, false},
+      {"\tFläche Gebäudehülle A\t", c.AHuelle, 1, false},
+      {"\tFläche Außenwände AAW\t", c.Aw - c.ADoor, 1, false},
+      {"\tFläche Fenster AF\t", c.Af, 1, false},
+      {"\tPrimärenergiebedarf gesamt Qp\t", c.Qp, 0, false},
+      {"\tEndenergiebedarf gesamt Qf (brennwertbezogen)\t", b.GetSingle(QStringLiteral("fQ_f")), 0, false},
+      {"\tEndenergiebedarf gesamt Qf,Hi (heizwertbezogen)\t", c.Qe, 0, false},
+      {"\tspezifischer Heizwärmebedarf qh\t", c.Qh / c.An, 1, false},
+      {"\tTransmissionswärmeverluste Qt\t", c.Qt, 0, false},
+      {"\tCO2-Emission:\t", c.EmCO, 0, false},
+      {"\tPrimärenergiebedarf gesamt Qp\t", c.Ref_Qp, 0, true},
+      {"\tEndenergiebedarf gesamt Qf\t", rb.GetSingle(QStringLiteral("fQ_f")), 0, true},
+      {"\tEndenergiebedarf gesamt Qf,Hi (heizwertbezogen)\t", c.Ref_Qe, 0, true},
+      {"\tCO2-Emission Referenzgebäude:\t", c.RefEmCO, 0, true},
+  };
+  for (const TFigure& f : figures) {
+    SCOPED_TRACE(f.label);
+    const QString& part = f.ofReference ? reference : building;
+    EXPECT_TRUE(part.contains(U8(f.label) + Zahl(f.value, f.decimals) + QLatin1Char(' '))) << part.toStdString();
+  }
+
+  // A consultant recomputes the savings from the page: f times the reference's figure less the
+  // building's, on the same calorific basis.
+  const double f = 0.55;
+  const struct {
+    const char* saving;
+    const char* label;
+  } savings[] = {{"\tEinsparung Endenergie gegenüber Referenzgebäude:\t", "\tEndenergiebedarf gesamt Qf,Hi (heizwertbezogen)\t"},
+                 {"\tEinsparung Primärenergie gegenüber Referenzgebäude:\t", "\tPrimärenergiebedarf gesamt Qp\t"},
+                 {"\tEinsparung CO2-Emission gegenüber Referenzgebäude:\t", nullptr}};
+  for (const auto& s : savings) {
+    SCOPED_TRACE(s.saving);
+    const double ofReference = s.label ? Printed(reference, U8(s.label)) : Printed(reference, U8("\tCO2-Emission Referenzgebäude:\t"));
+    const double ofBuilding = s.label ? Printed(building, U8(s.label)) : Printed(building, U8("\tCO2-Emission:\t"));
+    EXPECT_NEAR(Printed(building, U8(s.saving)), f * ofReference - ofBuilding, 1.5);
+  }
+  EXPECT_TRUE(building.contains(U8("(Ergebnisse des Referenzgebäudes mit Faktor 0,55 abgemindert)")));
 }
