@@ -1,6 +1,7 @@
 #include "kernel/core/BuildingBalance.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace kernel::core {
 
@@ -35,6 +36,120 @@ struct TRegainedShare {
   double heatedArea = 0;
 };
 
+// What the building's demand takes of one zone: the months' demand, the heating units' shares (air
+// heating first, the other units sharing the rest), the hot water. `air`: the zone's air heating.
+void TakeZoneDemand(const TBuildingZone& z, const TZoneResult& zr, TBuildingResult& r, std::vector<THeatingChainInput>& heating,
+                    std::vector<THotWaterChainInput>& hotWater, TMonthly& air) {
+  for (int m = 0; m < kMonths; ++m) {
+    r.qhbMonthly[m] += zr.months[m].qhb;
+    r.qcbMonthly[m] += RoomCold(z, zr.months[m]);
+    r.qwbMonthly[m] += z.hotWaterDemand[m];
+  }
+  air = TMonthly{};
+  double airShares = 0;
+  for (const TSupply& s : z.airHeating) {
+    CheckUnit(s, heating.size(), z.zone.name, "Die Heizungs-Erzeugungseinheit der Luftheizung");
+    airShares += s.share;
+  }
+  if (!z.airHeating.empty())
+    for (int m = 0; m < kMonths; ++m)
+      air[m] = AirHeatingPart(z, zr.months[m].qhb, zr.months[m].u.thetaI, zr.months[m].heatingHours);
+  for (const TSupply& s : z.airHeating) {
+    THeatingChainInput& u = heating[s.unit];
+    const double f = s.share / airShares;
+    for (int m = 0; m < kMonths; ++m) {
+      u.qhb[m] += air[m] * f;
+      if (air[m] > 0.0) u.heatingHours[m] = std::max(u.heatingHours[m], zr.months[m].heatingHours);
+    }
+    u.designLoad += zr.p1 * f * (z.heating.empty() ? 1.0 : 0.0);
+    u.areaServed += z.zone.aNGF * f * (z.heating.empty() ? 1.0 : 0.0);
+  }
+  double heatingShares = 0;
+  for (const TSupply& s : z.heating) {
+    CheckUnit(s, heating.size(), z.zone.name, "Die Heizungs-Erzeugungseinheit");
+    THeatingChainInput& u = heating[s.unit];
+    heatingShares += s.share;
+    TTransferLoad load{s.transfer, {}, z.zone.profile.thetaHeat};
+    for (int m = 0; m < kMonths; ++m) {
+      load.qhb[m] = (zr.months[m].qhb - air[m]) * s.share;
+      u.qhb[m] += load.qhb[m];
+      u.heatingHours[m] = std::max(u.heatingHours[m], zr.months[m].heatingHours);
+    }
+    u.transferLoads.push_back(load);
+    u.designLoad += zr.p1 * s.share;
+    u.areaServed += z.zone.aNGF * s.share;
+  }
+  if (z.zone.heated && zr.qhb > 0.0 && !(z.heating.empty() && !z.airHeating.empty()) &&
+      (heatingShares < 0.999 || heatingShares > 1.001))
+    throw ECoreError("Zone \"" + z.zone.name + "\": Die Deckungsanteile der Heizung ergeben nicht 100 %.");
+  double dhwShares = 0;
+  for (const TSupply& s : z.hotWater) {
+    CheckUnit(s, hotWater.size(), z.zone.name, "Die Trinkwarmwasser-Erzeugungseinheit");
+    dhwShares += s.share;
+    for (int m = 0; m < kMonths; ++m) hotWater[s.unit].qwb[m] += z.hotWaterDemand[m] * s.share;
+  }
+  if (Sum(z.hotWaterDemand) > 0.0 && (dhwShares < 0.999 || dhwShares > 1.001))
+    throw ECoreError("Zone \"" + z.zone.name + "\": Die Deckungsanteile des Trinkwarmwassers ergeben nicht 100 %.");
+}
+
+// What the cooling units take of one zone: its room cooling by their shares and the cold of its
+// air-handling unit's coil, with their hours; and the cold of each use and operating mode, for the
+// part-load values of the units' chillers.
+void TakeZoneCooling(const TBuildingZone& z, const TZoneResult& zr, std::vector<TCoolingUnitInput>& cooling) {
+  for (const TSupply& s : z.cooling) {
+    if (s.unit < 0 || static_cast<std::size_t>(s.unit) >= cooling.size()) continue;
+    for (int m = 0; m < kMonths; ++m) {
+      cooling[s.unit].demand[m] += zr.months[m].qcb * s.share;
+      cooling[s.unit].hours[m] = std::max(cooling[s.unit].hours[m], zr.months[m].coolingHours);
+    }
+  }
+  const int c = z.airHandlingCoolingUnit;
+  if (c >= 0 && static_cast<std::size_t>(c) < cooling.size())
+    for (int m = 0; m < kMonths; ++m) {
+      cooling[c].demand[m] += CoilCold(z, zr.months[m]);
+      cooling[c].hours[m] = std::max(cooling[c].hours[m], z.zone.profile.dailyHvacHours * zr.months[m].daysUsage);
+    }
+  const int table = PartLoadTable(z.zone.profile.number);
+  auto share = [&](int unit, int row, double cold) {
+    if (unit < 0 || static_cast<std::size_t>(unit) >= cooling.size() || cold <= 0.0) return;
+    std::vector<TPartLoadShare>& list = cooling[unit].partLoads;
+    for (TPartLoadShare& s : list)
+      if (s.table == table && s.row == row) {
+        s.cold += cold;
+        return;
+      }
+    list.push_back({table, row, cold});
+  };
+  for (const TSupply& s : z.cooling) share(s.unit, plrSpaceCooling, zr.qcb * s.share);
+  double coil = 0;
+  for (int m = 0; m < kMonths; ++m) coil += CoilCold(z, zr.months[m]);
+  share(z.airHandlingCoolingUnit, PartLoadRow(true, z.zone.profile.humidityRequirement, z.airHandling.heatRecoveryKind), coil);
+}
+
+// The energy of one zone's services beside heating and hot water: residential ventilation and its
+// frost-protection preheater, the lighting of its domains, the fans and coils of its air-handling
+// unit. `air`: the heat its residential unit's air delivers.
+void ZoneServicesOf(const TBuildingZone& z, const TZoneResult& zr, const TMonthly& air, TZoneServices& s) {
+  std::array<bool, kMonths> heatingMonths{};
+  for (int m = 0; m < kMonths; ++m) heatingMonths[m] = zr.months[m].qhb > 0.0;
+  s.ventilationFans = ResidentialFanEnergy(z.residentialFans, heatingMonths);
+  s.airHeating = air;
+  for (int m = 0; m < kMonths; ++m) s.frostPreheating[m] = zr.months[m].frostElectric;
+  std::array<int, kMonths> usageDays{};
+  for (int m = 0; m < kMonths; ++m) usageDays[m] = zr.months[m].daysUsage;
+  const TUseProfile& p = z.zone.profile;
+  for (const TLightingDomain& d : z.lighting) {
+    const TMonthly w = LightingEnergy(d, p.annualDayHours, p.annualNightHours, usageDays);
+    for (int m = 0; m < kMonths; ++m) s.lighting[m] += w[m];
+  }
+  for (int m = 0; m < kMonths; ++m) {
+    const TZoneMonth& mo = zr.months[m];
+    s.airFans[m] = AirHandlingMonth(z.airHandling, mo.thetaE, mo.u.thetaI, mo.daysUsage, mo.daysNonUsage).fan;
+    s.heatingCoil[m] = mo.coilHeat;
+    s.coolingCoil[m] = CoilCold(z, mo);
+  }
+}
+
 // `room`: a result no longer needed whose zone lists are written again (memory that was just in
 // use, instead of new memory for every zone once more). `regained`: the losses of a first balance
 // that the heated zones take as further sources.
@@ -47,25 +162,8 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
     r.zoneServices.clear();
   }
   r.aN = in.aN;
-  // Net energy of the zones.
   r.zones.reserve(in.zones.size());
-  for (const TBuildingZone& z : in.zones) {
-    if (regained && z.zone.heated) {
-      TMonthly sources = z.zone.extraSources;
-      for (int m = 0; m < kMonths; ++m) sources[m] += regained->losses[m] * z.zone.aNGF / regained->heatedArea;
-      r.zones.push_back(CalculateZone(z.zone, in.climate, &sources));
-    } else {
-      r.zones.push_back(CalculateZone(z.zone, in.climate));
-    }
-    const TZoneResult& zr = r.zones.back();
-    if (!z.zone.heated) continue;
-    r.hT += zr.hT;
-    r.hTWB += zr.hWB;
-    r.shellArea += zr.shellArea;
-    r.hV += zr.hVUsage;
-    r.designLoad += zr.p1;
-  }
-  r.hTSpecific = SpecificTransmission(r.hT, r.shellArea);
+  r.zoneServices.resize(in.zones.size());
 
   // Demand of the heating units: shares of the zones' demand; heating hours the longest of the zones.
   std::vector<THeatingChainInput> heating = in.heatingUnits;
@@ -78,64 +176,50 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
   }
   std::vector<THotWaterChainInput> hotWater = in.hotWaterUnits;
   for (THotWaterChainInput& u : hotWater) u.qwb = TMonthly{};
-
+  // Cooling units: the zones' cooling demand by their shares and the cold of the coils.
+  std::vector<TCoolingUnitInput> cooling = in.coolingUnits;
+  for (TCoolingUnitInput& u : cooling) {
+    u.demand = TMonthly{};
+    u.hours = TMonthly{};
+    u.partLoads.clear();
+  }
   std::vector<TMonthly> airHeatingOf(in.zones.size());
+
+  // Each zone's net energy, and at once what the building takes of it while its months are at hand:
+  // a building of a few hundred zones holds megabytes of months, which a pass over all zones for
+  // each use would fetch again. Every sum still takes the zones in their order. A zone's fault of
+  // the supplies is raised once every zone's balance ran (a fault of a zone's balance comes first).
+  std::exception_ptr supplyFault;
   for (std::size_t i = 0; i < in.zones.size(); ++i) {
     const TBuildingZone& z = in.zones[i];
-    const TZoneResult& zr = r.zones[i];
-    for (int m = 0; m < kMonths; ++m) {
-      r.qhbMonthly[m] += zr.months[m].qhb;
-      r.qcbMonthly[m] += RoomCold(z, zr.months[m]);
-      r.qwbMonthly[m] += z.hotWaterDemand[m];
+    if (regained && z.zone.heated) {
+      TMonthly sources = z.zone.extraSources;
+      for (int m = 0; m < kMonths; ++m) sources[m] += regained->losses[m] * z.zone.aNGF / regained->heatedArea;
+      r.zones.push_back(CalculateZone(z.zone, in.climate, &sources));
+    } else {
+      r.zones.push_back(CalculateZone(z.zone, in.climate));
     }
-    // Air heating first; the other heating units share the rest by their shares.
-    TMonthly air{};
-    double airShares = 0;
-    for (const TSupply& s : z.airHeating) {
-      CheckUnit(s, heating.size(), z.zone.name, "Die Heizungs-Erzeugungseinheit der Luftheizung");
-      airShares += s.share;
+    const TZoneResult& zr = r.zones.back();
+    if (z.zone.heated) {
+      r.hT += zr.hT;
+      r.hTWB += zr.hWB;
+      r.shellArea += zr.shellArea;
+      r.hV += zr.hVUsage;
+      r.designLoad += zr.p1;
     }
-    if (!z.airHeating.empty())
-      for (int m = 0; m < kMonths; ++m)
-        air[m] = AirHeatingPart(z, zr.months[m].qhb, zr.months[m].u.thetaI, zr.months[m].heatingHours);
-    for (const TSupply& s : z.airHeating) {
-      THeatingChainInput& u = heating[s.unit];
-      const double f = s.share / airShares;
-      for (int m = 0; m < kMonths; ++m) {
-        u.qhb[m] += air[m] * f;
-        if (air[m] > 0.0) u.heatingHours[m] = std::max(u.heatingHours[m], zr.months[m].heatingHours);
-      }
-      u.designLoad += zr.p1 * f * (z.heating.empty() ? 1.0 : 0.0);
-      u.areaServed += z.zone.aNGF * f * (z.heating.empty() ? 1.0 : 0.0);
+    if (supplyFault) continue;
+    try {
+      TakeZoneDemand(z, zr, r, heating, hotWater, airHeatingOf[i]);
+    } catch (const ECoreError&) {
+      supplyFault = std::current_exception();
+      continue;
     }
-    airHeatingOf[i] = air;
-    double heatingShares = 0;
-    for (const TSupply& s : z.heating) {
-      CheckUnit(s, heating.size(), z.zone.name, "Die Heizungs-Erzeugungseinheit");
-      THeatingChainInput& u = heating[s.unit];
-      heatingShares += s.share;
-      TTransferLoad load{s.transfer, {}, z.zone.profile.thetaHeat};
-      for (int m = 0; m < kMonths; ++m) {
-        load.qhb[m] = (zr.months[m].qhb - air[m]) * s.share;
-        u.qhb[m] += load.qhb[m];
-        u.heatingHours[m] = std::max(u.heatingHours[m], zr.months[m].heatingHours);
-      }
-      u.transferLoads.push_back(load);
-      u.designLoad += zr.p1 * s.share;
-      u.areaServed += z.zone.aNGF * s.share;
-    }
-    if (z.zone.heated && zr.qhb > 0.0 && !(z.heating.empty() && !z.airHeating.empty()) &&
-        (heatingShares < 0.999 || heatingShares > 1.001))
-      throw ECoreError("Zone \"" + z.zone.name + "\": Die Deckungsanteile der Heizung ergeben nicht 100 %.");
-    double dhwShares = 0;
-    for (const TSupply& s : z.hotWater) {
-      CheckUnit(s, hotWater.size(), z.zone.name, "Die Trinkwarmwasser-Erzeugungseinheit");
-      dhwShares += s.share;
-      for (int m = 0; m < kMonths; ++m) hotWater[s.unit].qwb[m] += z.hotWaterDemand[m] * s.share;
-    }
-    if (Sum(z.hotWaterDemand) > 0.0 && (dhwShares < 0.999 || dhwShares > 1.001))
-      throw ECoreError("Zone \"" + z.zone.name + "\": Die Deckungsanteile des Trinkwarmwassers ergeben nicht 100 %.");
+    TakeZoneCooling(z, zr, cooling);
+    ZoneServicesOf(z, zr, airHeatingOf[i], r.zoneServices[i]);
   }
+  if (supplyFault) std::rethrow_exception(supplyFault);
+  r.hTSpecific = SpecificTransmission(r.hT, r.shellArea);
+
   // Heat of the air-handling units' heating coils from the heating unit of the coil. The kernel
   // holds no design load of a coil (nor of an absorption chiller, below): their load on the unit
   // is their mean heat flow over the operating hours of the peak month, and the unit's design load
@@ -155,48 +239,6 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
       if (hours > 0.0) peak = std::max(peak, mo.coilHeat / hours);
     }
     servicePeak[u] += peak;
-  }
-  // Cooling units: the zones' cooling demand by their shares and the cold of the coils.
-  std::vector<TCoolingUnitInput> cooling = in.coolingUnits;
-  for (TCoolingUnitInput& u : cooling) {
-    u.demand = TMonthly{};
-    u.hours = TMonthly{};
-    u.partLoads.clear();
-  }
-  for (std::size_t i = 0; i < in.zones.size(); ++i) {
-    const TZoneResult& zr = r.zones[i];
-    for (const TSupply& s : in.zones[i].cooling) {
-      if (s.unit < 0 || static_cast<std::size_t>(s.unit) >= cooling.size()) continue;
-      for (int m = 0; m < kMonths; ++m) {
-        cooling[s.unit].demand[m] += zr.months[m].qcb * s.share;
-        cooling[s.unit].hours[m] = std::max(cooling[s.unit].hours[m], zr.months[m].coolingHours);
-      }
-    }
-    const int c = in.zones[i].airHandlingCoolingUnit;
-    if (c >= 0 && static_cast<std::size_t>(c) < cooling.size())
-      for (int m = 0; m < kMonths; ++m) {
-        cooling[c].demand[m] += CoilCold(in.zones[i], zr.months[m]);
-        cooling[c].hours[m] = std::max(cooling[c].hours[m], in.zones[i].zone.profile.dailyHvacHours * zr.months[m].daysUsage);
-      }
-  }
-  // The cold of each use and operating mode, for the part-load values of the units' chillers.
-  for (std::size_t i = 0; i < in.zones.size(); ++i) {
-    const TBuildingZone& z = in.zones[i];
-    const int table = PartLoadTable(z.zone.profile.number);
-    auto share = [&](int unit, int row, double cold) {
-      if (unit < 0 || static_cast<std::size_t>(unit) >= cooling.size() || cold <= 0.0) return;
-      std::vector<TPartLoadShare>& list = cooling[unit].partLoads;
-      for (TPartLoadShare& s : list)
-        if (s.table == table && s.row == row) {
-          s.cold += cold;
-          return;
-        }
-      list.push_back({table, row, cold});
-    };
-    for (const TSupply& s : z.cooling) share(s.unit, plrSpaceCooling, r.zones[i].qcb * s.share);
-    double coil = 0;
-    for (int m = 0; m < kMonths; ++m) coil += CoilCold(z, r.zones[i].months[m]);
-    share(z.airHandlingCoolingUnit, PartLoadRow(true, z.zone.profile.humidityRequirement, z.airHandling.heatRecoveryKind), coil);
   }
   for (const TCoolingUnitInput& u : cooling) r.coolingUnits.push_back(CalculateCoolingUnit(u));
   // The heat absorption chillers draw goes to the heating units of their heat supply, in the months
@@ -311,16 +353,10 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
     for (int m = 0; m < kMonths; ++m) r.auxHotWaterMonthly[m] += aux[m];
     r.qpHotWater += Sum(aux) * CarrierOrThrow("id_Electrical").fp;
   }
-  // Services of the zones beside heating and hot water.
-  r.zoneServices.resize(in.zones.size());
+  // Services of the zones beside heating and hot water (their energy was taken with the zones).
   const double fpElectric = CarrierOrThrow("id_Electrical").fp;
   for (std::size_t i = 0; i < in.zones.size(); ++i) {
-    const TZoneResult& zr = r.zones[i];
-    TZoneServices& s = r.zoneServices[i];
-    std::array<bool, kMonths> heatingMonths{};
-    for (int m = 0; m < kMonths; ++m) heatingMonths[m] = zr.months[m].qhb > 0.0;
-    s.ventilationFans = ResidentialFanEnergy(in.zones[i].residentialFans, heatingMonths);
-    s.airHeating = airHeatingOf[i];
+    const TZoneServices& s = r.zoneServices[i];
     // Residential ventilation counts as auxiliary energy of the heating.
     r.carriers.AddElectric(s.ventilationFans, TUse::AuxVentilation);
     for (int m = 0; m < kMonths; ++m) r.auxHeatingMonthly[m] += s.ventilationFans[m];
@@ -328,30 +364,14 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
     r.qpHeating += Sum(s.ventilationFans) * fpElectric;
     r.qpResidentialVentilation += Sum(s.ventilationFans) * fpElectric;
     // The electric frost-protection preheater likewise.
-    for (int m = 0; m < kMonths; ++m) s.frostPreheating[m] = zr.months[m].frostElectric;
     r.carriers.AddElectric(s.frostPreheating, TUse::AuxVentilation);
     for (int m = 0; m < kMonths; ++m) r.auxHeatingMonthly[m] += s.frostPreheating[m];
     r.qpHeating += Sum(s.frostPreheating) * fpElectric;
-
     // Lighting of the zone's domains.
-    std::array<int, kMonths> usageDays{};
-    for (int m = 0; m < kMonths; ++m) usageDays[m] = zr.months[m].daysUsage;
-    const TUseProfile& p = in.zones[i].zone.profile;
-    for (const TLightingDomain& d : in.zones[i].lighting) {
-      const TMonthly w = LightingEnergy(d, p.annualDayHours, p.annualNightHours, usageDays);
-      for (int m = 0; m < kMonths; ++m) s.lighting[m] += w[m];
-    }
     r.carriers.AddElectric(s.lighting, TUse::Lighting);
     r.lighting += Sum(s.lighting);
     r.qpLighting += Sum(s.lighting) * fpElectric;
-
-    // Fans and coils of the air-handling unit.
-    for (int m = 0; m < kMonths; ++m) {
-      const TZoneMonth& mo = zr.months[m];
-      s.airFans[m] = AirHandlingMonth(in.zones[i].airHandling, mo.thetaE, mo.u.thetaI, mo.daysUsage, mo.daysNonUsage).fan;
-      s.heatingCoil[m] = mo.coilHeat;
-      s.coolingCoil[m] = CoilCold(in.zones[i], mo);
-    }
+    // Fans of the air-handling unit.
     r.carriers.AddElectric(s.airFans, TUse::AuxVentilation);
     r.airHandlingFans += Sum(s.airFans);
     r.qpVentilation += Sum(s.airFans) * fpElectric;

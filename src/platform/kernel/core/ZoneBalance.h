@@ -108,6 +108,7 @@ struct TZoneInput {
 
 // One per-day record of a month: kWh/d.
 struct TDayRecord {
+  double thetaI = 0;         // balance temperature of heating, °C (first: see TZoneMonth)
   double eta = 0;            // gain utilisation for heating
   double si = 0;             // internal sources
   double ss = 0;             // solar sources
@@ -115,7 +116,6 @@ struct TDayRecord {
   double kv = 0;             // ventilation sink
   double ks = 0;             // radiation to the sky from opaque elements (third sink)
   double hv = 0;             // ventilation heat transfer coefficient, W/K
-  double thetaI = 0;         // balance temperature of heating, °C
   double gamma = 0;
   double qh = 0;             // heating demand per day
   double qc = 0;             // cooling demand per day
@@ -127,17 +127,21 @@ struct TDayRecord {
 };
 
 struct TZoneMonth {
+  // What the building's balance reads of every zone's months, again and again (its demand, the
+  // services' energy, the units' hours), lies together at the front, with the usage days' balance
+  // temperature right after it: a building of a few hundred zones holds megabytes of months, and
+  // the passes over them then fetch two lines of a month instead of most of it.
   int daysUsage = 0, daysNonUsage = 0;
-  TDayRecord u, n;
   double qhb = 0, qcb = 0;   // kWh in the month
-  double qi = 0, qs = 0, qt = 0, qv = 0;  // utilised internal and solar gains, transmission and ventilation losses
   double heatingHours = 0;
-  // The heating hours of the usage days and of the non-usage days, each by its own gain/loss ratio.
-  double heatingHoursUsage = 0, heatingHoursNonUsage = 0;
   double coolingHours = 0;
   double coilHeat = 0, coilCold = 0;  // kWh in the month
   double frostElectric = 0;  // kWh in the month
   double thetaE = 0;
+  TDayRecord u, n;
+  double qi = 0, qs = 0, qt = 0, qv = 0;  // utilised internal and solar gains, transmission and ventilation losses
+  // The heating hours of the usage days and of the non-usage days, each by its own gain/loss ratio.
+  double heatingHoursUsage = 0, heatingHoursNonUsage = 0;
 };
 
 struct TZoneResult {
