@@ -112,7 +112,7 @@ void WriteCoolingPump(TTechnikKontext& k, const TKernelObject& pump) {
         pump.Kind().Property(QStringLiteral("fDistance")) != nullptr ? Gesetzt(pump, "fDistance") : std::nullopt);
   Zeile(k.A, QStringLiteral("Volumenstrom im Auslegungspunkt V|Dz:\t%.2n m³/h\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("Kälteleistung der Kälteversorgungseinheit im Auslegungsfall Q|Dz:\t%.2n kW\r"), std::nullopt);
-  Zeile(k.A, QStringLiteral("Temperaturspreizung im Auslegungspunkt (Vorlauf/Rücklauf) |SD|SH|Dz|D,|Dc|Dl:\t%.1n K\r"), std::nullopt);
+  Zeile(k.A, QStringLiteral("Temperaturspreizung im Auslegungspunkt (Vorlauf/Rücklauf) |SDH|Dz|D,|Dc|Dl:\t%.1n K\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("Differenzdruck im Auslegungspunkt |SDp|Dz:\t%.2n kPa\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("Hydraulische Leistung der Pumpe im Auslegungspunkt P|Dd|D,|Dh|Dy|Dd|Dr:\t%.1n W\r"), std::nullopt);
   Zeile(k.A, QStringLiteral("Effizienzfaktor der Pumpe f|De:\t%.3n\r"), std::nullopt);

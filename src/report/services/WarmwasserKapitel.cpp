@@ -40,7 +40,7 @@ void WriteDHWCircuit(TTechnikKontext& k, const TKernelObject& circuit, const TKe
   const int code = I(distribution, "iDistributionKind");
   if (code == 0 || code == 2) {
     Zeile(k.A, QStringLiteral("Laufzeit der Zirkulationspumpe/Rohrbegleitheizung z:\t%.1f h/d\r"), S(distribution, "fRunningTime"));
-    Zeile(k.A, QStringLiteral("Temperaturspreizung in der Zirkulationsleitung |SD|SH|Dz:\t%.1f °C\r"), KWert(distribution, "fDeltaTheta_z"));
+    Zeile(k.A, QStringLiteral("Temperaturspreizung in der Zirkulationsleitung |SDH|Dz:\t%.1f °C\r"), KWert(distribution, "fDeltaTheta_z"));
     Zeile(k.A, QStringLiteral("tägliche Nutzungsdauer t|DN|Du|Dt|Dz|D,|DT mit Temperatur |SJ|Dw|D,|Dm ohne Zirkulation:\t%.1f h/d\r"),
           KWert(distribution, "ft_uncirculated"));
     Zeile(k.A, QStringLiteral("tägliche Nutzungsdauer t|DN|Du|Dt|Dz|D,|DT mit Temperatur |SJ|Dw|D,|Dm mit Zirkulation:\t%.1f h/d\r"),
