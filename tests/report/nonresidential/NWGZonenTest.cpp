@@ -333,6 +333,14 @@ TEST(NWGBerechnungsparameter, MethodLineGeometryBiogasAndGround) {
   EXPECT_TRUE(text.contains(U("- Es wird kein Einfluss von fließendem Grundwasser berücksichtigt.")));
   EXPECT_FALSE(text.contains(U("gelten folgende Bedingungen")));
 
+  // A room height left empty is none ("Raumhöhe: 0,00 m" before).
+  v.Edit();
+  v.FieldByName("HRoom").SetAsFloat(0);
+  v.Post();
+  TAusgabe E(amBericht, p, QString(), QString(), outWP, 0);
+  ChapterWriters().FormNWG[ofPrjText](E, 0, 0);
+  EXPECT_TRUE(E.TextMemo().Body()->toPlainText().contains(U("- Geschosshöhe: 3,50 m\n- Anzahl Geschosse:")));
+
   // A law proof of a changed building names the building's kind and the raised values.
   p.z.Daten.Modus = modeGEG;
   p.z.Daten.Optionen.Aenderung = true;
