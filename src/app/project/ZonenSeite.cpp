@@ -456,7 +456,7 @@ void TZonenSeite::FillProfile() {
   if (nutzungWG_.Control && nutzungWG_.Control->count() == 0)
     nutzungWG_.Control->SetItems(items(Data->tblUserProfiles, QStringLiteral("IsNWG"), false));
   if (nutzungWW_.Control && nutzungWW_.Control->count() == 0) {
-    QList<QPair<QVariant, QString>> ww = {{QStringLiteral("dhw00_NoDemand"), QStringLiteral("kein Warmwasserbedarf")}};
+    QList<QPair<QVariant, QString>> ww = {{NoDHWDemandProfile(), NoDHWDemandName()}};
     ww += items(Data->tblDHWProfiles, QString(), true);
     nutzungWW_.Control->SetItems(ww);
   }

@@ -178,3 +178,8 @@ private:
 
 // The one instance (created by the program's main block).
 extern TData* Data;
+
+// The hot-water profile of a zone without hot-water demand: not among the library's hot-water
+// profiles ("dhwprofile.adb"); the zone page lists it first, under this name.
+inline QString NoDHWDemandProfile() { return QStringLiteral("dhw00_NoDemand"); }
+inline QString NoDHWDemandName() { return QStringLiteral("kein Warmwasserbedarf"); }

@@ -49,6 +49,12 @@ QString SimplifiedHotWater(int buildingType, bool showers) {
   }
 }
 
+// A hot-water profile by the name the zone page shows for it.
+QString DHWProfileName(const QString& id) {
+  if (id == NoDHWDemandProfile()) return NoDHWDemandName();
+  return ProfileName(Data ? &Data->tblDHWProfiles : nullptr, id);
+}
+
 struct TZone {
   TAusgabe& A;
   TMemTable& zonen;
@@ -93,7 +99,7 @@ struct TZone {
     } else {
       CellF(A, 1, 10, QStringLiteral("%s"),
             {Bool(zonen, "UseDHWProfile") ? Text(zonen, "UPDHWUserProfile") + Q(" (benutzerdefiniert)")
-                                          : ProfileName(Data ? &Data->tblDHWProfiles : nullptr, Text(zonen, "DHWProfile"))});
+                                          : DHWProfileName(Text(zonen, "DHWProfile"))});
       CellF(A, 1, 11, QStringLiteral("%s"), {Item(kLocation, 3, Int(zonen, "Location"))});
       CellF(A, 1, 16, QStringLiteral("%s"), {Item(kStatic, 4, Int(zonen, "StaticSystem"))});
       CellF(A, 1, 17, QStringLiteral("%s"), {Item(kAir, 4, Int(zonen, "AirConditioning"))});

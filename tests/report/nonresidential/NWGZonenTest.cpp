@@ -451,6 +451,7 @@ TEST(NWGZonenGrundlagen, VentilationTableOnlyForAirConditionedZonesAndTheSimplif
     TMemTable& zones = A.ZonenTabelle;
     zones.AddFieldDef({QStringLiteral("ID"), ftInteger});
     zones.AddFieldDef({QStringLiteral("Bezeichnung"), ftWideString});
+    zones.AddFieldDef({QStringLiteral("DHWProfile"), ftWideString});
     for (const char* f : {"AirConditioning", "VentilationType", "WBZuschlag", "StaticSystem"})
       zones.AddFieldDef({QString::fromLatin1(f), ftInteger});
     zones.CreateTable();
@@ -462,6 +463,7 @@ TEST(NWGZonenGrundlagen, VentilationTableOnlyForAirConditionedZonesAndTheSimplif
       zones.FieldByName("VentilationType").SetAsInteger(0);
       zones.FieldByName("WBZuschlag").SetAsInteger(2);
       zones.FieldByName("StaticSystem").SetAsInteger(3);
+      zones.FieldByName("DHWProfile").SetAsString(QStringLiteral("dhw00_NoDemand"));
       zones.Post();
     }
     ChapterWriters().FormNWG[ofZonentext](A, 0, 13);
@@ -478,6 +480,9 @@ TEST(NWGZonenGrundlagen, VentilationTableOnlyForAirConditionedZonesAndTheSimplif
     EXPECT_TRUE(text.contains(U("Mindestaußenluftvolumenstrom Zuluft nach Nutzungsprofil")));  // no entered flow
     EXPECT_EQ(text.contains(U("(nicht relevant bei Einzonenmodell)")), simplified);
     EXPECT_EQ(text.contains(U("Zone wird beheizt und gekühlt")), !simplified);
+    // The hot-water profile by the name the zone page gives it, not its key.
+    EXPECT_FALSE(text.contains(U("dhw00_NoDemand")));
+    EXPECT_EQ(text.contains(U("kein Warmwasserbedarf")), !simplified);
   }
 }
 
