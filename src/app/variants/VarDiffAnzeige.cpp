@@ -218,6 +218,14 @@ void InstallVarDiff(TfrmProjekt& w) {
     if (previous) previous(t);
     if (!w.Zustand().NoDetailFlag) RefreshVarDiff(w, t.Tag);
   };
+  // A post in the master data may ask how to carry the change into the variants; a display
+  // refreshed while that question was open saw the variants before the change reached them.
+  // It is written again once the post's handling (the variants' rows included) is done.
+  auto afterPost = w.Regeln().AfterPostPage;
+  w.Regeln().AfterPostPage = [&w, afterPost](TMemTable& t, int id) {
+    if (afterPost) afterPost(t, id);
+    RefreshVarDiff(w, t.Tag);
+  };
   // A posted, cancelled or rebound row shows at once; changes are gathered per event loop turn.
   for (const TPanelNames& n : kPanels) {
     TMemDataSource* s = w.DataSource(n.Kind);

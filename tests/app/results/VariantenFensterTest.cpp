@@ -189,6 +189,44 @@ TEST_F(VariantenFenster, MasterDataChangeKeepsWhatAVariantChanged) {
   EXPECT_DOUBLE_EQ(variant->FieldByName(QStringLiteral("Abstrahlung")).AsFloat(), 0.8);
 }
 
+// A new element added in the master data and carried into the variant through the question
+// "Synchronisation mit den Varianten": the master data's line, shown right after the post, and
+// the variant's info line agree that the variant holds it unchanged (the line was written while
+// the question was open, before the element reached the variant, and read "(fehlt)").
+TEST_F(VariantenFenster, NewMasterElementIsUnchangedInTheVariantFromBothSides) {
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  TProjektZustand& z = w->Zustand();
+  NewVariant(*w);
+  main->Action("btnVarAus")->trigger();
+  Settle(*w);
+  ASSERT_EQ(z.AktiveVariante(), 0);
+  OnDialog = [&](QWidget* d) {
+    auto* sync = qobject_cast<TfrmSynchronWarnung*>(d);
+    if (!sync) return false;
+    sync->accept();  // as preset: all variants
+    return true;
+  };
+  TMemTable* t = w->DataSource(kindFlaechen)->DataSet();
+  t->Append();
+  t->FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Gaube"));
+  t->FieldByName(QStringLiteral("Flaeche")).SetAsFloat(4.5);
+  t->FieldByName(QStringLiteral("AufbauID")).SetAsInteger(1);
+  t->Post();
+  Settle(*w);
+  const int id = t->FieldByName(QStringLiteral("ID")).AsInteger();
+  ASSERT_TRUE(z.Slots.GetCalcTable(1, kindFlaechen)->Locate(QStringLiteral("ID"), id));
+  EXPECT_EQ(Label(*w, "lblFlaechenVari")->text(), QStringLiteral("(keine Änderung in den Varianten)"));
+
+  w->SetAktiveVariante(1);
+  Settle(*w);
+  ASSERT_EQ(z.AktiveVariante(), 1);
+  t = w->DataSource(kindFlaechen)->DataSet();
+  ASSERT_TRUE(t->Locate(QStringLiteral("ID"), id));
+  Settle(*w);
+  EXPECT_EQ(Label(*w, "lblFlaechenInfo")->text(), QStringLiteral("Dieses Bauteil ist gegenüber den Stammdaten unverändert."));
+}
+
 // Thermal bridges imported into a variant: the page's line says that the master data lacks them
 // (it was written before the import and read "unverändert").
 TEST_F(VariantenFenster, BridgesImportedIntoAVariantAreNotInTheMasterData) {
