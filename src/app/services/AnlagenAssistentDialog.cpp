@@ -319,6 +319,16 @@ TfrmAnlagenAssistent2::TfrmAnlagenAssistent2(QWidget* parent, const TAssistentAu
   QVBoxLayout* p12 = page(QStringLiteral("Fertig"), QStringLiteral("Mit \"Fertig\" werden die Komponenten eingetragen. Bitte prüfen Sie sie danach auf der "
                                                                    "Technik-Seite und ergänzen Sie Auslegungstemperaturen, Luftwechsel, die Lage von "
                                                                    "Verteilungen und Speichern und die Energieträger der Erzeuger."));
+  // The reference technology's solar system comes without its collector field: the kernel has no
+  // standard values of DIN V 18599-8 for it, and the calculation stops until they are entered.
+  auto* solar = new QLabel(QStringLiteral("Die Solaranlage \"TW - Solaranlage\" wird ohne Kollektorangaben eingetragen: Standardwerte nach "
+                                          "DIN V 18599-8 stehen dafür in diesem Programm nicht zur Verfügung. Bitte tragen Sie bei ihr die "
+                                          "Aperturfläche der Kollektoren, den Konversionsfaktor eta0 und den Wärmedurchgangskoeffizienten a1 "
+                                          "ein; bis dahin wird die Variante nicht berechnet."));
+  solar->setObjectName(QStringLiteral("lblReferenzSolar"));
+  solar->setWordWrap(true);
+  p12->addWidget(solar);
+  Controls.insert(solar->objectName(), solar);
   p12->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
@@ -394,6 +404,7 @@ int TfrmAnlagenAssistent2::Page() const { return pages_->currentIndex(); }
 
 void TfrmAnlagenAssistent2::GoTo(int page) {
   pages_->setCurrentIndex(page);
+  if (QWidget* solar = Controls.value(QStringLiteral("lblReferenzSolar"))) solar->setVisible(page == kSeiteExit && Auswahl().Modus == amReferenz);
   btnEnd->setText(page == kSeiteExit ? QStringLiteral("Fertig") : QStringLiteral("Abbruch"));
   btnPrior->setEnabled(page != kSeiteEintrag);
   btnNext->setEnabled(page != kSeiteExit);

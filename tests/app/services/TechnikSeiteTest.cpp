@@ -212,6 +212,7 @@ TEST_F(TechnikSeiteTest, WizardHeatPumpAndVentilationThenTheHeatPumpPanelWithKer
     d.Next();
     EXPECT_EQ(d.Page(), 12);
     EXPECT_EQ(d.btnEnd->text(), QStringLiteral("Fertig"));
+    EXPECT_TRUE(d.Control<QLabel>(QStringLiteral("lblReferenzSolar"))->isHidden());  // the reference technology's note
     d.grab().save(Artefact(QStringLiteral("technik-2-assistent.png")));
     d.btnEnd->click();
   });
@@ -698,8 +699,9 @@ TEST_F(TechnikSeiteTest, StoredAndDeletedRowsOnThePage) {
 }
 
 // The reference technology leaves the solar system's aperture area and collector values to the
-// consultant (its closing page says so). Each value typed into the wizard's row is calculated at
-// its first post, and with the three of them the calculation runs through.
+// consultant: its closing page says so, and the calculation names all three at once. Each value
+// typed into the wizard's row is calculated at its first post, and with the three of them the
+// calculation runs through.
 TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesIntoItsRows) {
   auto* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
@@ -713,6 +715,8 @@ TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesInto
   Wizard(*page, [&](TfrmAnlagenAssistent2& d) {
     C<QRadioButton>(d, "rbModeReferenz")->setChecked(true);
     d.Next();
+    auto* solar = d.Control<QLabel>(QStringLiteral("lblReferenzSolar"));
+    EXPECT_TRUE(solar && !solar->isHidden() && solar->text().contains(QStringLiteral("Aperturfläche")));
     d.btnEnd->click();
   });
   QApplication::processEvents();
@@ -720,8 +724,9 @@ TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesInto
   EXPECT_EQ(w->Undo().UndoStackPointer(), stepsBefore + 1);
   EXPECT_EQ(UndoCommandHint(w->Undo(), false, true), QStringLiteral("Rückgängig: Technik: Anlagenassistent"));
   auto messages = [&] { return main->MessagePanel()->Editor()->toPlainText(); };
-  const QString area = QStringLiteral("Die Aperturfläche des Kollektorfeldes muss eingegeben werden.");
-  const QString collector = QStringLiteral("Der Konversionsfaktor und der Wärmedurchgangskoeffizient des Kollektors müssen eingegeben werden.");
+  const QString values = QStringLiteral("der Konversionsfaktor eta0 und der Wärmedurchgangskoeffizient a1 [W/(m²K)] des Kollektors");
+  const QString area = QStringLiteral("Es fehlen die Aperturfläche der Kollektoren [m²], ") + values;
+  const QString collector = QStringLiteral("Es fehlen ") + values;
   EXPECT_TRUE(messages().contains(area)) << messages().toStdString();
 
   TMemTable& t = z.Slots.Slot(0)->EnergieTabelle;

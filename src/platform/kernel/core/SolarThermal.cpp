@@ -9,11 +9,21 @@ namespace kernel::core {
 
 void CheckSolarCollector(const TSolarCollector& c) {
   const std::string who = "Solaranlage \"" + c.name + "\": ";
-  if (c.area <= 0.0) throw ECoreError(who + "Die Aperturfläche des Kollektorfeldes muss eingegeben werden.");
+  // The standard values of DIN V 18599-8 for a solar system left without them (the collector
+  // field's size by the building's area, the collector's characteristic values) are not held by
+  // this kernel: everything the system still lacks is named at once, so that one round of input
+  // lets the calculation run.
+  const bool area = c.area <= 0.0;
+  const bool values = c.tabulatedYield < 0.0 && (c.eta0 <= 0.0 || c.a1 < 0.0);
+  if (area || values) {
+    std::string missing;
+    if (area) missing = "die Aperturfläche der Kollektoren [m²]";
+    if (values) missing += std::string(area ? ", " : "") + "der Konversionsfaktor eta0 und der Wärmedurchgangskoeffizient a1 [W/(m²K)] des Kollektors";
+    throw ECoreError(who + (values ? "Es fehlen " : "Es fehlt ") + missing +
+                     ". Standardwerte nach DIN V 18599-8 stehen dafür in diesem Programm nicht zur Verfügung; bitte die Werte bei der "
+                     "Anlagenkomponente eingeben.");
+  }
   if (c.tabulatedYield >= 0.0) return;
-  // The collector values of DIN V 18599-8 for an unentered collector are not held by this kernel.
-  if (c.eta0 <= 0.0 || c.a1 < 0.0)
-    throw ECoreError(who + "Der Konversionsfaktor und der Wärmedurchgangskoeffizient des Kollektors müssen eingegeben werden.");
   if (c.eta0 > 1.0 || c.a1 > 20.0 || c.a2 < 0.0 || c.a2 > 1.0)
     throw ECoreError(who + "Die Kollektorkennwerte liegen außerhalb des Gültigkeitsbereichs.");
 }

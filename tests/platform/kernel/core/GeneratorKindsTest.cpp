@@ -97,17 +97,38 @@ TEST(BuildingBalance, CombinedSolarSystemSupportsTheHeating) {
   EXPECT_NEAR(CalculateBuilding(in).qp, waterOnly.qp, 1e-9);
 }
 
-TEST(SolarThermal, RefusesACollectorWithoutItsValues) {
-  TSolarCollector c = Collector6m2();
-  c.area = 0;
-  EXPECT_THROW(CheckSolarCollector(c), ECoreError);
-  c = Collector6m2();
-  c.eta0 = -1;
-  try {
-    CheckSolarCollector(c);
-    FAIL();
-  } catch (const ECoreError& e) {
-    EXPECT_STREQ(e.what(), "Solaranlage \"Solar\": Der Konversionsfaktor und der Wärmedurchgangskoeffizient des Kollektors müssen eingegeben werden.");
+// A collector without its values names at once everything it still lacks (one missing value
+// after the other made a consultant enter and calculate twice); a tabulated yield needs no
+// collector values.
+TEST(SolarThermal, RefusesACollectorWithoutItsValuesNamingAllThatIsMissing) {
+  const std::string tail = ". Standardwerte nach DIN V 18599-8 stehen dafür in diesem Programm nicht zur Verfügung; bitte die Werte bei der "
+                           "Anlagenkomponente eingeben.";
+  const std::string area = "die Aperturfläche der Kollektoren [m²]";
+  const std::string values = "der Konversionsfaktor eta0 und der Wärmedurchgangskoeffizient a1 [W/(m²K)] des Kollektors";
+  struct TCase {
+    double area, eta0, tabulatedYield;
+    std::string message;  // empty: accepted
+  };
+  const TCase cases[] = {{0, -1, -1, "Es fehlen " + area + ", " + values},
+                         {0, 0.8, -1, "Es fehlt " + area},
+                         {6, -1, -1, "Es fehlen " + values},
+                         {6, -1, 2500, ""},
+                         {0, -1, 2500, "Es fehlt " + area}};
+  for (const TCase& k : cases) {
+    TSolarCollector c = Collector6m2();
+    c.area = k.area;
+    c.eta0 = k.eta0;
+    c.tabulatedYield = k.tabulatedYield;
+    if (k.message.empty()) {
+      EXPECT_NO_THROW(CheckSolarCollector(c));
+      continue;
+    }
+    try {
+      CheckSolarCollector(c);
+      ADD_FAILURE() << k.message;
+    } catch (const ECoreError& e) {
+      EXPECT_EQ(std::string(e.what()), "Solaranlage \"Solar\": " + k.message + tail);
+    }
   }
 }
 
