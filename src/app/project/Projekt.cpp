@@ -10,6 +10,7 @@
 #include "app/project/ProjektFensterZustand.h"
 #include "app/project/ProjektImporte.h"
 #include "app/project/SynchronWarnung.h"
+#include "app/threads/InitDatabase.h"
 #include "shared/KernelObjects.h"
 #include "calc/economics/OekoParameter.h"
 #include "calc/results/ReadResults.h"
@@ -138,6 +139,7 @@ TfrmProjekt::TfrmProjekt(TfrmMain* main, const QString& projektFile, const QStri
     driver_->CalcProjekt(varNr, TCalcMode(mode));
   };
   BindRecordRules();
+  databaseAtBuild_ = !main_ || bDatabaseLoaded;  // without the frame no start reads the databases
   BuildPages();
   qApp->installEventFilter(this);
 }
@@ -249,6 +251,11 @@ bool TfrmProjekt::FormCreate() {
         }
       }
     }
+    // Pages built while the start was still reading the library databases have empty choice
+    // lists (component types, requirement cases ...): a stored value showed as an empty box until
+    // its list was opened.
+    if (!databaseAtBuild_)
+      for (TDBLookupCombo* c : findChildren<TDBLookupCombo*>()) c->Reload();
     TMemTable& pt = p.ProjektTabelle;
     if (pt.IsEmpty()) pt.Append();
     else {

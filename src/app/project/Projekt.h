@@ -149,6 +149,8 @@ private:
   // posted; marks the project modified where a table holds changes not yet posted.
   void TakeUnpostedInput();
   bool endingFromOutside_ = false;
+  // Whether the library databases were read when the pages (and their choice lists) were built.
+  bool databaseAtBuild_ = true;
   void BuildPages();
   QWidget* GridPage(int kind, TMemDataSource* source, const QString& name);
   QWidget* ProjektPage();

@@ -578,3 +578,37 @@ TEST_F(ProjektErgebnisse, SaveAsRefusesTheFileOfAnotherOpenProject) {
 }
 
 }  // namespace
+
+// A project window made while the start-up still reads the library databases (a slow start with
+// a project file): its pages are built before the component types are there. Once the window
+// has waited for the database, the construction page's "Bauteiltyp" shows the construction's type
+// (it stayed empty until its list was opened).
+TEST_F(ProjektErgebnisse, ChoiceListsBuiltBeforeTheDatabaseShowTheirValues) {
+  TMemTable& typen = Data->BauteilTypTabelle;
+  std::vector<std::vector<QVariant>> rows;
+  for (typen.First(); !typen.Eof(); typen.Next()) {
+    std::vector<QVariant> r;
+    for (int i = 0; i < typen.FieldCount(); ++i) r.push_back(typen.Fields(i).Value());
+    rows.push_back(r);
+  }
+  ASSERT_FALSE(rows.empty());
+  typen.EmptyTable();
+  bDatabaseLoaded = false;
+  QTimer::singleShot(0, [&] {
+    for (const auto& r : rows) {
+      typen.Append();
+      for (int i = 0; i < typen.FieldCount(); ++i) typen.Fields(i).SetValue(r[size_t(i)]);
+      typen.Post();
+    }
+    bDatabaseLoaded = true;
+  });
+  TfrmProjekt* w = NewHouseProject();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(typen.RecordCount(), int(rows.size()));
+  Settle(*w);
+  ASSERT_TRUE(w->DataSource(kindAufbau)->DataSet()->Locate(QStringLiteral("ID"), 1));
+  QApplication::processEvents();
+  auto* typ = w->findChild<QComboBox*>(QStringLiteral("rxdblcBauteiltyp"));
+  ASSERT_NE(typ, nullptr);
+  EXPECT_EQ(typ->currentText(), QStringLiteral("Außenwand"));
+}
