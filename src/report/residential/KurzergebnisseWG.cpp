@@ -93,13 +93,6 @@ void Oekonomie(TWohnKapitel& k, int V) {
   line("\tAmortisationsdauer\t%.0n a\r", e.Amortisationszeit);
 }
 
-// The reference building's final energy on the net calorific value: the record holds it in a law or
-// funding proof; a demand certificate prints the reference too, with 0 in its record.
-double ReferenceNetFinalEnergy(int modus, const TPCommonDaten& r, const kernel::TDIN18599Building* rb) {
-  if (modus == modeGEG || modus == modeKfW) return r.Ref_Qe;
-  return rb && rb->HasSub(QStringLiteral("Results")) ? rb->Sub(QStringLiteral("Results")).GetSingle(QStringLiteral("fQ_f_Hi")) : 0.0;
-}
-
 }  // namespace
 
 void WriteKurzergebnisseWG(TWohnKapitel& k, int V) {
@@ -248,8 +241,7 @@ void WriteKurzergebnisseWG(TWohnKapitel& k, int V) {
 
   // Reference building: wherever the calculation made one.
   if (modus == modeGEG || modus == modeKfW || (modus == modeExistingBuilding && o.EAWBedarf)) {
-    const kernel::TDIN18599Building* refBuilding = k.K.Stores.m_RefBuilding[static_cast<std::size_t>(V)].get();
-    const TBilanz rb = ReadBilanz(refBuilding);
+    const TBilanz rb = ReadBilanz(k.K.Stores.m_RefBuilding[static_cast<std::size_t>(V)].get());
     W.TAddX();
     W.TAddB(Q("Ergebnisse für das Referenzgebäude nach ") + k.LawVersion + Q(":\r"));
     if (modus == modeKfW) W.TAdd(Q("(Randbedingungen für das BEG-Effizienzhaus)"));
@@ -272,10 +264,6 @@ void WriteKurzergebnisseWG(TWohnKapitel& k, int V) {
     line("(incl. Hilfsenergie)\tEndenergiebedarf Kälte Q|Dc|D,|De\t%.0n kWh/a\r", rb.FCooling + rb.AuxCooling);
     line("\tEndenergiebedarf Warmwasser Q|Dw|D,|De\t%.0n kWh/a\r", rb.HotWater());
     line("\tEndenergiebedarf Lüftung (Hilfsenergie) W|Dr|Dv\t%.0n kWh/a\r", rb.Vent());
-    // The total above is on the gross calorific value; the saving against the reference subtracts
-    // the building's net value from the reference's net value, which is shown here so that the
-    // saving can be followed on the page.
-    line("\tEndenergiebedarf gesamt Q|Df|D,|DH|Di (heizwertbezogen)\t%.0n kWh/a\r", ReferenceNetFinalEnergy(modus, r, refBuilding));
     W.TAddX();
     W.TAddB(Q("Endenergie:"));
     W.TAddX();
@@ -299,6 +287,7 @@ void WriteKurzergebnisseWG(TWohnKapitel& k, int V) {
     line("\tspezifischer Transmissionswärmeverlust Ref. H|DT':\t%.3n W/(m²K)\r", shell > 0 ? r.RefHt / shell : 0.0);
     // The record holds it in a law or funding proof; a demand certificate prints the reference too,
     // with 0 in its record, so it takes the kernel's own value.
+    const kernel::TDIN18599Building* refBuilding = k.K.Stores.m_RefBuilding[static_cast<std::size_t>(V)].get();
     const bool recorded = modus == modeGEG || modus == modeKfW;
     line("\tCO|D2-Emission Referenzgebäude:\t%.0n kg/a\r",
          recorded || !refBuilding || !refBuilding->HasSub(QStringLiteral("Results")) ? double(r.RefEmCO)

@@ -47,8 +47,8 @@ double Printed(const QString& text, const QString& label) {
 }  // namespace
 
 // The sample house calculated as a GEG 2024 proof: the figures of its short results are those the
-// result record and the kernel hold, and the savings against the reference follow from the figures
-// printed on the same page (the reference's final energy on the net calorific value included).
+// result record and the kernel hold, and the savings against the reference follow from them. The
+// residential reference block gives its final energy on the gross calorific value only.
 TEST(KurzergebnisseWGRun, FiguresOfTheSampleHouseAreThoseOfTheCalculation) {
   TCalculatedProject calculated("einfamilienhaus.prj", prjWG, modeGEG, {}, true);
   reportrun::TProjekt& p = calculated.p;
@@ -82,7 +82,6 @@ TEST(KurzergebnisseWGRun, FiguresOfTheSampleHouseAreThoseOfTheCalculation) {
       {"\tCO2-Emission:\t", c.EmCO, 0, false},
       {"\tPrimärenergiebedarf gesamt Qp\t", c.Ref_Qp, 0, true},
       {"\tEndenergiebedarf gesamt Qf\t", rb.GetSingle(QStringLiteral("fQ_f")), 0, true},
-      {"\tEndenergiebedarf gesamt Qf,Hi (heizwertbezogen)\t", c.Ref_Qe, 0, true},
       {"\tCO2-Emission Referenzgebäude:\t", c.RefEmCO, 0, true},
   };
   for (const TFigure& f : figures) {
@@ -91,20 +90,20 @@ TEST(KurzergebnisseWGRun, FiguresOfTheSampleHouseAreThoseOfTheCalculation) {
     EXPECT_TRUE(part.contains(U8(f.label) + Zahl(f.value, f.decimals) + QLatin1Char(' '))) << part.toStdString();
   }
 
-  // A consultant recomputes the savings from the page: f times the reference's figure less the
-  // building's, on the same calorific basis.
+  // The savings: f times the reference's figure less the building's, on the same calorific basis;
+  // primary energy and CO2 recomputed from the page, final energy from the net values of the record.
   const double f = 0.55;
+  EXPECT_FALSE(reference.contains(U8("heizwertbezogen"))) << reference.toStdString();
+  EXPECT_NEAR(Printed(building, U8("\tEinsparung Endenergie gegenüber Referenzgebäude:\t")), f * c.Ref_Qe - c.Qe, 1.0);
   const struct {
     const char* saving;
-    const char* label;
-  } savings[] = {{"\tEinsparung Endenergie gegenüber Referenzgebäude:\t", "\tEndenergiebedarf gesamt Qf,Hi (heizwertbezogen)\t"},
-                 {"\tEinsparung Primärenergie gegenüber Referenzgebäude:\t", "\tPrimärenergiebedarf gesamt Qp\t"},
-                 {"\tEinsparung CO2-Emission gegenüber Referenzgebäude:\t", nullptr}};
+    const char* ofReference;
+    const char* ofBuilding;
+  } savings[] = {{"\tEinsparung Primärenergie gegenüber Referenzgebäude:\t", "\tPrimärenergiebedarf gesamt Qp\t", "\tPrimärenergiebedarf gesamt Qp\t"},
+                 {"\tEinsparung CO2-Emission gegenüber Referenzgebäude:\t", "\tCO2-Emission Referenzgebäude:\t", "\tCO2-Emission:\t"}};
   for (const auto& s : savings) {
     SCOPED_TRACE(s.saving);
-    const double ofReference = s.label ? Printed(reference, U8(s.label)) : Printed(reference, U8("\tCO2-Emission Referenzgebäude:\t"));
-    const double ofBuilding = s.label ? Printed(building, U8(s.label)) : Printed(building, U8("\tCO2-Emission:\t"));
-    EXPECT_NEAR(Printed(building, U8(s.saving)), f * ofReference - ofBuilding, 1.5);
+    EXPECT_NEAR(Printed(building, U8(s.saving)), f * Printed(reference, U8(s.ofReference)) - Printed(building, U8(s.ofBuilding)), 1.5);
   }
   EXPECT_TRUE(building.contains(U8("(Ergebnisse des Referenzgebäudes mit Faktor 0,55 abgemindert)")));
 }
