@@ -350,9 +350,6 @@ TEST_F(ZonenSeite, QuantityDialogWritesSumAndRows) {
   EXPECT_EQ(lines, QStringList({"4,5;2,5;1;1;11,25;Wand Nord;X*Y*Z*T;;;", "b1;3;;;6,00;Dach;X*Y;;;", "2,5;3;;;7,50;;X*Y;;;"}));
 }
 
-// A residential zone starts with the standard profile of the building type and shows it on its
-// conditioning sheet, where the user changes it; the calculation then no longer stops for a
-// missing profile.
 // Zones entered as a user does: the append button, then the name typed at once and Enter; the
 // next append posts the row before. Each key goes where the focus is.
 void KeyToFocus(int key, const QString& text = {}) {
@@ -387,6 +384,9 @@ TEST_F(ZonenSeite, NamesTypedAfterTheAppendButtonReachTheNewZones) {
   for (const QString& name : names) EXPECT_TRUE(zonen.Lookup("Bezeichnung", {name}, "ID").isValid()) << name.toStdString();
 }
 
+// A residential zone starts with the standard profile of the building type and shows it on its
+// conditioning sheet, where the user changes it; the calculation then no longer stops for a
+// missing profile.
 TEST_F(ZonenSeite, ResidentialZoneShowsAndChangesItsUsageProfile) {
   TData d;
   d.LoadReferenceTable(*FindReferenceTableDef("userprofile.adb"), QStringLiteral(KALORAD_SOURCE_RESOURCES "/userprofile.adb"));
