@@ -185,9 +185,9 @@ void WriteBerechnungsparameter(const TParameterLauf& l, TParameterGebaeude gebae
     const double hg = g.GetSingle(QStringLiteral("fh_G"));
     W.TAddF(Q("- Geschosshöhe: %.2n m\r"), {hg});
     if (art.Raumhoehe) {
-      // A room height left empty (0) is not given: the calculation takes none, nor does the text.
+      // A room height left empty is read as 0 and printed as 0,00 m all the same.
       const double hRoom = Field(l.ProjectVariants, "HRoom").toDouble();
-      if (hRoom > 0 && hg > hRoom) W.TAddF(Q("- Raumhöhe: %.2n m\r"), {hRoom});
+      if (hg > hRoom) W.TAddF(Q("- Raumhöhe: %.2n m\r"), {hRoom});
     }
     W.TAddF(Q("- Anzahl Geschosse: %d\r"), {g.GetInteger(QStringLiteral("in_G"))});
   }

@@ -333,13 +333,13 @@ TEST(NWGBerechnungsparameter, MethodLineGeometryBiogasAndGround) {
   EXPECT_TRUE(text.contains(U("- Es wird kein Einfluss von fließendem Grundwasser berücksichtigt.")));
   EXPECT_FALSE(text.contains(U("gelten folgende Bedingungen")));
 
-  // A room height left empty is none ("Raumhöhe: 0,00 m" before).
+  // A room height left empty is read as 0 and printed as such under the storey height.
   v.Edit();
   v.FieldByName("HRoom").SetAsFloat(0);
   v.Post();
   TAusgabe E(amBericht, p, QString(), QString(), outWP, 0);
   ChapterWriters().FormNWG[ofPrjText](E, 0, 0);
-  EXPECT_TRUE(E.TextMemo().Body()->toPlainText().contains(U("- Geschosshöhe: 3,50 m\n- Anzahl Geschosse:")));
+  EXPECT_TRUE(E.TextMemo().Body()->toPlainText().contains(U("- Geschosshöhe: 3,50 m\n- Raumhöhe: 0,00 m\n- Anzahl Geschosse:")));
 
   // A law proof of a changed building names the building's kind and the raised values.
   p.z.Daten.Modus = modeGEG;
