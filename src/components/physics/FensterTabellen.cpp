@@ -239,6 +239,16 @@ void UwAufbauBerechnung(TMemTable& aufbau) {
 void GtotBerechnung(TMemTable& aufbau) {
   TDetached d(aufbau, {"gtot"});
   EnsureEditing(aufbau);
+  // The dialog also takes the glazing's light transmittance alone: with no device described
+  // there is nothing to calculate, and the formula of an outside device would give about Ug/10.
+  auto empty = [&aufbau](const char* f) {
+    const TMemField* x = aufbau.FindField(QLatin1String(f));
+    return !x || x->IsNull();
+  };
+  if (empty("PosShading") && empty("taueB") && empty("rhoeB")) {
+    Set(aufbau, "gMemoUsed", false);
+    return;
+  }
   Set(aufbau, "gMemoUsed", true);
   const float g = Calcgtot(aufbau);
   if (g > 0.001f) {

@@ -180,6 +180,15 @@ TEST(FensterTabellen, TypedOverCalculatedValues) {
   fa.Post();
   EXPECT_FALSE(fa.FieldByName("gMemoUsed").AsBoolean());
   EXPECT_DOUBLE_EQ(fa.FieldByName("gtot").AsFloat(), 0);
+  // Only the glazing's light transmittance entered, no device: the typed gtot stays.
+  fa.Edit();
+  for (const char* d : {"PosShading", "OpeningShading", "taueB", "rhoeB"}) fa.FieldByName(d).Clear();
+  fa.FieldByName("gtot").SetAsFloat(0.45);
+  fa.FieldByName("tD65").SetAsFloat(0.7);
+  GtotBerechnung(fa);
+  fa.Post();
+  EXPECT_FALSE(fa.FieldByName("gMemoUsed").AsBoolean());
+  EXPECT_NEAR(fa.FieldByName("gtot").AsFloat(), 0.45, 1e-6);
   SetMessageTarget(nullptr);
 }
 

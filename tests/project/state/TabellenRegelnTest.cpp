@@ -691,8 +691,9 @@ TEST_F(Regeln, WindowUwFollowsItsCalculationUntilTheUserDropsIt) {
 }
 
 TEST_F(Regeln, WindowConstructionAsksBeforeTypedValuesReplaceCalculatedOnes) {
+  // An opaque outside device (τ and ρ 0) gives the calculated gtot.
   const int id = Add(kindFAufbau, {{"Bauteilname", "Zweifach"}, {"Ug", 1.1}, {"G", 0.6}, {"Uf", 1.3}, {"Flaeche", 2.0},
-                                   {"Rahmenanteil", 30.0}, {"UwMemoUsed", true}, {"rhov", 0.2}});
+                                   {"Rahmenanteil", 30.0}, {"UwMemoUsed", true}, {"rhov", 0.2}, {"PosShading", 0}});
   TMemTable& a = T(kindFAufbau);
   ASSERT_TRUE(a.Locate("ID", id));
   a.Edit();
