@@ -84,7 +84,8 @@ struct TZone {
     const int wb = Int(zonen, "WBZuschlag");
     if (wb == 5) CellF(A, 1, 6, Q(" (Zuschlag %.3f W/(m²K))"), {wbKfW});
     else CellF(A, 1, 6, QStringLiteral("%s"), {WBZuschlagText(wb, wbKfW)});
-    CellF(A, 1, 7, QStringLiteral("%s"), {Item(kCapacity, 4, Int(zonen, "CWMode"))});
+    // "CWMode" counts from 1 ("wird berechnet"), as the calculation reads it.
+    CellF(A, 1, 7, QStringLiteral("%s"), {Item(kCapacity, 4, Int(zonen, "CWMode") - 1)});
     CellF(A, 1, 12, Q("%.2n m"), {Geo("fL_char")});
     CellF(A, 1, 9, QStringLiteral("%s"),
           {Bool(zonen, "UseUserProfile") ? Text(zonen, "UPUserProfile") + Q(" (benutzerdefiniert)")

@@ -152,6 +152,12 @@ TEST_F(NWGZonenBerechnet, ZoneBasicsShowTheProfileTheCalculationTook) {
   EXPECT_EQ(Cell(doc, zu3, 1, 37), N("%.2f", canteen->fRLT));
   EXPECT_GT(canteen->vaGeb, 0);
   EXPECT_EQ(Cell(doc, QStringLiteral("ZU2T0_103_") + id, 1, 18), U8("Nachtabschaltung")) << "the zone row's ModeOpTime is 2";
+  // The heat capacity named is the one the calculation took.
+  const QStringList capacities = {U8("wird berechnet"), U8("leichte Gebäudezone 50 Wh/(m²K)"), U8("mittlere Gebäudezone 90 Wh/(m²K)"),
+                                   U8("schwere Gebäudezone 130 Wh/(m²K)")};
+  const int taken = b.FindZone(QStringLiteral("z_") + id)->GetInteger(QStringLiteral("iHeatCapacityMode"));
+  ASSERT_TRUE(taken >= 0 && taken < 4);
+  EXPECT_EQ(Cell(doc, QStringLiteral("ZU2T0_103_") + id, 1, 7), capacities[taken]);
 }
 
 }  // namespace
