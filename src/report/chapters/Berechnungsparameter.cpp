@@ -216,7 +216,8 @@ void WriteBerechnungsparameter(const TParameterLauf& l, TParameterGebaeude gebae
       // "GroundRho", "GroundV", "GroundZw", "GroundGw").
       const kernel::TKernelObject& g = b->Sub(QStringLiteral("GroundProperties"));
       W.TAddF(Q("- Wärmeleitfähigkeit Erdreich: %.2f W/(mK)\r"), {double(g.GetSingle(QStringLiteral("fLambda")))});
-      W.TAddF(Q("- Volumenbezogene Wärmekapazität Erdreich: %.1g J/(m²K)\r"), {double(g.GetSingle(QStringLiteral("fRho")))});
+      // "GroundRho" is entered in kJ/(m³K) (3000 for clay or silt).
+      W.TAddF(Q("- Volumenbezogene Wärmekapazität Erdreich: %.1g kJ/(m³K)\r"), {double(g.GetSingle(QStringLiteral("fRho")))});
       W.TAddF(Q("- Windabschirmfaktor: %.2f\r"), {double(g.GetSingle(QStringLiteral("fGroundV")))});
       if (g.GetBool(QStringLiteral("bGroundWater"))) {
         // The ground calculation of this kernel has no ground-water term.
