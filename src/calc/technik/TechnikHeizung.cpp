@@ -48,15 +48,15 @@ const char* const kInsulation[] = {"Standard nach 1995",   "Standard 1980-1995",
                                    "keine Isolation, in der ungedämmten Außenwand", "keine Isolation, in der gedämmten Außenwand",
                                    "keine Isolation, Außenwand U=0,4 W/(m²K)"};
 
-const std::initializer_list<const char*> kControlA = {"Art der Regelung:\tzentrale Vorlauftemperaturregelung", "Art der Verteilung:\tFührungsraum",
-                                                      "Art der Verteilung:\tP-Regler 2K", "Art der Verteilung:\tP-Regler 1K",
-                                                      "Art der Verteilung:\tPI-Regler", "Art der Verteilung:\tPI-Regler mit Optimierung"};
+const std::initializer_list<const char*> kControlA = {"Art der Regelung:\tzentrale Vorlauftemperaturregelung", "Art der Regelung:\tFührungsraum",
+                                                      "Art der Regelung:\tP-Regler 2K", "Art der Regelung:\tP-Regler 1K",
+                                                      "Art der Regelung:\tPI-Regler", "Art der Regelung:\tPI-Regler mit Optimierung"};
 const std::initializer_list<const char*> kControlB = {"Art der Regelung:\tungeregelt", "Art der Regelung:\tzentrale Vorlauftemperaturregelung",
                                                       "Art der Regelung:\tMittelwertbildung", "Art der Regelung:\tFührungsraum",
                                                       "Art der Regelung:\tZweipunkt-/P-Regler", "Art der Regelung:\tPI-Regler"};
-const std::initializer_list<const char*> kControlC = {"Art der Regelung:\tungeregelt", "Art der Verteilung:\tZweipunktregler",
-                                                      "Art der Verteilung:\tP-Regler 2K", "Art der Verteilung:\tP-Regler 1K",
-                                                      "Art der Verteilung:\tPI-Regler", "Art der Verteilung:\tPI-Regler mit Optimierung"};
+const std::initializer_list<const char*> kControlC = {"Art der Regelung:\tungeregelt", "Art der Regelung:\tZweipunktregler",
+                                                      "Art der Regelung:\tP-Regler 2K", "Art der Regelung:\tP-Regler 1K",
+                                                      "Art der Regelung:\tPI-Regler", "Art der Regelung:\tPI-Regler mit Optimierung"};
 const std::initializer_list<const char*> kSingleRoom = {"Einzelraumregelung:\tkeine Einzelraumregelung", "Einzelraumregelung:\teigenständig",
                                                         "Einzelraumregelung:\teigenständig mit selbstständiger Start/Stopp-Anpassung",
                                                         "Einzelraumregelung:\tNetzwerkbetrieb mit selbstständiger Anpassung und Interaktion"};

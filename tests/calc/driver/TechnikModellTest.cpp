@@ -91,7 +91,7 @@ TEST(TechnikModell, HouseFromServiceRowsCalculatesTheWholeChain) {
   EXPECT_TRUE(h.contains(QStringLiteral("@:H;E;003;16")));
   EXPECT_TRUE(h.contains(QStringLiteral("@:H;U;001;12")));
   EXPECT_TRUE(h.contains(QStringLiteral("Bedarfsdeckung durch Erzeugungseinheit \"Heizung\":\t100 %")));
-  EXPECT_TRUE(h.contains(QStringLiteral("Art der Verteilung:\tP-Regler 1K")));
+  EXPECT_TRUE(h.contains(QStringLiteral("Art der Regelung:\tP-Regler 1K")));
   EXPECT_TRUE(h.contains(QStringLiteral("- Verteilung liegt in einer unbeheizten Zone (extern)")));
   EXPECT_TRUE(h.contains(QStringLiteral("- hydraulischer Abgleich erfolgt")));
   const QStringList& w = p.stores.TWBerechnung[0];
