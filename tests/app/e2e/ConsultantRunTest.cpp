@@ -383,12 +383,26 @@ protected:
   }
 
   // Appends a row through the page's navigator and types its cells.
+  // The name, the first cell, is typed right after the append button, where the focus stands.
   void AddRow(TfrmProjekt& w, int kind, const QList<QPair<QString, QString>>& cells) {
     TDataGrid& g = *w.Grid(kind);
-    w.Navigator(kind)->Append();
-    QApplication::processEvents();
+    // Without a window manager the main window is not active again after a dialog closed.
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main, 5000));
+    Click(w.Navigator(kind)->findChild<QAbstractButton*>(QStringLiteral("btnAppend")));
     const int row = g.model()->rowCount() - 1;
-    for (const auto& [field, text] : cells) TypeCell(g, row, field, text);
+    for (const QChar c : cells.first().second) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr) << cells.first().first.toStdString();
+      if (c.unicode() < 128)
+        QTest::keyClick(focus, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g.CellText(row, cells.first().first), cells.first().second) << Boxes().toStdString();
+    for (const auto& [field, text] : cells.mid(1)) TypeCell(g, row, field, text);
     w.Navigator(kind)->PostRecord();
     QApplication::processEvents();
   }
