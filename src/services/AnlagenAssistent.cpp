@@ -176,6 +176,11 @@ QList<TZonenInfo> ReadZones(const TMemTable& z) {
 
 bool Static(const TZonenInfo& z) { return z.ID > 4 && (z.StaticSystem == 1 || z.StaticSystem == 3); }
 
+// A zone that needs hot water: in a house a statically heated one, else one with a hot-water demand.
+bool NeedsHotWater(const TZonenInfo& z, bool wg) {
+  return wg ? Static(z) : z.ID > 4 && (z.DHWProfile != QLatin1String("dhw00_NoDemand") || z.UseDHWProfile);
+}
+
 class TWriter {
 public:
   TWriter(const TAssistentAuswahl& a, TAssistentTabellen& t) : a(a), t(t), zones(ReadZones(t.Zonen)) {}
@@ -299,8 +304,7 @@ void TWriter::Referenz() {
   QList<std::pair<int, QString>> hotWater;  // zone key and zone name of each transfer
   QSet<int> done;
   for (const TZonenInfo& zi : zones) {
-    const bool needs = wg ? Static(zi) : zi.ID > 4 && (zi.DHWProfile != QLatin1String("dhw00_NoDemand") || zi.UseDHWProfile);
-    if (!needs) continue;
+    if (!NeedsHotWater(zi, wg)) continue;
     const int key = wg ? zi.ID : zi.DHWIsCoveredID;
     if (done.contains(key)) continue;
     done.insert(key);
@@ -554,6 +558,11 @@ void TWriter::PV() {
 }
 
 }  // namespace
+
+bool ReferenzMitWarmwasser(bool wohngebaeude, const TMemTable& zonen) {
+  const QList<TZonenInfo> zones = ReadZones(zonen);
+  return std::any_of(zones.begin(), zones.end(), [wohngebaeude](const TZonenInfo& z) { return NeedsHotWater(z, wohngebaeude); });
+}
 
 void ErzeugeKomponenten(const TAssistentAuswahl& a, TAssistentTabellen& t) {
   TWriter w(a, t);

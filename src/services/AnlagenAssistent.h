@@ -82,6 +82,10 @@ struct TAssistentTabellen {
   std::function<bool(const QString& text)> ConfirmDelete;
 };
 
+// Whether the reference technology writes a hot-water plant (with its solar system): only where a
+// zone of `zonen` needs hot water.
+bool ReferenzMitWarmwasser(bool wohngebaeude, const TMemTable& zonen);
+
 // Writes the rows of the configuration.
 void ErzeugeKomponenten(const TAssistentAuswahl& a, TAssistentTabellen& t);
 

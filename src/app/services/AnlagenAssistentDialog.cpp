@@ -321,6 +321,7 @@ TfrmAnlagenAssistent2::TfrmAnlagenAssistent2(QWidget* parent, const TAssistentAu
                                                                    "Verteilungen und Speichern und die Energieträger der Erzeuger."));
   // The reference technology's solar system comes without its collector field: the kernel has no
   // standard values of DIN V 18599-8 for it, and the calculation stops until they are entered.
+  // Shown only where the solar system is written, with the hot-water plant.
   auto* solar = new QLabel(QStringLiteral("Die Solaranlage \"TW - Solaranlage\" wird ohne Kollektorangaben eingetragen: Standardwerte nach "
                                           "DIN V 18599-8 stehen dafür in diesem Programm nicht zur Verfügung. Bitte tragen Sie bei ihr die "
                                           "Aperturfläche der Kollektoren, den Konversionsfaktor eta0 und den Wärmedurchgangskoeffizienten a1 "
@@ -404,7 +405,10 @@ int TfrmAnlagenAssistent2::Page() const { return pages_->currentIndex(); }
 
 void TfrmAnlagenAssistent2::GoTo(int page) {
   pages_->setCurrentIndex(page);
-  if (QWidget* solar = Controls.value(QStringLiteral("lblReferenzSolar"))) solar->setVisible(page == kSeiteExit && Auswahl().Modus == amReferenz);
+  if (QWidget* solar = Controls.value(QStringLiteral("lblReferenzSolar"))) {
+    const TAssistentAuswahl a = Auswahl();
+    solar->setVisible(page == kSeiteExit && a.Modus == amReferenz && ReferenzMitWarmwasser(a.Wohngebaeude, tables_.ZonenLookup1));
+  }
   btnEnd->setText(page == kSeiteExit ? QStringLiteral("Fertig") : QStringLiteral("Abbruch"));
   btnPrior->setEnabled(page != kSeiteEintrag);
   btnNext->setEnabled(page != kSeiteExit);

@@ -699,16 +699,29 @@ TEST_F(TechnikSeiteTest, StoredAndDeletedRowsOnThePage) {
 }
 
 // The reference technology leaves the solar system's aperture area and collector values to the
-// consultant: its closing page says so, and the calculation names all three at once. Each value
-// typed into the wizard's row is calculated at its first post, and with the three of them the
-// calculation runs through.
+// consultant: its closing page says so (not while no zone needs hot water: there is no solar
+// system then), and the calculation names all three at once. Each value typed into the wizard's
+// row is calculated at its first post, and with the three of them the calculation runs through.
 TEST_F(TechnikSeiteTest, ReferenceTechnologyCalculatesWhatTheConsultantTypesIntoItsRows) {
   auto* w = NewProject();
   ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
   TProjektZustand& z = w->Zustand();
-  House(z);
+  TMemTable& zonen = z.Slots.Slot(0)->ZonenTabelle;
+  ASSERT_TRUE(zonen.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("Wohnbereich")));
+  zonen.Edit();
+  zonen.FieldByName(QStringLiteral("StaticSystem")).SetAsInteger(0);  // the house's one zone unheated
+  zonen.Post();
   auto* page = w->findChild<TTechnikSeite*>();
   w->ProjektNotebook->setCurrentWidget(page);
+  QApplication::processEvents();
+  Wizard(*page, [&](TfrmAnlagenAssistent2& d) {
+    C<QRadioButton>(d, "rbModeReferenz")->setChecked(true);
+    d.Next();
+    EXPECT_TRUE(d.Control<QLabel>(QStringLiteral("lblReferenzSolar"))->isHidden());
+    d.reject();
+  });
+  QApplication::processEvents();
+  House(z);
   QApplication::processEvents();
   TMemTable& calc = z.Slots.Slot(0)->CalcEnergieTabelle;
   const int rowsBefore = calc.RecordCount(), stepsBefore = w->Undo().UndoStackPointer();
