@@ -70,7 +70,11 @@ TLCAQuelle LCAQuelle(int version) {
 bool BearbeiteAufbau(QWidget* parent, TMemDataSource* source, int lcaVersion, std::optional<bool> bestand,
                      std::optional<bool> alleSchichten) {
   TMemTable* t = source ? source->DataSet() : nullptr;
-  if (!t || !t->Active() || t->IsEmpty() || !Data) return false;
+  if (!t || !t->Active() || !Data) return false;
+  // A construction still being typed (a row just added with "+") is posted first, as leaving the
+  // row would post it; the editor then works on the stored row.
+  if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+  if (t->IsEmpty()) return false;
   TDataBaustoffQuelle baustoffe(*Data);
   TDataQNGMaterialQuelle qng(*Data);
   TfrmBauteilBearbeiten dlg(AufbauZeileFromTable(*t), baustoffe, BibliotheksBaustoffe(), parent, &qng);

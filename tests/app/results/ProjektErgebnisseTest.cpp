@@ -217,6 +217,43 @@ TEST_F(ProjektErgebnisse, ThickerWallInsulationUpdatesResultsIndicatorsAndLiveCh
 }
 
 
+// The first construction of a new project, just added with "+" and named, opens in the build-up
+// editor at once: the row is posted first, and the layers typed in the editor land in that row.
+TEST_F(ProjektErgebnisse, NewConstructionOpensInTheBuildUpEditor) {
+  TfrmProjekt* w = NewProject();
+  ASSERT_NE(w, nullptr) << boxes.join("|").toStdString();
+  Settle(*w);
+  w->ShowPage(w->ProjektNotebook->indexOf(w->findChild<QWidget*>(QStringLiteral("btnAufbauBearbeiten"))->parentWidget()->parentWidget()->parentWidget()));
+  TMemTable& aufbau = *w->DataSource(kindAufbau)->DataSet();
+  ASSERT_TRUE(aufbau.IsEmpty());
+  w->Navigator(kindAufbau)->Append();
+  QApplication::processEvents();
+  ASSERT_EQ(aufbau.State(), dsInsert);
+  aufbau.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("AW Bestand 1972"));
+  bool opened = false;
+  OnDialog = [&](QWidget* d) {
+    auto* editor = qobject_cast<TfrmBauteilBearbeiten*>(d);
+    if (!editor) return false;
+    opened = true;
+    editor->findChild<QPushButton*>("btnAddLayer")->click();
+    auto* grid = editor->findChild<QTableWidget*>("gridSchichten");
+    grid->item(grid->rowCount() - 1, 0)->setText(QStringLiteral("Stahlbeton, 1"));
+    grid->item(grid->rowCount() - 1, 1)->setText(editor->CMFaktor() == 10 ? QStringLiteral("24") : QStringLiteral("240"));
+    editor->findChild<QPushButton*>("btnOK")->click();
+    return true;
+  };
+  w->findChild<QPushButton*>(QStringLiteral("btnAufbauBearbeiten"))->click();
+  Settle(*w);
+  ASSERT_TRUE(opened) << boxes.join("|").toStdString();
+  EXPECT_EQ(aufbau.RecordCount(), 1);
+  ASSERT_TRUE(aufbau.Locate(QStringLiteral("Bauteilname"), QStringLiteral("AW Bestand 1972")));
+  const TLayerList layers = GetLayersFromJSON(aufbau.FieldByName(QStringLiteral("BSTMemo")).AsString());
+  ASSERT_EQ(layers.size(), 1);
+  EXPECT_EQ(layers[0].Dicke, 240);
+  EXPECT_GT(aufbau.FieldByName(QStringLiteral("UWert")).AsFloat(), 1.0);
+}
+
+
 // A calculation that fails leaves no result of the calculation before it on the main window: the
 // consultant changed the heating, the variant no longer calculates, and the panels must not go on
 // showing the old primary energy.
