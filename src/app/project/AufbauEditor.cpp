@@ -284,8 +284,13 @@ TfrmBauteilBearbeiten::TfrmBauteilBearbeiten(const TAufbauZeile& zeile, const IB
     // Typed by its full name from now on.
     if (!n.GUID.isEmpty()) namen_.push_back(n);
   });
-  connect(add, &QPushButton::clicked, this, [this] { AddLayer(); });
-  connect(ins, &QPushButton::clicked, this, [this] { InsertLayer(); });
+  // The new row's material is typed next: the cursor stands in its cell, the focus goes there.
+  connect(add, &QPushButton::clicked, this, [this] {
+    if (AddLayer()) grid_->setFocus();
+  });
+  connect(ins, &QPushButton::clicked, this, [this] {
+    if (InsertLayer()) grid_->setFocus();
+  });
   connect(del, &QPushButton::clicked, this, [this] { DeleteLayer(); });
   connect(up, &QPushButton::clicked, this, [this] { MoveLayer(-1); });
   connect(down, &QPushButton::clicked, this, [this] { MoveLayer(1); });

@@ -69,6 +69,36 @@ protected:
   Baustoffe lib;
 };
 
+// "Neu" and "Einfügen" leave the cursor in the new row's material cell: the material is typed at
+// once, key by key to where the focus is, as a user does.
+TEST_F(AufbauEditor, MaterialTypedRightAfterNewOrInsert) {
+  TfrmBauteilBearbeiten dlg(TAufbauZeile{}, lib, lib.names_);
+  dlg.show();
+  dlg.activateWindow();
+  QApplication::processEvents();
+  auto type = [](const QString& text) {
+    for (const QChar c : text) {
+      QWidget* to = QApplication::focusWidget();
+      ASSERT_NE(to, nullptr);
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(to, &press);
+      QApplication::sendEvent(to, &release);
+      QApplication::processEvents();
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    if (QWidget* to = QApplication::focusWidget()) QApplication::sendEvent(to, &enter);
+    QApplication::processEvents();
+  };
+  dlg.findChild<QPushButton*>("btnAddLayer")->click();
+  type(QStringLiteral("Kalksandstein 1800"));
+  dlg.findChild<QPushButton*>("btnInsertLayer")->click();
+  type(QStringLiteral("Gipsputz"));
+  ASSERT_EQ(dlg.Layers().size(), 2u);
+  EXPECT_EQ(dlg.Layers()[0].BSTData[0].GUID, "{G}");
+  EXPECT_EQ(dlg.Layers()[1].BSTData[0].GUID, "{KS}");
+}
+
 TEST_F(AufbauEditor, LayersTypedByNameGiveTheCalculatedUValue) {
   TfrmBauteilBearbeiten dlg(TAufbauZeile{}, lib, lib.names_);
   dlg.show();
