@@ -283,7 +283,7 @@ void TCertPage::TextBlock(const QStringList& lines, int first, int last, const c
 
 void TCertPage::LawDateLine(const QString& dateText) {
   FilledRect(87.0, 14.7, 107.0, 18.4, kGrey);
-  Text(QStringLiteral("gemäß den §§ 79 ff. des Gebäudeenergiegesetz (GEG) vom"), Arial(3), 5, 15.5);
+  Text(QStringLiteral("gemäß den §§ 79 ff. Gebäudeenergiegesetz (GEG) vom"), Arial(3), 5, 15.5);
   Text(QStringLiteral("1"), Arial(1.5), 85.8, 15.3);
   Text(dateText, Arial(3), 88, 15.5);
 }

@@ -98,7 +98,8 @@ TEST(CertificatePages, ResidentialPagesOfACalculatedHouse) {
   // Page 1: the building, ten years' validity from 29 February (28 February), the issuer.
   const QString p1 = out.Text(0);
   for (const char* s : {"Lindenweg 7", "12345 Musterstadt", "Einfamilienhaus", "1978", "Gültig bis: 28.02.2034",
-                        "BE-2024-000123", "Erika Beispiel", "Ausstellungsdatum   29.02.2024"})
+                        "BE-2024-000123", "Erika Beispiel", "Ausstellungsdatum   29.02.2024",
+                        "|gemäß den §§ 79 ff. Gebäudeenergiegesetz (GEG) vom|"})
     EXPECT_TRUE(p1.contains(QString::fromUtf8(s))) << s << "\n" << p1.toStdString();
   EXPECT_TRUE(p1.contains(Format(QStringLiteral("%.0n m²"), {h.R().An})));
 
