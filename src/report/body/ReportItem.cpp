@@ -230,7 +230,7 @@ bool TAusgabe::WriteForm(bool wg, int nr, int V, int id) {
       form(Q("Nachweis nach ") + strLawVersion() + (wg ? Q(" für Wohngebäude") : Q(" für Nichtwohngebäude")));
       break;
     case ofKlima:
-      if (modus != modeFree) MOut(2, Q("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt."));
+      if (modus != modeFree) MOut(2, Q("\"Klimatabelle\" wird ausgegeben, aber in der Berechnung nicht berücksichtigt."));
       named(Q("Mittelwerte der Strahlungsintensitäten und Außenlufttemperaturen"), w.WriteClimateData);
       break;
     case ofPrjText: form(Q("Übersicht der Berechnungsparameter des Projektes")); break;
