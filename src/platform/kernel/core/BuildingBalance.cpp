@@ -150,20 +150,29 @@ void ZoneServicesOf(const TBuildingZone& z, const TZoneResult& zr, const TMonthl
   }
 }
 
-// `room`: a result no longer needed whose zone lists are written again (memory that was just in
-// use, instead of new memory for every zone once more). `regained`: the losses of a first balance
-// that the heated zones take as further sources.
-TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = nullptr, const TRegainedShare* regained = nullptr) {
+// The heat of a zone's air-handling heating coil, month by month, and its usage days.
+struct TCoilHeat {
+  std::size_t zone = 0;
+  TMonthly heat{};
+  std::array<int, kMonths> daysUsage{};
+};
+
+// How much of the balance is kept. A first balance that a second one with the regained losses
+// will replace needs only what its units' losses follow from: it keeps no zone results (a building
+// of a few hundred zones would write a megabyte of months for nothing) and skips the zones'
+// services, which nothing before the units' losses reads.
+enum class TKeep { All, UnitsOnly };
+
+// `regained`: the losses of a first balance that the heated zones take as further sources.
+TBuildingResult CalculateOnce(const TBuildingInput& in, TKeep keep, const TRegainedShare* regained = nullptr) {
+  const bool all = keep == TKeep::All;
   TBuildingResult r;
-  if (room) {
-    r.zones = std::move(room->zones);
-    r.zones.clear();
-    r.zoneServices = std::move(room->zoneServices);
-    r.zoneServices.clear();
-  }
   r.aN = in.aN;
-  r.zones.reserve(in.zones.size());
-  r.zoneServices.resize(in.zones.size());
+  if (all) {
+    r.zones.reserve(in.zones.size());
+    r.zoneServices.resize(in.zones.size());
+  }
+  TZoneResult scratch;  // a zone's result when none is kept
 
   // Demand of the heating units: shares of the zones' demand; heating hours the longest of the zones.
   std::vector<THeatingChainInput> heating = in.heatingUnits;
@@ -184,6 +193,7 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
     u.partLoads.clear();
   }
   std::vector<TMonthly> airHeatingOf(in.zones.size());
+  std::vector<TCoilHeat> coilHeat;  // the zones whose coil heats from one of the units, in their order
 
   // Each zone's net energy, and at once what the building takes of it while its months are at hand:
   // a building of a few hundred zones holds megabytes of months, which a pass over all zones for
@@ -192,14 +202,25 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
   std::exception_ptr supplyFault;
   for (std::size_t i = 0; i < in.zones.size(); ++i) {
     const TBuildingZone& z = in.zones[i];
-    if (regained && z.zone.heated) {
+    auto balance = [&] {
+      if (!regained || !z.zone.heated) return CalculateZone(z.zone, in.climate);
       TMonthly sources = z.zone.extraSources;
       for (int m = 0; m < kMonths; ++m) sources[m] += regained->losses[m] * z.zone.aNGF / regained->heatedArea;
-      r.zones.push_back(CalculateZone(z.zone, in.climate, &sources));
-    } else {
-      r.zones.push_back(CalculateZone(z.zone, in.climate));
+      return CalculateZone(z.zone, in.climate, &sources);
+    };
+    if (all)
+      r.zones.push_back(balance());
+    else
+      scratch = balance();
+    const TZoneResult& zr = all ? r.zones.back() : scratch;
+    if (z.airHandlingHeatingUnit >= 0 && static_cast<std::size_t>(z.airHandlingHeatingUnit) < heating.size()) {
+      TCoilHeat& c = coilHeat.emplace_back();
+      c.zone = i;
+      for (int m = 0; m < kMonths; ++m) {
+        c.heat[m] = zr.months[m].coilHeat;
+        c.daysUsage[m] = zr.months[m].daysUsage;
+      }
     }
-    const TZoneResult& zr = r.zones.back();
     if (z.zone.heated) {
       r.hT += zr.hT;
       r.hTWB += zr.hWB;
@@ -215,7 +236,7 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
       continue;
     }
     TakeZoneCooling(z, zr, cooling);
-    ZoneServicesOf(z, zr, airHeatingOf[i], r.zoneServices[i]);
+    if (all) ZoneServicesOf(z, zr, airHeatingOf[i], r.zoneServices[i]);
   }
   if (supplyFault) std::rethrow_exception(supplyFault);
   r.hTSpecific = SpecificTransmission(r.hT, r.shellArea);
@@ -226,17 +247,15 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
   // is at least their sum (without it a unit that feeds only coils would run its pipes for
   // Q / 0,001 kW hours).
   std::vector<double> servicePeak(heating.size(), 0.0);
-  for (std::size_t i = 0; i < in.zones.size(); ++i) {
-    const int u = in.zones[i].airHandlingHeatingUnit;
-    if (u < 0 || static_cast<std::size_t>(u) >= heating.size()) continue;
+  for (const TCoilHeat& c : coilHeat) {
+    const int u = in.zones[c.zone].airHandlingHeatingUnit;
     double peak = 0;
     for (int m = 0; m < kMonths; ++m) {
-      const TZoneMonth& mo = r.zones[i].months[m];
-      heating[u].qhb[m] += mo.coilHeat;
-      if (mo.coilHeat <= 0.0) continue;
-      const double hours = in.zones[i].zone.profile.dailyHvacHours * mo.daysUsage;
+      heating[u].qhb[m] += c.heat[m];
+      if (c.heat[m] <= 0.0) continue;
+      const double hours = in.zones[c.zone].zone.profile.dailyHvacHours * c.daysUsage[m];
       heating[u].heatingHours[m] = std::max(heating[u].heatingHours[m], hours);
-      if (hours > 0.0) peak = std::max(peak, mo.coilHeat / hours);
+      if (hours > 0.0) peak = std::max(peak, c.heat[m] / hours);
     }
     servicePeak[u] += peak;
   }
@@ -355,7 +374,7 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
   }
   // Services of the zones beside heating and hot water (their energy was taken with the zones).
   const double fpElectric = CarrierOrThrow("id_Electrical").fp;
-  for (std::size_t i = 0; i < in.zones.size(); ++i) {
+  for (std::size_t i = 0; i < r.zoneServices.size(); ++i) {
     const TZoneServices& s = r.zoneServices[i];
     // Residential ventilation counts as auxiliary energy of the heating.
     r.carriers.AddElectric(s.ventilationFans, TUse::AuxVentilation);
@@ -394,7 +413,7 @@ TBuildingResult CalculateOnce(const TBuildingInput& in, TBuildingResult* room = 
     r.qpCooling += Sum(aux) * fpElectric;
   }
   // The zones' parts of the units: in proportion to the cold each brings in the month.
-  for (std::size_t i = 0; i < in.zones.size(); ++i) {
+  for (std::size_t i = 0; all && i < in.zones.size(); ++i) {
     TZoneServices& s = r.zoneServices[i];
     const TZoneResult& zr = r.zones[i];
     auto add = [&](int unit, const TMonthly& cold, TMonthly& delivered, TMonthly& final, TMonthly& auxOut) {
@@ -448,9 +467,14 @@ double AirHeatingPart(const TBuildingZone& zone, double qhb, double thetaI, doub
 }
 
 TBuildingResult CalculateBuilding(const TBuildingInput& in) {
-  TBuildingResult first = CalculateOnce(in);
-  first.stepQhb = {first.qhb};
-  if (!in.regainedLosses) return first;
+  if (!in.regainedLosses) {
+    TBuildingResult only = CalculateOnce(in, TKeep::All);
+    only.stepQhb = {only.qhb};
+    return only;
+  }
+  // Nearly always the losses of the first balance come back into the zones and a second balance
+  // follows; where none come back, the first balance is run again in full (the same result).
+  const TBuildingResult first = CalculateOnce(in, TKeep::UnitsOnly);
   TMonthly regained{};
   for (const THeatingChainResult& h : first.heatingUnits)
     for (int m = 0; m < kMonths; ++m) regained[m] += h.months[m].regained;
@@ -459,12 +483,15 @@ TBuildingResult CalculateBuilding(const TBuildingInput& in) {
   double heatedArea = 0;
   for (const TBuildingZone& z : in.zones)
     if (z.zone.heated) heatedArea += z.zone.aNGF;
-  if (heatedArea <= 0.0 || Sum(regained) <= 0.0) return first;
-  const double firstQhb = first.qhb;
+  if (heatedArea <= 0.0 || Sum(regained) <= 0.0) {
+    TBuildingResult only = CalculateOnce(in, TKeep::All);
+    only.stepQhb = {only.qhb};
+    return only;
+  }
   const TRegainedShare share{regained, heatedArea};
-  TBuildingResult result = CalculateOnce(in, &first, &share);
+  TBuildingResult result = CalculateOnce(in, TKeep::All, &share);
   result.regained = regained;
-  result.stepQhb = {firstQhb, result.qhb};
+  result.stepQhb = {first.qhb, result.qhb};
   return result;
 }
 
