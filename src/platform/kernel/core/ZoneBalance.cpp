@@ -254,7 +254,13 @@ TZoneResult CalculateZone(const TZoneInput& zone, const TClimate& climate, const
   const bool frost = zone.frostProtection != frostNone && nSupply > 0.0 && recovery > 0.0;
   const double hFrost = frost ? nSupply * mechHours / 24.0 * zone.volume * kRhoCAir : 0.0;
 
-  auto balance = [&](TDayRecord& d, int m, bool usageDay) {
+  // What the services take of a day, kWh/d: the heat and cold of the air-handling unit's coils, the
+  // electricity of the frost-protection preheater. Only their months' sums are kept (a building of
+  // a few hundred zones holds megabytes of day records).
+  struct TDayServices {
+    double coilHeat = 0, coilCold = 0, frostElectric = 0;
+  };
+  auto balance = [&](TDayRecord& d, TDayServices& e, int m, bool usageDay) {
     const double thetaE = climate.thetaE[m];
     const double reducedHours = usageDay ? p.ReducedHours() : 24.0;
     const int mode = zone.reducedOperation;
@@ -270,10 +276,10 @@ TZoneResult CalculateZone(const TZoneInput& zone, const TClimate& climate, const
       const double thetaWRG = thetaE + recovery * (d.thetaI - thetaE);
       const double thetaIn = zone.heatingCoil ? std::max(thetaWRG, zone.thetaSupply) : thetaWRG;
       d.kv = (d.hv - nMechEff * zone.volume * kRhoCAir) * (d.thetaI - thetaE) * 24.0 / 1000.0 + hMech * (d.thetaI - thetaIn) * 24.0 / 1000.0;
-      d.coilHeat = zone.heated ? hMech * (thetaIn - thetaWRG) * 24.0 / 1000.0 : 0.0;
+      e.coilHeat = zone.heated ? hMech * (thetaIn - thetaWRG) * 24.0 / 1000.0 : 0.0;
       if (zone.coolingCoil && thetaE > zone.thetaSupply) {
         thetaInC = zone.thetaSupply;
-        d.coilCold = hMech * (thetaE - thetaInC) * 24.0 / 1000.0;
+        e.coilCold = hMech * (thetaE - thetaInC) * 24.0 / 1000.0;
       }
     }
     if (frost) {
@@ -286,7 +292,7 @@ TZoneResult CalculateZone(const TZoneInput& zone, const TClimate& climate, const
       else if (zone.frostProtection == frostRegister) d.kv += recovery * perDay * f.deficit;
       else if (zone.frostProtection == frostElectric) {
         d.kv -= (1.0 - recovery) * perDay * f.deficit;
-        d.frostElectric = perDay * f.deficit;
+        e.frostElectric = perDay * f.deficit;
       }
     }
     d.ks = sky;
@@ -329,14 +335,15 @@ TZoneResult CalculateZone(const TZoneInput& zone, const TClimate& climate, const
     mo.thetaE = climate.thetaE[m];
     mo.daysUsage = p.residential ? kDaysInMonth[m] : usage[m];
     mo.daysNonUsage = kDaysInMonth[m] - mo.daysUsage;
-    balance(mo.u, m, true);
-    balance(mo.n, m, false);
+    TDayServices eu, en;
+    balance(mo.u, eu, m, true);
+    balance(mo.n, en, m, false);
     const double du = mo.daysUsage, dn = mo.daysNonUsage;
     mo.qhb = mo.u.qh * du + mo.n.qh * dn;
     mo.qcb = mo.u.qc * du + mo.n.qc * dn;
-    mo.coilHeat = mo.u.coilHeat * du;
-    mo.coilCold = mo.u.coilCold * du;
-    mo.frostElectric = mo.u.frostElectric * du + mo.n.frostElectric * dn;
+    mo.coilHeat = eu.coilHeat * du;
+    mo.coilCold = eu.coilCold * du;
+    mo.frostElectric = eu.frostElectric * du + en.frostElectric * dn;
     mo.qi = mo.u.eta * mo.u.si * du + mo.n.eta * mo.n.si * dn;
     mo.qs = mo.u.eta * mo.u.ss * du + mo.n.eta * mo.n.ss * dn - mo.u.ks * du - mo.n.ks * dn;
     mo.qt = mo.u.kt * du + mo.n.kt * dn;

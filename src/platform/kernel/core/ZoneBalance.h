@@ -122,8 +122,6 @@ struct TDayRecord {
   // The cooling balance against the cooling set-point: its transmission and ventilation sinks
   // (the sky sink is ks), its gain/loss ratio and the utilisation of the sinks.
   double ktC = 0, kvC = 0, gammaC = 0, etaC = 0;
-  double coilHeat = 0, coilCold = 0;  // kWh/d of the air-handling unit's coils
-  double frostElectric = 0;  // kWh/d of the electric frost-protection preheater
 };
 
 struct TZoneMonth {
