@@ -5,6 +5,8 @@
 
 #include "certificate/CertificateRun.h"
 
+#include <algorithm>
+
 #include "memtable/MemTable.h"
 #include "project/tables/PrjTables.h"
 #include "shared/NumberFormat.h"
@@ -41,6 +43,19 @@ void TCertificateRun::DrawClassScaleLabels(int y0T, double value) {
   const bool v2023 = E2023();
   g.Pen(Qt::black, 0.3);
   g.NoFill();
+  canvas::TFont nf = Arial(1.0, v2023);
+  nf.sizeMm = (v2023 ? 4.4 : 4.5) / canvas::TPageCanvas::LineSpacing(nf);
+  // Letters stand from their baseline up to this height (in units of the font's em size).
+  const auto capHeight = [](const canvas::TFont& font) {
+    canvas::TFont one = font;
+    one.sizeMm = 1.0;
+    return canvas::TPageCanvas::Ascent(one) - TCertPage::MeasureTextBounds(QStringLiteral("H"), one).top();
+  };
+  // The enlarged letter of the building's class stays inside the scale band, clear of the arrow
+  // that ends just above the band and of the number row below it: the 2023 form's 11 mm letter
+  // would reach over both, so it is made as large as the band leaves room for.
+  const double gap = 0.3;
+  const double numbersTop = y0 + 9.0 - capHeight(nf) * nf.sizeMm;
   const auto& B = TEfficiencyClasses::Bounds;
   for (int i = 0; i < 9; ++i) {
     const double b = B[i], cc = B[i + 1];
@@ -52,14 +67,18 @@ void TCertificateRun::DrawClassScaleLabels(int y0T, double value) {
     // The height is the font's cell height: em size = height × em / cell of the family.
     canvas::TFont f = Arial(1.0, hi);
     f.sizeMm = height / canvas::TPageCanvas::LineSpacing(f) * 1.0;
-    c.Text(x, y0 + 4.5 + shift, TEfficiencyClasses::Labels()[i], f, canvas::TTextOrigin::Baseline, canvas::TTextAlign::Centre);
+    double baseline = y0 + 4.5 + shift;
+    if (hi) {
+      const double cap = capHeight(f);
+      baseline = std::min(baseline, numbersTop - gap);
+      f.sizeMm = std::min(f.sizeMm, (baseline - y0 - gap) / cap);
+    }
+    c.Text(x, baseline, TEfficiencyClasses::Labels()[i], f, canvas::TTextOrigin::Baseline, canvas::TTextAlign::Centre);
     if (i < 8) {
       const double lx = (cc * 4.92 + 200) / 10.0;
       c.Line(lx, y0 + 0.1, lx, y0 + 5.0);
     }
   }
-  canvas::TFont nf = Arial(1.0, v2023);
-  nf.sizeMm = (v2023 ? 4.4 : 4.5) / canvas::TPageCanvas::LineSpacing(nf);
   for (int n = 25; n <= 225; n += 25)
     c.Text((n * 4.92 + 200) / 10.0, y0 + 9.0, QString::number(n), nf, canvas::TTextOrigin::Baseline, canvas::TTextAlign::Centre);
   c.Text(20.5, y0 + 9.0, QStringLiteral("0"), nf, canvas::TTextOrigin::Baseline, canvas::TTextAlign::Centre);

@@ -702,3 +702,62 @@ TEST(CertificatePages, FloorAreaIndexStandsAfterItsLetter) {
   }
   EXPECT_TRUE(after);
 }
+
+namespace {
+// Where a text's letters stand on its page (not its line box).
+QRectF Ink(const canvas::TPrimitive& t) {
+  return canvas::TPageCanvas::InkBounds(t.text, t.font).translated(t.rect.left(), t.rect.top());
+}
+
+// The enlarged letter of class `cls` on a page with the residential scale whose upper edge is at
+// `top`: inside the band, and over no text, arrow or class tick of the page.
+void ExpectClassLetterClear(const canvas::TPageCanvas& page, int cls, double top, const std::string& at) {
+  const canvas::TPrimitive* letter = nullptr;
+  for (const canvas::TPrimitive& t : page.Primitives())
+    if (t.kind == canvas::TPrimitiveKind::Text && t.font.bold && t.text == TEfficiencyClasses::Labels()[cls]) letter = &t;
+  ASSERT_NE(letter, nullptr) << at;
+  const QRectF ink = Ink(*letter);
+  EXPECT_GE(ink.top(), top) << at;  // the arrow above ends at the band's edge
+  for (const canvas::TPrimitive& p : page.Primitives()) {
+    if (&p == letter) continue;
+    QRectF other;
+    if (p.kind == canvas::TPrimitiveKind::Text) other = Ink(p);
+    else if (p.kind == canvas::TPrimitiveKind::Image && p.rect.width() < 10) other = p.rect;  // an arrow
+    else if (p.kind == canvas::TPrimitiveKind::Line) other = QRectF(p.p1, p.p2).normalized().adjusted(-0.15, 0, 0.15, 0);
+    else continue;
+    EXPECT_FALSE(ink.intersects(other)) << at << ": \"" << letter->text.toStdString() << "\" over "
+                                        << (p.kind == canvas::TPrimitiveKind::Text ? "\"" + p.text.toStdString() + "\"" : "a picture or line");
+  }
+}
+}  // namespace
+
+// The building's class, its letter enlarged over the scale, stands clear of the arrows, the number
+// row and the class ticks: for every class from its lower boundary to its upper one on page 2 of
+// both form editions, and on the consumption page.
+TEST(CertificatePages, EnlargedClassLetterStandsClearOfArrowsAndNumbers) {
+  THouse h;
+  TPCommonDaten& r = h.p.stores.PCommonDaten[0];
+  const auto& B = TEfficiencyClasses::Bounds;
+  for (int i = 0; i < 9; ++i) {
+    const double mid = i == 8 ? 300.0 : (B[i] + B[i + 1]) / 2;
+    for (bool e2023 : {true, false})
+      for (double v : {B[i] + 0.05, mid, B[i + 1] - 0.05}) {
+        r.Qe = r.Qp = float(v * r.An);
+        TRecorder out;
+        TCertificateRun run(h.ctx, out);
+        e2023 ? run.DrawCertificateWG2023(false) : run.DrawCertificateWG2020(false);
+        ASSERT_GE(out.pages.size(), 2u);
+        ExpectClassLetterClear(*out.pages[1], i, 65.0, (e2023 ? "2023, " : "2020, ") + std::to_string(v));
+      }
+    THouse c;
+    TEVerbrauchListe list;
+    c.ctx.Modus = modeExistingBuilding;
+    c.ctx.Optionen.EAWVerbrauch = true;
+    c.ctx.EVerbrauch = &list;
+    c.p.stores.PCommonDaten[0].EVK = c.p.stores.PCommonDaten[0].EVKP = float(mid);
+    TRecorder out;
+    TCertificateRun(c.ctx, out).DrawCertificateWG2023(false);
+    ASSERT_GE(out.pages.size(), 3u);
+    ExpectClassLetterClear(*out.pages[2], i, 61.0, "Verbrauch, " + std::to_string(mid));
+  }
+}
