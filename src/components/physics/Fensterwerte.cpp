@@ -26,7 +26,7 @@ struct TUwInput {
 
 float UwFrom(const TUwInput& in, const TFAufbauZeile& a, const QString& kind, const QString& name) {
   if (in.Paneelanteil + in.Rahmenanteil > 100 || in.Flaeche < 1e-6) {
-    MOut(2, kind + name + QStringLiteral(": Rahmen- und Paneelanteil ergeben zusammen mehr wie 100%."));
+    MOut(2, kind + QLatin1Char('"') + name + QStringLiteral("\": Rahmen- und Paneelanteil ergeben zusammen mehr wie 100%."));
     return 0;
   }
   const float A = static_cast<float>(in.Flaeche);
@@ -50,7 +50,7 @@ double CalcAnteil(bool memoUsed, double stored, double memoFlaeche, double flaec
 
 float CalcUW2(const TFensterZeile& f, const TFAufbauZeile* a) {
   if (!a) {
-    MOut(2, QStringLiteral("Fenster ") + f.Bauteilname + QStringLiteral(": Es wurde kein gültiger Aufbau zugeordnet."));
+    MOut(2, QStringLiteral("Fenster \"") + f.Bauteilname + QStringLiteral("\": Es wurde kein gültiger Aufbau zugeordnet."));
     return 0;
   }
   if (!f.UwMemoUsed) return static_cast<float>(f.Uw);

@@ -249,6 +249,13 @@ void TTabellenRegeln::SpreadFlaecheChange(TMemField& field) {
       f->SetAsFloat(v);
       f->OnChange = h;
     };
+    // Recalculated quietly while the row is typed: what it still lacks (its construction, shares
+    // within 100 %) is reported once, by the same recalculation when the row is posted.
+    struct TQuiet {
+      const bool was = NoMessages();
+      TQuiet() { SetNoMessages(true); }
+      ~TQuiet() { SetNoMessages(was); }
+    } quiet;
     write("Paneelanteil", z_.FensterPA(t));
     write("Rahmenanteil", z_.FensterRA(t));
     write("Uw", z_.FensterUw(t, slot->CalcFAufbauTabelle));

@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -619,10 +621,20 @@ TEST_F(ConsultantRun, NewHouseThroughTheWindowsCalculatedWrittenSavedAndReopened
     QTest::mouseClick(windowTabs->tabBar(), Qt::LeftButton, {}, windowTabs->tabBar()->tabRect(1).center());
     QApplication::processEvents();
     const int boxesBefore = modals.Boxes.size();
+    // The area is typed before the construction is chosen: the panel says nothing of a missing
+    // construction meanwhile.
+    QStringList early;
+    const QMetaObject::Connection watch =
+        QObject::connect(main->MessagePanel()->Editor()->document(), &QTextDocument::contentsChanged, main, [&] {
+          for (const QString& l : main->MessagePanel()->Lines())
+            if (l.contains(QStringLiteral("kein gültiger Aufbau")) && !early.contains(l)) early << l;
+        });
     for (const auto& [name, wall, area] : {std::tuple{"Fenster Süd", "Außenwand 1 S", "6"}, {"Fenster Nord", "Außenwand 1 N", "3"}})
       AddRow(w, kindFenster, {{QStringLiteral("Bauteilname"), QString::fromUtf8(name)}, {QStringLiteral("Flaeche"), QString::fromLatin1(area)},
                               {QStringLiteral("AufbauID"), QStringLiteral("Fenster 3-fach")}, {QStringLiteral("BauteilNr"), QString::fromUtf8(wall)},
                               {QStringLiteral("Uw"), QStringLiteral("0,8")}});
+    QObject::disconnect(watch);
+    EXPECT_EQ(early, QStringList());
     if (modals.Boxes.size() > boxesBefore) KnownFault(QStringLiteral("window grid: ") + modals.Boxes.mid(boxesBefore).join(QLatin1Char('|')));
     EXPECT_EQ(s.FensterTabelle.RecordCount(), 2) << Boxes().toStdString();
     EXPECT_DOUBLE_EQ(s.FensterTabelle.Lookup(QStringLiteral("Bauteilname"), {QStringLiteral("Fenster Süd")}, QStringLiteral("Flaeche")).toDouble(), 6.0);

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QKeyEvent>
 #include "dataui/DataGrid.h"
+#include "dataui/DBNavigator.h"
 #include "app/variants/VariantenDialoge.h"
 #include "app/search/LexSearch.h"
 #include "components/library/LibraryLayouts.h"
@@ -21,6 +23,7 @@
 
 #include "../frame/FrameFixture.h"
 #include "app/Main.h"
+#include "app/MessagePanel.h"
 #include "app/project/FensterTypAssistentDialog.h"
 #include "app/project/LCAFensterDialog.h"
 #include "app/project/FensterUwDialoge.h"
@@ -545,4 +548,39 @@ TEST_F(FensterSeite, LibraryWindowBecomesTheFirstConstruction) {
   EXPECT_DOUBLE_EQ(s.FAufbauTabelle.FieldByName("Ug").AsFloat(), 0.6);
   EXPECT_DOUBLE_EQ(s.FAufbauTabelle.FieldByName("G").AsFloat(), 0.5);
   EXPECT_GT(s.FAufbauTabelle.FieldByName("ID").AsInteger(), 0);
+}
+
+// A window typed into a new row before its construction is chosen: typing its area and frame
+// share says nothing yet; the row taken in reports the missing construction once, with the
+// window's name in quotes as the program's other messages give it.
+TEST_F(FensterSeite, MissingConstructionOfANewWindowIsReportedOnce) {
+  ASSERT_NE(w, nullptr);
+  TPrjTables2& s = *w->Zustand().Slots.Slot(0);
+  Row(s.FAufbauTabelle, {{"ID", 40}, {"Bauteilname", "Verglasung"}, {"Ug", 1.1}, {"G", 0.6}, {"Uf", 1.3}});
+  Row(s.AufbauTabelle, {{"ID", 30}, {"Bauteilname", "Außenwand"}, {"UWert", 0.3}});
+  Row(s.FlaechenTabelle, {{"ID", 31}, {"Bauteilname", "Wand Süd"}, {"Flaeche", 20.0}, {"AufbauID", 30}, {"Ausrichtung", 1}});
+  Tab(7, 1);
+  TMessagePanel& panel = *main->findChild<TMessagePanel*>();
+  panel.Clear();
+  const auto missing = [&panel] {
+    QStringList found;
+    for (const QString& l : panel.Lines())
+      if (l.contains(QStringLiteral("kein gültiger Aufbau"))) found << l;
+    return found;
+  };
+  auto* append = w->Navigator(kindFenster)->findChild<QToolButton*>(QStringLiteral("btnAppend"));
+  ASSERT_NE(append, nullptr);
+  append->click();
+  QApplication::processEvents();
+  TMemTable& t = *w->DataSource(kindFenster)->DataSet();
+  ASSERT_EQ(t.State(), dsInsert);
+  t.FieldByName("Bauteilname").SetValue(QStringLiteral("F Süd"));
+  t.FieldByName("BauteilNr").SetValue(31);
+  t.FieldByName("Flaeche").SetValue(1.82);
+  t.FieldByName("Rahmenanteil").SetValue(30);
+  QApplication::processEvents();
+  EXPECT_EQ(missing(), QStringList());
+  w->Navigator(kindFenster)->PostRecord();
+  QApplication::processEvents();
+  EXPECT_EQ(missing(), QStringList{QStringLiteral("WARNUNG: Fenster \"F Süd\": Es wurde kein gültiger Aufbau zugeordnet.")});
 }

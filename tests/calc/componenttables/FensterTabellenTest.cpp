@@ -51,7 +51,7 @@ TEST(FensterTabellen, RecalculationAfterAConstructionChanged) {
   EXPECT_NEAR(uw(2), 0.95, 1e-6);
   EXPECT_NEAR(uw(3), 1.5, 1e-6);  // not overwritten with 0
   EXPECT_TRUE(out.lines.contains(
-      QStringLiteral("WARNUNG: Fenster F zu viel Rahmen: Rahmen- und Paneelanteil ergeben zusammen mehr wie 100%.")));
+      QStringLiteral("WARNUNG: Fenster \"F zu viel Rahmen\": Rahmen- und Paneelanteil ergeben zusammen mehr wie 100%.")));
   EXPECT_TRUE(out.lines.contains(QStringLiteral(
       "FEHLER: Fenster \"F zu viel Rahmen\": Uw konnte nicht berechnet werden, der bisherige Wert bleibt erhalten.")));
   CalcFenster(t.CalcFensterTabelle, t.CalcFAufbauTabelle, 51);
@@ -155,7 +155,7 @@ TEST(FensterTabellen, TypedOverCalculatedValues) {
   FAufbauChange(fe, f.t.CalcFAufbauTabelle);
   fe.Post();
   EXPECT_NEAR(fe.FieldByName("Uw").AsFloat(), 1.3, 1e-6);
-  EXPECT_TRUE(out.lines.contains(QStringLiteral("WARNUNG: Fenster F1: Es wurde kein gültiger Aufbau zugeordnet.")));
+  EXPECT_TRUE(out.lines.contains(QStringLiteral("WARNUNG: Fenster \"F1\": Es wurde kein gültiger Aufbau zugeordnet.")));
 
   // gtot: calculated by the dialog's calculation, typed over with Yes / No.
   TMemTable& fa = f.t.FAufbauTabelle;
