@@ -326,6 +326,8 @@ void TfrmEditor::ShowWritten(const TRichDocument& written, const QString& path) 
   SetModified(false);
 }
 
+void TfrmEditor::SaveAgainWhenCounted() { saveWhenCounted_ = true; }
+
 void TfrmEditor::WriteMemo() {
   const bool lines = gridLines_;
   if (lines) SetGridLines(false);  // the screen-only lines are not saved
@@ -606,6 +608,7 @@ void TfrmEditor::RefreshPagination() {
   for (QTextBlock b = copy->Body()->begin(); b.isValid(); b = b.next()) count.BlockPages.append(layout.PageOfPosition(b.position()));
   count.TopLevelTables = static_cast<int>(TopLevelTables(copy->Body()).size());
   count.MovedTables = layout.MovedTables();
+  count.PageRefs = layout.PageRefTexts();
   for (const int width : ThumbnailWidths()) {
     QList<QImage>& pages = count.Thumbnails[width];
     for (int i = 0; i < std::min(count.Pages, TPagesView::kMaxPages); ++i) pages.append(layout.PageImage(i, width));
@@ -617,7 +620,8 @@ void TfrmEditor::ApplyPagination(const TPageCount& count) {
   pageCount_ = count.Pages;
   blockPages_ = count.BlockPages;
   view_->SetPageFields(&doc_, pageCount_);
-  BreakTablesAsPrinted(count);
+  ShowAsPrinted(count);
+  saveWhenCounted_ = false;
   if (PreviewVisible() && count.Thumbnails.contains(preview_->PixelWidth())) preview_->SetPages(count.Thumbnails.value(preview_->PixelWidth()));
   if (stack_->currentWidget() == doublePages_ && count.Thumbnails.contains(doublePages_->PixelWidth()))
     doublePages_->SetPages(count.Thumbnails.value(doublePages_->PixelWidth()));
@@ -625,13 +629,18 @@ void TfrmEditor::ApplyPagination(const TPageCount& count) {
   emit PagesCounted();
 }
 
-void TfrmEditor::BreakTablesAsPrinted(const TPageCount& count) {
+void TfrmEditor::ShowAsPrinted(const TPageCount& count) {
   // The sheets on screen start a new page before the tables that print moves there, so that they
-  // break where the printed pages do. That is no change of the text: the modified flag stays, and
-  // the step joins the last one the user can take back (a document without one keeps none). With
-  // steps to redo the tables stay as they are, as a new step would drop them.
+  // break where the printed pages do, and the page references (a report's contents) name the
+  // printed pages. That is no change the user made: the modified flag stays, and the step joins
+  // the last one the user can take back (a document without one keeps none). With steps to redo
+  // the document stays as it is, as a new step would drop them.
   QTextDocument* body = doc_.Body();
-  if (body->availableRedoSteps() > 0 || !MovedTablesDiffer(body, count.MovedTables, count.TopLevelTables)) return;
+  if (body->availableRedoSteps() > 0) return;
+  const QList<TFieldText> refs = FieldTexts(body, [&count](richtext::TFieldKind kind, const QString& arg, int) {
+    return kind == richtext::TFieldKind::PageRef ? count.PageRefs.value(arg) : QString();
+  });
+  if (refs.isEmpty() && !MovedTablesDiffer(body, count.MovedTables, count.TopLevelTables)) return;
   const bool modified = body->isModified();
   const bool history = body->availableUndoSteps() > 0;
   const bool countDue = paginationTimer_->isActive() || pager_->Busy();
@@ -649,13 +658,23 @@ void TfrmEditor::BreakTablesAsPrinted(const TPageCount& count) {
   if (history) c.joinPreviousEditBlock();
   else c.beginEditBlock();
   ApplyMovedTables(body, count.MovedTables, count.TopLevelTables);
+  PutFieldTexts(body, refs);
   c.endEditBlock();
   body->setPageSize(pageSize);
   if (scrolled > 0) scroll->setValue(scrolled + static_cast<int>(std::lround(body->documentLayout()->blockBoundingRect(top).top() - topBefore)));
   if (!history) body->clearUndoRedoStacks();
   body->setModified(modified);
-  // The count just applied does not depend on these breaks (print decides them afresh).
+  // The count just applied does not depend on these changes (print decides the breaks afresh, and
+  // its pages were counted with these page numbers in place).
   if (!countDue) paginationTimer_->stop();
+  if (saveWhenCounted_ && !refs.isEmpty() && !Modified() && !FFilename.isEmpty()) {
+    saveWhenCounted_ = false;
+    try {
+      Save();
+    } catch (const std::exception& e) {
+      QMessageBox::critical(this, QStringLiteral("Fehler"), ErrorText(e));
+    }
+  }
 }
 
 void TfrmEditor::showEvent(QShowEvent* event) {

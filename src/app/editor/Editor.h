@@ -116,6 +116,10 @@ class TfrmEditor : public QMainWindow {
   // Shows a document just written (a report) as reading `path`, the file saved from it, would;
   // the document is copied, not read back.
   void ShowWritten(const richtext::TRichDocument& written, const QString& path);
+  // The file a report was just saved to holds the page references of the document's own layout,
+  // which splits the tables that print keeps whole: when the next count of the pages gives them
+  // the printed pages, the document is saved there again, unless it was changed meanwhile.
+  void SaveAgainWhenCounted();
   void Save();
   void SaveAs(const QString& path);
   void InsertFileAtCursor(const QString& path);
@@ -309,6 +313,7 @@ class TfrmEditor : public QMainWindow {
   bool placed_ = false;  // a modal editor took its place at its first showing
   bool placementRestored_ = false;  // a stored place of the window was applied
   bool keepTables_ = true;
+  bool saveWhenCounted_ = false;  // SaveAgainWhenCounted()
   std::optional<TEditorMemo> memo_;
   richtext::TRichDocument doc_;
   QTextEdit* edit_ = nullptr;
@@ -351,7 +356,7 @@ class TfrmEditor : public QMainWindow {
   // the window allows first).
   QList<int> ThumbnailWidths();
   void ApplyPagination(const richtext::TPageCount& count);
-  void BreakTablesAsPrinted(const richtext::TPageCount& count);
+  void ShowAsPrinted(const richtext::TPageCount& count);
   void BuildZoomBox();
 };
 

@@ -176,6 +176,7 @@ QString CreateAusgabe(TfrmProjekt& w, const QString& FName, TAusgabeModus Ausgab
     // The editor gets the document just written, as reading the saved file would give it.
     TfrmEditor* editor = OpenEditorWindow(main ? main->MdiArea() : nullptr, run.TextMemo(), file);
     const bool save = run.Settings.SaveOutput;
+    if (save) editor->SaveAgainWhenCounted();
     if (!save) {
       // Saved or exported later, it is proposed where a saved report goes, not in the
       // temporary folder it was written to.

@@ -49,6 +49,7 @@ void Count(Job& job) {
     for (QTextBlock b = doc.Body()->begin(); b.isValid(); b = b.next()) r.BlockPages.append(layout.PageOfPosition(b.position()));
     r.TopLevelTables = static_cast<int>(TopLevelTables(doc.Body()).size());
     r.MovedTables = layout.MovedTables();
+    r.PageRefs = layout.PageRefTexts();
   }
   for (const int width : job.Request.ThumbnailWidths) {
     QList<QImage>& pages = r.Thumbnails[width];

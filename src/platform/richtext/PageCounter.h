@@ -39,6 +39,7 @@ struct TPageCount {
   QList<int> BlockPages;            // the page (from 0) of every block of the body
   int TopLevelTables = 0;           // the tables of the body's top level
   QList<int> MovedTables;           // those of them moved to the next page (TPageLayout::MovedTables)
+  QHash<QString, QString> PageRefs; // what the page references show, by bookmark (TPageLayout::PageRefTexts)
   QHash<int, QList<QImage>> Thumbnails;  // by width in pixels
 };
 

@@ -591,6 +591,21 @@ double TPageTail::YOnPageTw(int position) {
   return y;
 }
 
+QHash<QString, QString> TPageLayout::PageRefTexts() const {
+  QHash<QString, QString> texts;
+  QTextDocument* body = doc_.Body();
+  const QHash<QString, int> bookmarks = BookmarkPositions(body);
+  const int offset = PageOffset();
+  FieldTexts(body, [&](TFieldKind kind, const QString& arg, int) {
+    if (kind == TFieldKind::PageRef && !texts.contains(arg)) {
+      const int target = bookmarks.value(arg, -1);
+      texts.insert(arg, target < 0 ? QStringLiteral("?") : QString::number(PageOfPosition(target) + 1 + offset));
+    }
+    return QString();
+  });
+  return texts;
+}
+
 QList<TFieldText> TPageLayout::BodyFieldTexts() const {
   return BodyFieldTexts([this](int position) { return PageOfPosition(position); }, PageCount());
 }

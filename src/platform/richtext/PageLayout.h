@@ -5,6 +5,7 @@
 // numbers and page counts of the body are filled from the same pagination, so the table of
 // contents and the free-space check agree with the pages of the PDF.
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QImage>
@@ -85,6 +86,9 @@ class TPageLayout {
   // The tables of the body's top level (their indexes among them) that Layout() moved to the next
   // page so as not to split them.
   QList<int> MovedTables() const;
+  // What each page reference of the body shows on these pages ("?" where its bookmark is
+  // missing), by the bookmark it names; Layout() must have run.
+  QHash<QString, QString> PageRefTexts() const;
 
   // Paints one page with header and footer; the painter works in points from the page's top
   // left corner.
