@@ -4,10 +4,26 @@
 #include "kernel/core/ServiceEnergyResults.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kernel::core {
 
 namespace {
+
+// A monthly result of zeros is written only over a value written before: a series never written
+// reads as its property's default, 0. A zone without cooling or air handling then keeps no room
+// for its many empty series, which a building of a few hundred zones would write and read back by
+// the thousand.
+void SetSeries(TKernelObject& o, const QString& property, const QVector<float>& values) {
+  const bool zeros = std::all_of(values.begin(), values.end(), [](float v) { return v == 0.0f && !std::signbit(v); });
+  if (zeros) {
+    const TPropertyDef* def = o.Kind().Property(property);
+    if (def && def->Type == TValueType::SingleArray && def->ArrayLength == values.size() && def->Default == 0.0 &&
+        !std::signbit(def->Default) && def->Min <= 0.0 && def->Max >= 0.0 && !o.IsSet(property))
+      return;
+  }
+  o.SetArray(property, values);
+}
 
 QVector<float> ToArray(const TMonthly& v) {
   QVector<float> a(kMonths);
@@ -47,9 +63,9 @@ void Write(TKernelObject& o, const TProcess& p) {
   o.SetResultSingle(QStringLiteral("freg"), Sum(p.reg));
   o.SetResultSingle(QStringLiteral("ff"), Sum(p.f));
   o.SetResultSingle(QStringLiteral("fAux"), Sum(p.aux));
-  o.SetArray(QStringLiteral("afb"), ToArray(p.b));
-  o.SetArray(QStringLiteral("aff"), ToArray(p.f));
-  o.SetArray(QStringLiteral("afAux"), ToArray(p.aux));
+  SetSeries(o, QStringLiteral("afb"), ToArray(p.b));
+  SetSeries(o, QStringLiteral("aff"), ToArray(p.f));
+  SetSeries(o, QStringLiteral("afAux"), ToArray(p.aux));
 }
 
 // Adds the share b of a chain month whose whole demand is `total` to the process: every loss,
@@ -109,18 +125,18 @@ void WriteZone(TKernelObject& zone, const TZoneResult& r, const TModelZone& mz) 
   o.SetResultSingle(QStringLiteral("fQ_V"), r.qv);
   o.SetResultSingle(QStringLiteral("fQ_I_tot"), r.qiTotal);
   o.SetResultSingle(QStringLiteral("fQ_S_tot"), r.qsTotal);
-  o.SetArray(QStringLiteral("afDaysUsage"), Monthly([&](int m) { return r.months[m].daysUsage; }));
-  o.SetArray(QStringLiteral("afDaysNonUsage"), Monthly([&](int m) { return r.months[m].daysNonUsage; }));
-  o.SetArray(QStringLiteral("afQ_h_b"), Monthly([&](int m) { return r.months[m].qhb; }));
-  o.SetArray(QStringLiteral("afQ_c_b"), Monthly([&](int m) { return r.months[m].qcb; }));
-  o.SetArray(QStringLiteral("afHeatingHours"), Monthly([&](int m) { return r.months[m].heatingHours; }));
-  o.SetArray(QStringLiteral("afHeatingHours_U"), Monthly([&](int m) { return r.months[m].heatingHoursUsage; }));
-  o.SetArray(QStringLiteral("afHeatingHours_N"), Monthly([&](int m) { return r.months[m].heatingHoursNonUsage; }));
-  o.SetArray(QStringLiteral("afTheta_U"), Monthly([&](int m) { return r.months[m].u.thetaI; }));
-  o.SetArray(QStringLiteral("afTheta_N"), Monthly([&](int m) { return r.months[m].n.thetaI; }));
+  SetSeries(o, QStringLiteral("afDaysUsage"), Monthly([&](int m) { return r.months[m].daysUsage; }));
+  SetSeries(o, QStringLiteral("afDaysNonUsage"), Monthly([&](int m) { return r.months[m].daysNonUsage; }));
+  SetSeries(o, QStringLiteral("afQ_h_b"), Monthly([&](int m) { return r.months[m].qhb; }));
+  SetSeries(o, QStringLiteral("afQ_c_b"), Monthly([&](int m) { return r.months[m].qcb; }));
+  SetSeries(o, QStringLiteral("afHeatingHours"), Monthly([&](int m) { return r.months[m].heatingHours; }));
+  SetSeries(o, QStringLiteral("afHeatingHours_U"), Monthly([&](int m) { return r.months[m].heatingHoursUsage; }));
+  SetSeries(o, QStringLiteral("afHeatingHours_N"), Monthly([&](int m) { return r.months[m].heatingHoursNonUsage; }));
+  SetSeries(o, QStringLiteral("afTheta_U"), Monthly([&](int m) { return r.months[m].u.thetaI; }));
+  SetSeries(o, QStringLiteral("afTheta_N"), Monthly([&](int m) { return r.months[m].n.thetaI; }));
 
   TKernelObject& b = zone.Sub(QStringLiteral("HeatingBalance"));
-  auto rec = [&](const char* name, auto get) { b.SetArray(QString::fromLatin1(name), Monthly(get)); };
+  auto rec = [&](const char* name, auto get) { SetSeries(b, QString::fromLatin1(name), Monthly(get)); };
   rec("afEta_U", [&](int m) { return r.months[m].u.eta; });
   rec("afGamma_U", [&](int m) { return r.months[m].u.gamma; });
   rec("afSi_U", [&](int m) { return r.months[m].u.si; });
@@ -280,7 +296,7 @@ void WriteZoneVentilation(TKernelObject& zone, const TBuildingZone& bz, const TZ
   }
   for (int t = 0; t < 2; ++t)
     for (int k = 0; k < 6; ++k)
-      o.SetArray(QStringLiteral("afV%1%2").arg(k + 1).arg(t == 0 ? QLatin1String("_U") : QLatin1String("_N")), ToArray(v[t][k]));
+      SetSeries(o, QStringLiteral("afV%1%2").arg(k + 1).arg(t == 0 ? QLatin1String("_U") : QLatin1String("_N")), ToArray(v[t][k]));
   o.SetResultSingle(QStringLiteral("fQ_v_h_b"), Sum(v[0][0]) + Sum(v[1][0]));
   o.SetResultSingle(QStringLiteral("fQ_v_c_b"), Sum(v[0][1]) + Sum(v[1][1]));
   o.SetResultSingle(QStringLiteral("fQ_v_St_b"), 0.0);
@@ -373,14 +389,14 @@ void WriteVentilationUnits(TDIN18599Building& building, const TModelInput& model
     r.SetResultSingle(QStringLiteral("fHeatRecoveryAux"), recoveryAux);
     r.SetResultSingle(QStringLiteral("fV_air"), airFlow);
     r.SetResultSingle(QStringLiteral("fFans"), Sum(fans));
-    r.SetArray(QStringLiteral("afHeating_U"), ToArray(heating));
-    r.SetArray(QStringLiteral("afCooling_U"), ToArray(cooling));
-    r.SetArray(QStringLiteral("afHumidification_U"), ToArray(TMonthly{}));
-    r.SetArray(QStringLiteral("afFanExhaust_U"), ToArray(exhaust));
-    r.SetArray(QStringLiteral("afFanSupply_U"), ToArray(supply));
-    r.SetArray(QStringLiteral("afFans_U"), ToArray(fans));
+    SetSeries(r, QStringLiteral("afHeating_U"), ToArray(heating));
+    SetSeries(r, QStringLiteral("afCooling_U"), ToArray(cooling));
+    SetSeries(r, QStringLiteral("afHumidification_U"), ToArray(TMonthly{}));
+    SetSeries(r, QStringLiteral("afFanExhaust_U"), ToArray(exhaust));
+    SetSeries(r, QStringLiteral("afFanSupply_U"), ToArray(supply));
+    SetSeries(r, QStringLiteral("afFans_U"), ToArray(fans));
     for (const char* a : {"afHeating_N", "afCooling_N", "afHumidification_N", "afFanExhaust_N", "afFanSupply_N", "afFans_N"})
-      r.SetArray(QString::fromLatin1(a), ToArray(TMonthly{}));
+      SetSeries(r, QString::fromLatin1(a), ToArray(TMonthly{}));
   }
 }
 
@@ -497,8 +513,8 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
     TKernelObject& zone = *mz.object;
     TMonthly light{};
     if (full && i < result.zoneServices.size()) light = result.zoneServices[i].lighting;
-    zone.Sub(QStringLiteral("Results")).SetArray(QStringLiteral("afQ_w_b"), ToArray(bz.hotWaterDemand));
-    zone.Sub(QStringLiteral("Results")).SetArray(QStringLiteral("afQ_l_b"), ToArray(light));
+    SetSeries(zone.Sub(QStringLiteral("Results")), QStringLiteral("afQ_w_b"), ToArray(bz.hotWaterDemand));
+    SetSeries(zone.Sub(QStringLiteral("Results")), QStringLiteral("afQ_l_b"), ToArray(light));
     for (int m = 0; m < kMonths; ++m) {
       qwbM[m] += bz.hotWaterDemand[m];
       qlbM[m] += light[m];
@@ -591,7 +607,7 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
   b.SetResultBool(QStringLiteral("bConverged"), result.converged);
   QVector<float> steps(10, 0.0f);
   for (std::size_t i = 0; i < result.stepQhb.size() && i < 10; ++i) steps[static_cast<int>(i)] = static_cast<float>(result.stepQhb[i]);
-  b.SetArray(QStringLiteral("afQ_h_b_Steps"), steps);
+  SetSeries(b, QStringLiteral("afQ_h_b_Steps"), steps);
   b.SetResultSingle(QStringLiteral("fh_G"), in.geometry.storeyHeight);
   b.SetResultInteger(QStringLiteral("in_G"), in.geometry.storeys);
   b.SetResultSingle(QStringLiteral("fA_N"), in.aN);
@@ -605,11 +621,11 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
   b.SetResultSingle(QStringLiteral("fQ_w_b"), qwb);
   b.SetResultSingle(QStringLiteral("fQ_c_b_C1"), qcb);
   b.SetResultSingle(QStringLiteral("fQ_c_b_C2"), qcoil);
-  b.SetArray(QStringLiteral("afQ_h_b"), ToArray(qhbM));
-  b.SetArray(QStringLiteral("afQ_c_b_C1"), ToArray(qcbM));
-  b.SetArray(QStringLiteral("afQ_c_b_C2"), ToArray(qcoilM));
-  b.SetArray(QStringLiteral("afQ_w_b"), ToArray(qwbM));
-  b.SetArray(QStringLiteral("afQ_l_b"), ToArray(qlbM));
+  SetSeries(b, QStringLiteral("afQ_h_b"), ToArray(qhbM));
+  SetSeries(b, QStringLiteral("afQ_c_b_C1"), ToArray(qcbM));
+  SetSeries(b, QStringLiteral("afQ_c_b_C2"), ToArray(qcoilM));
+  SetSeries(b, QStringLiteral("afQ_w_b"), ToArray(qwbM));
+  SetSeries(b, QStringLiteral("afQ_l_b"), ToArray(qlbM));
   b.SetResultSingle(QStringLiteral("fQ_f_H1"), fH1);
   b.SetResultSingle(QStringLiteral("fQ_f_H2"), fH2);
   b.SetResultSingle(QStringLiteral("fQ_f_H3"), fH3);
@@ -642,8 +658,8 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
   b.SetResultSingle(QStringLiteral("fQ_p"), full ? result.qp : 0.0);
   b.SetResultSingle(QStringLiteral("fW_CHP"), full ? result.chpElectricity : 0.0);
   b.SetResultSingle(QStringLiteral("fQ_p_CHPCredit"), full ? result.chpCredit : 0.0);
-  b.SetArray(QStringLiteral("afQ_p_CHPCredit_H"), ToArray(full ? result.chpCreditHeating : TMonthly{}));
-  b.SetArray(QStringLiteral("afQ_p_CHPCredit_W"), ToArray(full ? result.chpCreditHotWater : TMonthly{}));
+  SetSeries(b, QStringLiteral("afQ_p_CHPCredit_H"), ToArray(full ? result.chpCreditHeating : TMonthly{}));
+  SetSeries(b, QStringLiteral("afQ_p_CHPCredit_W"), ToArray(full ? result.chpCreditHotWater : TMonthly{}));
   b.SetResultSingle(QStringLiteral("fCO2"), full ? result.co2 : 0.0);
   b.SetResultSingle(QStringLiteral("fRegainedLosses"), Sum(result.regained));
   // The generation units (the model's unit objects are parallel to the balance's units).
@@ -664,9 +680,9 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
       TKernelObject& o = model.hotWaterUnits[i]->Sub(QStringLiteral("Results"));
       o.SetResultBool(QStringLiteral("bV_S_Standard"), i < in.hotWaterUnits.size() && in.hotWaterUnits[i].storageVolumeStandard);
       // A combined system also gives heat to the space heating.
-      o.SetArray(QStringLiteral("afQ_K_sol"), Monthly([&](int m) { return w.months[m].qsol + w.months[m].qsolHeating; }));
-      o.SetArray(QStringLiteral("afQ_h_sol"), Monthly([&](int m) { return w.months[m].qsolHeating; }));
-      o.SetArray(QStringLiteral("afQ_w_sol"), Monthly([&](int m) { return w.months[m].qsol; }));
+      SetSeries(o, QStringLiteral("afQ_K_sol"), Monthly([&](int m) { return w.months[m].qsol + w.months[m].qsolHeating; }));
+      SetSeries(o, QStringLiteral("afQ_h_sol"), Monthly([&](int m) { return w.months[m].qsolHeating; }));
+      SetSeries(o, QStringLiteral("afQ_w_sol"), Monthly([&](int m) { return w.months[m].qsol; }));
       double heating = 0;
       for (const THotWaterChainMonth& mo : w.months) heating += mo.qsolHeating;
       o.SetResultSingle(QStringLiteral("fQ_h_sol"), heating);
@@ -679,16 +695,16 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
   static const TBuildingResult kNoResult{};
   WriteComponentResults(building, model, full ? result : kNoResult);
   TKernelObject& reg = building.Sub(QStringLiteral("RenewableResults"));
-  reg.SetArray(QStringLiteral("afPV_produced"), ToArray(full ? result.pvProduced : TMonthly{}));
-  reg.SetArray(QStringLiteral("afPV_credited"), ToArray(full ? result.pvCredited : TMonthly{}));
-  reg.SetArray(QStringLiteral("afWind_produced"), ToArray(TMonthly{}));
-  reg.SetArray(QStringLiteral("afWind_credited"), ToArray(TMonthly{}));
+  SetSeries(reg, QStringLiteral("afPV_produced"), ToArray(full ? result.pvProduced : TMonthly{}));
+  SetSeries(reg, QStringLiteral("afPV_credited"), ToArray(full ? result.pvCredited : TMonthly{}));
+  SetSeries(reg, QStringLiteral("afWind_produced"), ToArray(TMonthly{}));
+  SetSeries(reg, QStringLiteral("afWind_credited"), ToArray(TMonthly{}));
   reg.SetResultSingle(QStringLiteral("fPV_produced"), full ? Sum(result.pvProduced) : 0.0);
   reg.SetResultSingle(QStringLiteral("fPV_credited"), full ? Sum(result.pvCredited) : 0.0);
   reg.SetResultBool(QStringLiteral("bStorage"), in.storage);
   reg.SetResultSingle(QStringLiteral("fStorageCapacity1"), in.storageCapacity1);
   reg.SetResultSingle(QStringLiteral("fStorageCapacity2"), in.storageCapacity2);
-  b.SetArray(QStringLiteral("afTheta_e"), ToArray(in.climate.thetaE));
+  SetSeries(b, QStringLiteral("afTheta_e"), ToArray(in.climate.thetaE));
   WriteVentilationUnits(building, model, result, full);
   WriteCoolingCircuits(building, model, result, full);
   b.ClearList(QStringLiteral("lstCarriers"));
@@ -704,7 +720,7 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
       c->SetResultSingle(QStringLiteral("fCO2"), e.CO2());
       TMonthly gross = e.finalEnergy;
       for (double& v : gross) v *= fHsHi;
-      c->SetArray(QStringLiteral("afQ_f"), ToArray(gross));
+      SetSeries(*c, QStringLiteral("afQ_f"), ToArray(gross));
       static const char* const kByUse[kUses] = {"fQ_f_H", "fQ_f_W", "fQ_f_V", "fQ_f_L", "fQ_f_C", "fW_H", "fW_W", "fW_V", "fW_C"};
       for (int u = 0; u < kUses; ++u) c->SetResultSingle(QString::fromLatin1(kByUse[u]), Sum(e.byUse[u]) * fHsHi);
       // The months by service, each with its auxiliary energy; the primary energy without the
@@ -720,8 +736,8 @@ void WriteResults(TDIN18599Building& building, const TModelInput& model, const T
         TMonthly f{};
         for (int m = 0; m < kMonths; ++m)
           f[m] = e.byUse[static_cast<int>(g.use)][m] + (g.aux == g.use ? 0.0 : e.byUse[static_cast<int>(g.aux)][m]);
-        c->SetArray(QStringLiteral("afQ_f_") + QLatin1String(g.name), Monthly([&](int m) { return f[m] * fHsHi; }));
-        c->SetArray(QStringLiteral("afQ_p_") + QLatin1String(g.name), Monthly([&](int m) { return f[m] * fp; }));
+        SetSeries(*c, QStringLiteral("afQ_f_") + QLatin1String(g.name), Monthly([&](int m) { return f[m] * fHsHi; }));
+        SetSeries(*c, QStringLiteral("afQ_p_") + QLatin1String(g.name), Monthly([&](int m) { return f[m] * fp; }));
       }
       b.AddToList(QStringLiteral("lstCarriers"), c);
     }

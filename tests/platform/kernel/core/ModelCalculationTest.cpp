@@ -381,6 +381,27 @@ TEST(ModelCalculation, WindowReductionFactorsFromTheModel) {
   ExpectSig4(win->Sub("Results").GetSingle("fg_eff"), 0.5 * 0.9 * 0.8 * 1.0 * 0.7, "entered");
 }
 
+// Monthly results of zeros: a series never written reads as twelve zeros, and one that falls to zero
+// in a later calculation of the same building reads zero, not the months of the calculation before.
+TEST(ModelCalculation, MonthlyResultsOfZerosReadAsZeros) {
+  TKernelNavigator nav;
+  nav.Connect();
+  TKernelNavigator2018 din;
+  din.Connect();
+  auto b = HouseModel(nav);
+  din.CalculateForDIN18599Ver2018(*b);
+  auto zone = b->FindZone("z_101");
+  const TKernelObject& bal = zone->Sub("HeatingBalance");
+  EXPECT_EQ(bal.GetArray("afQc_U"), QVector<float>(12, 0.0f));  // the house is not cooled
+  EXPECT_GT(bal.GetArrayItem("afQh_U", 0), 0.0f);
+  EXPECT_GT(zone->Sub("Results").GetArrayItem("afQ_h_b", 0), 0.0f);
+  zone->SetInteger("iStaticSystem", 2);  // cooled only
+  zone->Invoke("Prepare");
+  din.CalculateForDIN18599Ver2018(*b);
+  EXPECT_EQ(bal.GetArray("afQh_U"), QVector<float>(12, 0.0f));
+  EXPECT_EQ(zone->Sub("Results").GetArray("afQ_h_b"), QVector<float>(12, 0.0f));
+}
+
 // The 2024 edition: this kernel holds no method difference to 2018, and the run says so in the
 // protocol (a warning) and in the results (method edition 2018) instead of presenting two editions.
 TEST(ModelCalculation, Edition2024IsReportedAsCalculatedWithThe2018Method) {
