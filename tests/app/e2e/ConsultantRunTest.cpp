@@ -393,16 +393,11 @@ protected:
     EXPECT_TRUE(QTest::qWaitForWindowActive(main, 5000));
     Click(w.Navigator(kind)->findChild<QAbstractButton*>(QStringLiteral("btnAppend")));
     const int row = g.model()->rowCount() - 1;
-    for (const QChar c : cells.first().second) {
-      QWidget* focus = QApplication::focusWidget();
-      ASSERT_NE(focus, nullptr) << cells.first().first.toStdString();
-      if (c.unicode() < 128)
-        QTest::keyClick(focus, c.toLatin1());
-      else
-        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    {
+      SCOPED_TRACE(cells.first().first.toStdString());
+      TypeToFocus(cells.first().second);
+      KeyToFocus(Qt::Key_Return);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
     EXPECT_EQ(g.CellText(row, cells.first().first), cells.first().second) << Boxes().toStdString();
     for (const auto& [field, text] : cells.mid(1)) TypeCell(g, row, field, text);
     w.Navigator(kind)->PostRecord();

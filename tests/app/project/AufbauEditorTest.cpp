@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QKeyEvent>
 
+#include "TestSupport.h"
 #include "app/project/AufbauDialoge.h"
 #include "app/project/AufbauEditor.h"
 #include "components/physics/BauteilRechnung.h"
@@ -77,18 +78,8 @@ TEST_F(AufbauEditor, MaterialTypedRightAfterNewOrInsert) {
   dlg.activateWindow();
   QApplication::processEvents();
   auto type = [](const QString& text) {
-    for (const QChar c : text) {
-      QWidget* to = QApplication::focusWidget();
-      ASSERT_NE(to, nullptr);
-      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(to, &press);
-      QApplication::sendEvent(to, &release);
-      QApplication::processEvents();
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    if (QWidget* to = QApplication::focusWidget()) QApplication::sendEvent(to, &enter);
-    QApplication::processEvents();
+    TypeToFocus(text);
+    KeyToFocus(Qt::Key_Return);
   };
   dlg.findChild<QPushButton*>("btnAddLayer")->click();
   type(QStringLiteral("Kalksandstein 1800"));

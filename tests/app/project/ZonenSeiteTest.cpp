@@ -16,11 +16,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "../frame/FrameFixture.h"
+#include "TestSupport.h"
 #include "app/Main.h"
 #include "app/options/OptionenSeite.h"
 #include "app/project/Projekt.h"
@@ -352,15 +352,6 @@ TEST_F(ZonenSeite, QuantityDialogWritesSumAndRows) {
 
 // Zones entered as a user does: the append button, then the name typed at once and Enter; the
 // next append posts the row before. Each key goes where the focus is.
-void KeyToFocus(int key, const QString& text = {}) {
-  QWidget* to = QApplication::focusWidget();
-  ASSERT_NE(to, nullptr);
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text), release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(to, &press);
-  QApplication::sendEvent(to, &release);
-  QApplication::processEvents();
-}
-
 TEST_F(ZonenSeite, NamesTypedAfterTheAppendButtonReachTheNewZones) {
   auto* w = NewProject("NeuProjektNWG");
   ASSERT_NE(w, nullptr);
@@ -373,7 +364,7 @@ TEST_F(ZonenSeite, NamesTypedAfterTheAppendButtonReachTheNewZones) {
   for (const QString& name : names) {
     append->click();
     QApplication::processEvents();
-    for (const QChar c : name) KeyToFocus(c.toUpper().unicode(), QString(c));
+    TypeToFocus(name);
     KeyToFocus(Qt::Key_Return);
   }
   w->Navigator(kindZonen)->PostRecord();

@@ -614,8 +614,6 @@ TEST_F(ProjektErgebnisse, SaveAsRefusesTheFileOfAnotherOpenProject) {
   EXPECT_TRUE(held->SaveAsClick());
 }
 
-}  // namespace
-
 // A project window made while the start-up still reads the library databases (a slow start with
 // a project file): its pages are built before the component types are there. Once the window
 // has waited for the database, the construction page's "Bauteiltyp" shows the construction's type
@@ -649,3 +647,5 @@ TEST_F(ProjektErgebnisse, ChoiceListsBuiltBeforeTheDatabaseShowTheirValues) {
   ASSERT_NE(typ, nullptr);
   EXPECT_EQ(typ->currentText(), QStringLiteral("Außenwand"));
 }
+
+}  // namespace
