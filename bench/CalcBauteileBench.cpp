@@ -13,6 +13,8 @@
 // 1 400): the cases ...Bibliothek run the same build-ups with memos in that form. In the cases
 // ...Geladen the constructions are read as the loader reads a saved project (equal memos then
 // share one string); elsewhere each memo is a string of its own, as made one by one.
+// BM_TextMenge1000GleicheLaenge: telling apart 1000 memos of one length that differ in one place
+// each, the worst case of the memo look-up.
 //   build/relwithdebinfo/bench/bench_CalcBauteileBench
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,8 @@
 #include <QMap>
 
 #include "components/physics/BauteilRechnung.h"
+#include "components/physics/TextMenge.h"
+#include "components/physics/TextSchluessel.h"
 #include "memtable/MemCsv.h"
 #include "memtable/MemTable.h"
 
@@ -299,6 +303,40 @@ BENCHMARK(BM_LadeAufbauten500)->Unit(benchmark::kMillisecond);
 void BM_LadeAufbauten500Verschieden(benchmark::State& state) { LadeAufbauten(state, true); }
 BENCHMARK(BM_LadeAufbauten500Verschieden)->Unit(benchmark::kMillisecond);
 
+// The memos told apart in the worst case: 1000 memos of one length (12 000 characters), each
+// differing from the others in one character at a place of its own, looked up in strings of their
+// own; per look-up, against hashing one memo (BM_TextHash).
+std::vector<QString> KammMemos() {
+  QString basis;
+  for (int i = 0; basis.size() < 12000; ++i) basis += QStringLiteral("    \"D\": \"%1.0\",\n").arg(i % 97);
+  basis.truncate(12000);
+  std::vector<QString> memos;
+  for (int k = 0; k < 1000; ++k) {
+    QString m(basis.constData(), basis.size());
+    m[k * 12] = QLatin1Char('#');
+    memos.push_back(m);
+  }
+  return memos;
+}
+void BM_TextMenge1000GleicheLaenge(benchmark::State& state) {
+  const std::vector<QString> memos = KammMemos();
+  TTextMenge menge;
+  for (const QString& m : memos) menge.Fuege(m);
+  std::vector<QString> kopien;
+  for (const QString& m : memos) kopien.emplace_back(m.constData(), m.size());
+  for (auto _ : state)
+    for (const QString& m : kopien) benchmark::DoNotOptimize(menge.Finde(m));
+  state.counters["per_memo"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TextMenge1000GleicheLaenge)->Unit(benchmark::kMillisecond);
+void BM_TextHash1000(benchmark::State& state) {
+  const std::vector<QString> memos = KammMemos();
+  for (auto _ : state)
+    for (const QString& m : memos) benchmark::DoNotOptimize(TextHash(m));
+  state.counters["per_memo"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TextHash1000)->Unit(benchmark::kMillisecond);
+
 // A report table over all elements reads each element's record: through the keyed look-up, or
 // as the look-up was before it (a search of the list and a copy of the record found).
 template <bool kSucheUndKopie>
@@ -342,5 +380,6 @@ int main(int argc, char** argv) {
                         {"BM_CalcBauteile500ErstlaufGeladen", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500ErstlaufBibliothekGeladen", "BM_Arithmetik500"},
                         {"BM_CalcBauteile500WeitereVarianteBibliothek", "BM_Arithmetik500"},
-                        {"BM_SucheUndKopie500", "BM_BTRechnung500"}});
+                        {"BM_SucheUndKopie500", "BM_BTRechnung500"},
+                        {"BM_TextMenge1000GleicheLaenge", "BM_TextHash1000"}});
 }

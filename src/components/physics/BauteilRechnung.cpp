@@ -16,6 +16,7 @@
 #include <QHash>
 
 #include "components/physics/Flaechenherleitung.h"
+#include "components/physics/TextMenge.h"
 #include "components/physics/TextSchluessel.h"
 #include "memtable/MemStore.h"
 #include "memtable/MemTable.h"
@@ -301,39 +302,50 @@ class TGeteilteLayers {
 public:
   static std::shared_ptr<const TLayerList> Von(const QString& memo) {
     TGeteilteLayers& g = Instanz();
+    TTextMenge::TKandidat kandidat;
+    QString text;
+    std::shared_ptr<const TLayerList> layers;
     {
       const std::lock_guard<std::mutex> lock(g.m_mutex);
       // A memo is mostly the very text a table of another variant handed over before: its
-      // characters are then known by their address, without hashing the whole memo.
+      // characters are then known by their address, without reading the memo.
       const auto same = g.m_text.find(memo.constData());
       if (same != g.m_text.end() && same->second.first.size() == memo.size()) return same->second.second;
-    }
-    // Hashed once: a new memo is stored under the hash its search made.
-    const TMemoText key{memo, TextHash(memo)};
-    {
-      const std::lock_guard<std::mutex> lock(g.m_mutex);
-      const auto it = g.m_layers.find(key);
-      if (it != g.m_layers.end()) {
-        g.MerkeText(memo, it->second);
-        return it->second;
+      kandidat = g.m_memos.Kandidat(memo);
+      if (kandidat.Nummer >= 0) {
+        text = g.m_memos.Text(kandidat.Nummer);
+        layers = g.m_layers[static_cast<std::size_t>(kandidat.Nummer)];
       }
     }
-    auto layers = std::make_shared<const TLayerList>(MemoLayersOf(memo));  // may raise
+    // The memo read once, compared with the one known memo it can be.
+    const qsizetype abweichung = kandidat.Nummer >= 0 ? ErsteAbweichung(memo, text) : -1;
+    if (abweichung == memo.size()) {
+      const std::lock_guard<std::mutex> lock(g.m_mutex);
+      g.MerkeText(memo, layers);
+      return layers;
+    }
+    auto neu = std::make_shared<const TLayerList>(MemoLayersOf(memo));  // may raise
     const std::lock_guard<std::mutex> lock(g.m_mutex);
-    if (g.m_layers.size() >= static_cast<std::size_t>(kHoechstens)) g.m_layers.clear();
-    const auto& stored = g.m_layers.try_emplace(key, layers).first->second;  // another thread may have been first
+    if (g.m_memos.Anzahl() >= kHoechstens) {
+      g.m_memos.Leere();
+      g.m_layers.clear();
+    }
+    const int nummer = g.m_memos.Fuege(memo, kandidat, abweichung);  // another thread may have been first
+    if (static_cast<std::size_t>(nummer) == g.m_layers.size()) g.m_layers.push_back(std::move(neu));
+    const auto& stored = g.m_layers[static_cast<std::size_t>(nummer)];
     g.MerkeText(memo, stored);
     return stored;
   }
   static void Vergiss() {
     TGeteilteLayers& g = Instanz();
     const std::lock_guard<std::mutex> lock(g.m_mutex);
+    g.m_memos.Leere();
     g.m_layers.clear();
     g.m_text.clear();
   }
 
 private:
-  static constexpr qsizetype kHoechstens = 1000;  // memos kept (edits leave old ones behind)
+  static constexpr int kHoechstens = 1000;  // memos kept (edits leave old ones behind)
   static TGeteilteLayers& Instanz() {
     static TGeteilteLayers g;
     return g;
@@ -344,17 +356,9 @@ private:
     if (m_text.size() >= 4 * static_cast<std::size_t>(kHoechstens)) m_text.clear();
     m_text.emplace(memo.constData(), std::pair{memo, layers});
   }
-  // A memo with its hash.
-  struct TMemoText {
-    QString Text;
-    std::size_t Hash = 0;
-    bool operator==(const TMemoText& o) const { return Hash == o.Hash && GleicherText(Text, o.Text); }
-  };
-  struct TMemoHash {
-    std::size_t operator()(const TMemoText& t) const { return t.Hash; }
-  };
   std::mutex m_mutex;
-  std::unordered_map<TMemoText, std::shared_ptr<const TLayerList>, TMemoHash> m_layers;
+  TTextMenge m_memos;                                         // the memos parsed, each once
+  std::vector<std::shared_ptr<const TLayerList>> m_layers;  // their layers, by the memo's number
   std::unordered_map<const QChar*, std::pair<QString, std::shared_ptr<const TLayerList>>> m_text;
 };
 

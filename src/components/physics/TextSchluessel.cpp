@@ -1,6 +1,8 @@
 #include "components/physics/TextSchluessel.h"
 
 #include <QHash>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -65,22 +67,42 @@ std::size_t TextHash(QStringView text) {
   return qHash(text, seed);
 }
 
-bool GleicherText(QStringView a, QStringView b) {
-  if (a.size() != b.size()) return false;
-  if (a.utf16() == b.utf16()) return true;
+qsizetype ErsteAbweichung(QStringView a, QStringView b) {
+  const qsizetype laenge = std::min(a.size(), b.size());
+  if (a.utf16() == b.utf16()) return laenge;
   const auto* p = reinterpret_cast<const unsigned char*>(a.utf16());
   const auto* q = reinterpret_cast<const unsigned char*>(b.utf16());
-  std::size_t n = static_cast<std::size_t>(a.size()) * sizeof(char16_t);
+  const std::size_t n = static_cast<std::size_t>(laenge) * sizeof(char16_t);
+  std::size_t i = 0;
 #if KALORAD_X86_64
   // Long texts in blocks, each with a prefetch of both texts ahead (as in the hash).
   constexpr std::size_t kBlock = 1024;
-  for (; n > kVoraus + kBlock; n -= kBlock, p += kBlock, q += kBlock) {
-    for (std::size_t i = 0; i < kBlock; i += 64) {
-      _mm_prefetch(reinterpret_cast<const char*>(p + i + kVoraus), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(q + i + kVoraus), _MM_HINT_T0);
+  for (; n - i > kVoraus + kBlock; i += kBlock) {
+    for (std::size_t j = 0; j < kBlock; j += 64) {
+      _mm_prefetch(reinterpret_cast<const char*>(p + i + j + kVoraus), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(q + i + j + kVoraus), _MM_HINT_T0);
     }
-    if (std::memcmp(p, q, kBlock) != 0) return false;
+    if (std::memcmp(p + i, q + i, kBlock) != 0) break;
   }
 #endif
-  return std::memcmp(p, q, n) == 0;
+  // The rest in pieces, then the piece that differs in words.
+  constexpr std::size_t kStueck = 256;
+  while (n - i > kStueck && std::memcmp(p + i, q + i, kStueck) == 0) i += kStueck;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) {
+      // The lowest differing byte comes first in memory.
+      const std::uint64_t d = x ^ y;
+      const std::size_t byte = std::endian::native == std::endian::little ? static_cast<std::size_t>(std::countr_zero(d)) / 8
+                                                                          : static_cast<std::size_t>(std::countl_zero(d)) / 8;
+      return static_cast<qsizetype>((i + byte) / sizeof(char16_t));
+    }
+  }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return static_cast<qsizetype>(i / sizeof(char16_t));
+  return laenge;
 }
+
+bool GleicherText(QStringView a, QStringView b) { return a.size() == b.size() && ErsteAbweichung(a, b) == a.size(); }

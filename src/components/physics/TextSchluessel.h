@@ -11,3 +11,7 @@ std::size_t TextHash(QStringView text);
 
 // The same characters (what QString's == tells, without its slower comparison).
 bool GleicherText(QStringView a, QStringView b);
+
+// The first place where the two texts differ; the shorter one's length when one begins with the
+// other (so equal texts give their length).
+qsizetype ErsteAbweichung(QStringView a, QStringView b);
