@@ -41,6 +41,7 @@
 #include "project/tables/PrjTables2.h"
 #include "project/legacy/LegacyOpen.h"
 #include "project/storage/ProjektBackup.h"
+#include "project/storage/ProjektDatei.h"
 #include "project/zonen/ZonenSteuerung.h"
 #include "shared/AppFolders.h"
 #include "app/report/AusgabeBefehle.h"
@@ -666,7 +667,9 @@ void TrackActivation(TfrmMain* m) {
 }
 
 // `projektFile`: the name the window saves under when it differs from the file read (a
-// converted project of the earlier generation).
+// converted project of the earlier generation). A window that was saved under a new name while
+// it opened (the question after reading a file of an earlier version) keeps that name: its later
+// saves must not go back to the file the user chose to keep.
 TfrmProjekt* CreateProjektWindow(const QString& file, TPrjMode mode, bool tavik, const QString& projektFile = {}) {
   TrackActivation(frmMain);
   auto* w = new TfrmProjekt(frmMain, file, AppFolders().TempDir, mode, tavik);
@@ -674,7 +677,8 @@ TfrmProjekt* CreateProjektWindow(const QString& file, TPrjMode mode, bool tavik,
     delete w;
     return nullptr;
   }
-  if (!projektFile.isEmpty() && projektFile != w->Zustand().Daten.MeinFile) {
+  const QString held = w->Zustand().Daten.MeinFile;
+  if (!projektFile.isEmpty() && projektFile != held && IsSameProjektFile(held, file)) {
     w->Zustand().Daten.SetFileName(projektFile);
     w->setProperty("PrjFileName", w->Zustand().Daten.MeinFile);
     w->setProperty("MeinID", w->Zustand().Daten.MeinID);

@@ -24,6 +24,8 @@
 #include "app/project/ProjektFensterZustand.h"
 #include "app/project/TextBausteinKontext.h"
 #include "app/project/dialogs/ProjektDialoge.h"
+#include "archive/ZipReader.h"
+#include "archive/ZipWriter.h"
 #include "components/library/Datenmodul.h"
 #include "components/library/ReferenceTables.h"
 #include <QTableWidget>
@@ -42,6 +44,7 @@
 #include "memtable/MemTableModel.h"
 #include "project/tables/ProjektTabellenKinds.h"
 #include "project/tables/PrjTables2.h"
+#include "project/storage/ProjektDatei.h"
 #include "shared/Globals.h"
 
 namespace {
@@ -317,6 +320,60 @@ TEST_F(ProjektWindow, CancelledOrFailedSaveOnCloseKeepsWindowAndEdits) {
   QApplication::processEvents();
   EXPECT_TRUE(main->MdiArea()->subWindowList().isEmpty());
   EXPECT_FALSE(QDir(temp).exists());
+}
+
+// A file of an earlier version, opened and saved under a new name at the question that follows
+// the reading: the window holds the new file, and its next save leaves the old file as it was.
+TEST_F(ProjektWindow, OlderFileSavedUnderANewNameWhileOpeningKeepsThatName) {
+  TfrmProjekt* w = NewProject();
+  ASSERT_NE(w, nullptr);
+  const QString old = home.filePath("alt.prj");
+  w->AskSaveFileName = [&] { return old; };
+  ASSERT_TRUE(w->SaveAsClick());
+  main->MdiArea()->closeAllSubWindows();
+  QApplication::processEvents();
+  {
+    const TZipReader current = TZipReader::FromFile(old);
+    QFile out(old);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    TZipWriter zip(&out);
+    for (const TZipEntry& e : current.Entries()) {
+      QByteArray data = current.Read(e.Name);
+      if (e.Name == "PrjVerInfo.xml") data.replace("<Version>2600</Version>", "<Version>2500</Version>");
+      zip.Add(e.Name, data);
+    }
+    zip.Close();
+  }
+  const QByteArray oldBytes = ReadFileBytes(old);
+  const QString renamed = home.filePath("neu.prj");
+  QStringList asked;
+  // The name dialog of the window being opened answers with the new name.
+  AnswerModals(
+      [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        asked << box->text();
+        if (auto* opening = qobject_cast<TfrmProjekt*>(box->parentWidget())) opening->AskSaveFileName = [&] { return renamed; };
+        box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->done(QMessageBox::Ok);
+      },
+      20);
+  main->OpenFile(old);
+  TfrmProjekt* r = ActiveProject();
+  ASSERT_NE(r, nullptr) << asked.join("|").toStdString();
+  ASSERT_EQ(asked.size(), 2) << asked.join("|").toStdString();
+  EXPECT_TRUE(asked[1].startsWith("Diese Datei kann nach dem Speichern von der früheren Version nicht mehr geöffnet werden."));
+  ASSERT_TRUE(QFileInfo(renamed).isFile());
+  EXPECT_TRUE(IsSameProjektFile(r->Zustand().Daten.MeinFile, renamed)) << r->Zustand().Daten.MeinFile.toStdString();
+  EXPECT_EQ(r->windowTitle(), QDir::cleanPath(home.filePath("neu")) + " (Stammdaten)");
+
+  r->PageSelectPMClick(5);  // Bauteile, sub-page "Aufbauten"
+  AddRow(*r, kindAufbau, {{"Bauteilname", "Innenwand Müller"}, {"UWert", "1,5"}});
+  ASSERT_TRUE(r->Modified());
+  main->Action("mmSpeichernProjekt")->trigger();
+  EXPECT_FALSE(r->Modified());
+  EXPECT_EQ(ReadFileBytes(old), oldBytes);
+  EXPECT_FALSE(QFileInfo(home.filePath("alt.bak")).exists());
+  EXPECT_TRUE(TZipReader::FromFile(renamed).Read("Constructions0.csv").contains("Innenwand Müller"));
 }
 
 // Closing the last project empties what the main window showed of it.
