@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "app/Main.h"
@@ -22,7 +21,10 @@
 #include "components/library/DataPacket.h"
 #include "components/library/Datenmodul.h"
 #include "components/library/LibraryExchange.h"
+#include "fileio/SafeFile.h"
 #include "librarydb/LibTable.h"
+
+std::function<QString()> LibraryExportFileName;
 
 namespace {
 
@@ -72,25 +74,35 @@ TDetail DetailOf(TLibTable& table) {
   return {};
 }
 
+QString ExportFileName(TfrmMain& main, const QString& title) {
+  if (LibraryExportFileName) return LibraryExportFileName();
+  return QFileDialog::getSaveFileName(&main, title, ExchangeFolder().Start(), QStringLiteral("XML-Export (*.xml)"));
+}
+
+// An export that does not reach the disk completely (a full stick, a folder without rights) is
+// reported, and an earlier export of that name stays as it was.
+void WriteExport(TfrmMain& main, const QString& file, const QByteArray& bytes) {
+  QString reason;
+  if (!fileio::WriteFileSafely(file, bytes, &reason))
+    QMessageBox::critical(&main, QStringLiteral("Fehler"),
+                          QStringLiteral("Die Datei ") + file + QStringLiteral(" konnte nicht geschrieben werden: ") + reason);
+}
+
 void DataExport(TfrmMain& main, const QString& dataName, TLibTable& table) {
   main.WaitForDatabase();
   if (!table.Active()) return;
-  const QString file = QFileDialog::getSaveFileName(&main, dataName + QStringLiteral("-Datenbank als XML-Datei exportieren"),
-                                                    ExchangeFolder().Start(), QStringLiteral("XML-Export (*.xml)"));
+  const QString file = ExportFileName(main, dataName + QStringLiteral("-Datenbank als XML-Datei exportieren"));
   if (file.isEmpty()) return;
   ExchangeFolder().Remember(file);
   QMessageBox::information(&main, QStringLiteral("Export"), QStringLiteral("Es werden %1 Datensätze exportiert.").arg(table.RecordCount()));
   table.First();
-  QFile out(file);
   const TDetail detail = DetailOf(table);
   // Components take the materials of their layers along, for an installation that lacks them.
   const TDataPacket packet = Data && &table == &Data->BauteilTabelle && Data->BSTTabelle.Active()
                                  ? ComponentsWithMaterials(table, Data->BSTTabelle, Data->BSTLCATabelle.Active() ? &Data->BSTLCATabelle : nullptr)
                              : detail.table && detail.table->Active() ? TDataPacket::FromTable(table, *detail.table, QStringLiteral("GUID"), detail.key)
                                                                       : TDataPacket::FromTable(table);
-  if (!out.open(QIODevice::WriteOnly) || out.write(packet.ToXml()) < 0 || !out.flush()) {
-    QMessageBox::critical(&main, QStringLiteral("Fehler"), QStringLiteral("Die Datei ") + file + QStringLiteral(" konnte nicht geschrieben werden."));
-  }
+  WriteExport(main, file, packet.ToXml());
 }
 
 void DataImport(TfrmMain& main, const QString& dataName, const QString& dataField, bool checkGUID, bool copyAll, TLibTable& table) {
@@ -155,16 +167,13 @@ void DataImport(TfrmMain& main, const QString& dataName, const QString& dataFiel
 void ExportMaterialsForThermalBridges(TfrmMain& main) {
   main.WaitForDatabase();
   if (!Data || !Data->BSTTabelle.Active()) return;
-  const QString file = QFileDialog::getSaveFileName(&main, QStringLiteral("Baustoff-Datenbank als XML-Datei für Brikolon3 exportieren"),
-                                                    ExchangeFolder().Start(), QStringLiteral("XML-Export (*.xml)"));
+  const QString file = ExportFileName(main, QStringLiteral("Baustoff-Datenbank als XML-Datei für Brikolon3 exportieren"));
   if (file.isEmpty()) return;
   ExchangeFolder().Remember(file);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QByteArray xml = MaterialsForThermalBridges(Data->BSTTabelle);
-  QSaveFile out(file);
-  const bool ok = out.open(QIODevice::WriteOnly) && out.write(xml) == xml.size() && out.commit();
   QApplication::restoreOverrideCursor();
-  if (!ok) QMessageBox::critical(&main, QStringLiteral("Fehler"), QStringLiteral("Die Datei ") + file + QStringLiteral(" konnte nicht geschrieben werden."));
+  WriteExport(main, file, xml);
 }
 
 }  // namespace
