@@ -18,6 +18,7 @@
 
 #include "app/Main.h"
 #include "app/certificate/CertificateWriters.h"
+#include "app/editor/Editor.h"
 #include "app/report/AusgabeBefehle.h"
 #include "app/project/Projekt.h"
 #include "app/project/ProjektAuswertungen.h"
@@ -203,9 +204,11 @@ bool TfrmEAW::SavePdf(const QString& file, QString* error) const {
 
 void TfrmEAW::SavePdfClick() {
   if (pages_.empty()) return;
-  const QString name = AskPdfFileName ? AskPdfFileName()
-                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Energieausweis speichern"),
-                                                                     w_.DialogFolder(), QStringLiteral("PDF-Datei (*.pdf)"));
+  const QString filter = QStringLiteral("PDF-Datei (*.pdf)");
+  // A name typed without an extension gets ".pdf", so that the file opens as a PDF.
+  const QString name = WithFilterSuffix(
+      AskPdfFileName ? AskPdfFileName() : QFileDialog::getSaveFileName(this, QStringLiteral("Energieausweis speichern"), w_.DialogFolder(), filter),
+      filter);
   if (name.isEmpty()) return;
   QString error;
   if (!SavePdf(name, &error)) ShowError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(name, error));

@@ -97,10 +97,13 @@ TEST_F(Energieausweis, CertificateOfTheCalculatedHouse) {
   EXPECT_TRUE(eaw->Pages()[0]->Texts().contains(QStringLiteral("VORABZUG")));
   EXPECT_FALSE(eaw->Pages()[0]->Texts().contains(QStringLiteral("noch nicht beantragt")));
 
-  const QString pdf = home.filePath(QStringLiteral("Energieausweis.pdf"));
-  eaw->AskPdfFileName = [&] { return pdf; };
+  // The name typed without an extension gets the one of the dialog's file type.
+  const QString typed = home.filePath(QStringLiteral("Energieausweis"));
+  const QString pdf = typed + QStringLiteral(".pdf");
+  eaw->AskPdfFileName = [&] { return typed; };
   eaw->SavePdfClick();
   ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+  EXPECT_FALSE(QFileInfo::exists(typed));
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
