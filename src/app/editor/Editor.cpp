@@ -746,6 +746,11 @@ QString WithFilterSuffix(const QString& path, const QString& filter) {
   return m.hasMatch() ? path + QLatin1Char('.') + m.captured(1) : path;
 }
 
+QString TfrmEditor::JobTitle() const {
+  const QString title = printTitle_.trimmed().isEmpty() ? FFilename : printTitle_;
+  return QString::fromLatin1(kProgramTitle) + QStringLiteral(": ") + QFileInfo(title).fileName();
+}
+
 QString TfrmEditor::StatusText() const { return status_->text(); }
 
 QString TfrmEditor::AskSaveName(QWidget* parent, const QString& start) {
@@ -836,7 +841,7 @@ void TfrmEditor::BuildMenus() {
   file->addAction(QStringLiteral("Drucken"), this, guarded([this] { PrintDirect(); }));
   file->addAction(QStringLiteral("Drucken..."), this, guarded([this] {
     QPrinter printer;
-    printer.setDocName(QString::fromLatin1(kProgramTitle) + QStringLiteral(": ") + (printTitle_.trimmed().isEmpty() ? FFilename : printTitle_));
+    printer.setDocName(JobTitle());
     QPrintDialog dlg(&printer, this);
     if (dlg.exec() == QDialog::Accepted) PrintTo(printer);
   }));

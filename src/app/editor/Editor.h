@@ -105,6 +105,11 @@ class TfrmEditor : public QMainWindow {
   QString DialogStart(const QString& extension) const;
   int WorkText() const { return workText_; }
   QString PrintTitle() const { return printTitle_; }
+  void SetPrintTitle(const QString& title) { printTitle_ = title; }
+  // The title of a print job: the program's title + ": " + the print title, or the document's
+  // file name when the print title is blank. Of a path only the name counts: the print dialog
+  // proposes "<job title>.pdf" in the user's folder for printing to a file.
+  QString JobTitle() const;
 
   richtext::TRichDocument& Document() { return doc_; }
   QTextEdit* TextEdit() const { return edit_; }

@@ -197,8 +197,7 @@ void TfrmEditor::ShowGridLines(TRichDocument& doc, bool on) {
 void TfrmEditor::PrintDirect() {
   // The default printer, without a dialog.
   QPrinter printer(QPrinterInfo::defaultPrinter());
-  printer.setDocName(QString::fromLatin1(kProgramTitle) + QStringLiteral(": ") +
-                     (printTitle_.trimmed().isEmpty() ? FFilename : printTitle_));
+  printer.setDocName(JobTitle());
   if (QPrinterInfo::defaultPrinter().isNull()) {
     QMessageBox::information(this, QStringLiteral("Hinweis"), QStringLiteral("Es ist kein Standarddrucker eingerichtet."));
     return;

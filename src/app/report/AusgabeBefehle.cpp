@@ -175,6 +175,7 @@ QString CreateAusgabe(TfrmProjekt& w, const QString& FName, TAusgabeModus Ausgab
   if (mode == outWP) {
     // The editor gets the document just written, as reading the saved file would give it.
     TfrmEditor* editor = OpenEditorWindow(main ? main->MdiArea() : nullptr, run.TextMemo(), file);
+    editor->SetPrintTitle(z.Daten.MeinID);  // its print jobs are named after the project
     const bool save = run.Settings.SaveOutput;
     if (save) editor->SaveAgainWhenCounted();
     if (!save) {

@@ -137,6 +137,10 @@ TEST_F(AusgabeFenster, ReportOfTheListOpensInTheEditorAndSaves) {
   EXPECT_FALSE(e->Modified());
   // Output not to be saved: the editor holds no file name and the file is gone.
   EXPECT_TRUE(e->OpenFilename().isEmpty());
+  // Its print jobs (and a PDF printed from them) are named after the project.
+  EXPECT_EQ(e->PrintTitle(), w->Zustand().Daten.MeinID);
+  ASSERT_FALSE(QFileInfo(w->Zustand().Daten.MeinID).fileName().isEmpty());
+  EXPECT_EQ(e->JobTitle(), QStringLiteral("Nuvex Kalorad 2026: ") + QFileInfo(w->Zustand().Daten.MeinID).fileName());
   // Its save and PDF dialogs propose the place it would have been written to.
   const QFileInfo proposed(e->DialogStart(QStringLiteral(".pdf")));
   EXPECT_EQ(proposed.suffix(), "pdf");
