@@ -998,8 +998,9 @@ TfrmEditor* NewEditorWindow(QMdiArea* area, const std::function<void(TfrmEditor&
     sub->show();
     // Without a stored place it would open at its size hint, a strip of about 670 × 350 pixels
     // in which a report shows three lines: it takes the free area of the main window.
-    if (!editor->PlacementRestored()) sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+    editor->RestorePlacementOn(sub, QRect(QPoint(0, 0), area->viewport()->size()));
   } else {
+    editor->RestoreWindowPlacement();
     editor->show();
   }
   editor->SetModified(false);

@@ -279,6 +279,11 @@ class TfrmEditor : public QMainWindow {
   void ChooseTextBlock();
   // Whether the window took a stored place when it was made (a window of the main window's area).
   bool PlacementRestored() const { return placementRestored_; }
+  // In the main window's area the user places the frame around the editor: the frame takes the
+  // stored place (or `firstPlace` when none is stored); closing stores the frame's place.
+  void RestorePlacementOn(QWidget* frame, const QRect& firstPlace);
+  // A window of its own takes its stored place.
+  void RestoreWindowPlacement();
 
  signals:
   // The window list of the main window shows the new name ("neues Dokument" while empty).

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <functional>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -343,15 +344,57 @@ void TfrmEditor::CustomizeToolbar() {
 
 void TfrmEditor::RestorePlacement() {
   if (modal_) return;
-  placementRestored_ = TFormPlacement::Restore(this, QStringLiteral("Editor"));
   spellAsYouGo_ = TFormPlacement::ReadBool(QStringLiteral("Editor"), QStringLiteral("SpellAsYouGo"), true);
   if (spell_) spell_->SetIgnoreUpperCase(TFormPlacement::ReadBool(QStringLiteral("Editor"), QStringLiteral("SpellIgnoreUpperCase"), false));
   zoom_ = std::clamp(TFormPlacement::ReadInt(QStringLiteral("Editor"), QStringLiteral("Zoom"), 85), TEditorView::kMinZoom, TEditorView::kMaxZoom);
 }
 
+void TfrmEditor::RestoreWindowPlacement() {
+  if (modal_) return;
+  placementRestored_ = TFormPlacement::Restore(this, QStringLiteral("Editor"));
+}
+
+// The frame's place is kept as four numbers: a saved widget geometry restored onto a frame of the
+// area (a child, not a window) can carry a maximised state that leaves the frame without its
+// title bar.
+void TfrmEditor::RestorePlacementOn(QWidget* frame, const QRect& firstPlace) {
+  if (modal_ || !frame) return;
+  const QString s = QStringLiteral("Editor");
+  QRect r(TFormPlacement::ReadInt(s, QStringLiteral("FrameLeft"), 0), TFormPlacement::ReadInt(s, QStringLiteral("FrameTop"), 0),
+          TFormPlacement::ReadInt(s, QStringLiteral("FrameWidth"), 0), TFormPlacement::ReadInt(s, QStringLiteral("FrameHeight"), 0));
+  placementRestored_ = r.width() > 0 && r.height() > 0;
+  // While the area shows its windows maximised it opens this one so too; a place set now would
+  // leave the frame without its title bar.
+  if (frame->isMaximized()) return;
+  if (placementRestored_) {
+    // A smaller area than the one it was left in: the frame shrinks and moves in.
+    if (const QWidget* area = frame->parentWidget()) {
+      r.setSize(r.size().boundedTo(area->size()));
+      r.moveTo(std::clamp(r.x(), 0, std::max(0, area->width() - r.width())), std::clamp(r.y(), 0, std::max(0, area->height() - r.height())));
+    }
+    frame->setGeometry(r);
+  } else {
+    frame->setGeometry(firstPlace);
+  }
+}
+
 void TfrmEditor::SavePlacement() const {
   if (modal_) return;
-  TFormPlacement::Save(this, QStringLiteral("Editor"));
+  // Inside a frame of the main window's area the editor's own place is the frame's inside, which
+  // would give the next window a strip the size of the editor's hint: the frame's place is kept.
+  // A maximised or minimised frame keeps the place it had before.
+  if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget())) {
+    const QString s = QStringLiteral("Editor");
+    if (!sub->isMaximized() && !sub->isMinimized()) {
+      const QRect r = sub->geometry();
+      TFormPlacement::WriteInt(s, QStringLiteral("FrameLeft"), r.x());
+      TFormPlacement::WriteInt(s, QStringLiteral("FrameTop"), r.y());
+      TFormPlacement::WriteInt(s, QStringLiteral("FrameWidth"), r.width());
+      TFormPlacement::WriteInt(s, QStringLiteral("FrameHeight"), r.height());
+    }
+  } else {
+    TFormPlacement::Save(this, QStringLiteral("Editor"));
+  }
   TFormPlacement::WriteBool(QStringLiteral("Editor"), QStringLiteral("SpellAsYouGo"), spellAsYouGo_);
   if (spell_) TFormPlacement::WriteBool(QStringLiteral("Editor"), QStringLiteral("SpellIgnoreUpperCase"), spell_->IgnoreUpperCase());
   TFormPlacement::WriteInt(QStringLiteral("Editor"), QStringLiteral("Zoom"), zoom_);

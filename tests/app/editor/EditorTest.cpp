@@ -32,6 +32,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include "shared/AppFolders.h"
+#include "app/widgets/FormPlacement.h"
+#include "settings/RegIniFile.h"
+#include "settings/RegStore.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -204,6 +207,46 @@ TEST(Editor, DocumentWindowTakesTheFreeArea) {
   EXPECT_FALSE(editor->PlacementRestored());
   EXPECT_EQ(area->subWindowList().first()->geometry(), QRect(QPoint(0, 0), area->viewport()->size()));
   area->closeAllSubWindows();
+}
+
+// A document window opens where the user left the last one: the place of its frame in the area is
+// stored, not that of the editor inside it (which gave every later report a strip of a window).
+TEST(Editor, DocumentWindowOpensWhereTheLastOneWasLeft) {
+  const QTemporaryDir dir;
+  TRegStore store(dir.filePath("reg.ini"));
+  TRegIniFile ini(store, "Einstellungen");
+  TFormPlacement::SetStore(&ini);
+  QMainWindow main;
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  main.resize(1200, 800);
+  main.show();
+  QApplication::processEvents();
+  ASSERT_NE(OpenEditorWindow(area), nullptr);
+  QApplication::processEvents();
+  const QRect placed(40, 30, 900, 600);
+  area->subWindowList().first()->setGeometry(placed);
+  area->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_TRUE(area->subWindowList().isEmpty());
+
+  TfrmEditor* next = OpenEditorWindow(area);
+  ASSERT_NE(next, nullptr);
+  QApplication::processEvents();
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  EXPECT_TRUE(next->PlacementRestored());
+  EXPECT_EQ(area->subWindowList().first()->geometry(), placed);
+
+  // Left maximised, it keeps the place it had before.
+  area->subWindowList().first()->showMaximized();
+  area->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_NE(OpenEditorWindow(area), nullptr);
+  QApplication::processEvents();
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  EXPECT_EQ(area->subWindowList().first()->geometry(), placed);
+  area->closeAllSubWindows();
+  TFormPlacement::SetStore(nullptr);
 }
 
 // The program's own words are not marked; a word one editor adds to the user dictionary is not
