@@ -317,8 +317,16 @@ public:
         layers = g.m_layers[static_cast<std::size_t>(kandidat.Nummer)];
       }
     }
-    // The memo read once, compared with the one known memo it can be.
-    const qsizetype abweichung = kandidat.Nummer >= 0 ? ErsteAbweichung(memo, text) : -1;
+    // The memo read once, compared with the one known memo it can be; a new memo mostly differs
+    // from it where the known memos differ, around the place the look-up tested last.
+    qsizetype abweichung = -1;
+    if (kandidat.Stelle >= 0) {
+      const qsizetype von = std::max<qsizetype>(kandidat.Stelle - 32, 0);
+      const QStringView nahe = QStringView(memo).mid(von, 64);
+      const qsizetype dort = ErsteAbweichung(nahe, QStringView(text).mid(von, 64));
+      if (dort < nahe.size()) abweichung = von + dort;
+    }
+    if (kandidat.Nummer >= 0 && abweichung < 0) abweichung = ErsteAbweichung(memo, text);
     if (abweichung == memo.size()) {
       const std::lock_guard<std::mutex> lock(g.m_mutex);
       g.MerkeText(memo, layers);

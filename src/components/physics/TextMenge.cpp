@@ -2,18 +2,28 @@
 
 #include "components/physics/TextSchluessel.h"
 
-int TTextMenge::Blatt(std::int32_t wurzel, QStringView text) const {
-  std::int32_t p = wurzel;
-  while (p >= 0) {
-    const TKnoten& k = m_knoten[static_cast<std::size_t>(p)];
-    p = k.Kind[Richtung(k.Maske, text[k.Stelle].unicode())];
+std::int32_t* TTextMenge::Weg(std::int32_t& wurzel, QStringView text) {
+  std::int32_t* p = &wurzel;
+  while (*p >= 0) {
+    TKnoten& k = m_knoten[static_cast<std::size_t>(*p)];
+    p = &k.Kind[Richtung(k.Maske, text[k.Stelle].unicode())];
   }
-  return ~p;
+  return p;
 }
 
 TTextMenge::TKandidat TTextMenge::Kandidat(QStringView text) const {
+  TKandidat k;
+  k.Stand = m_stand;
   const auto it = m_wurzel.find(text.size());
-  return {it == m_wurzel.end() ? -1 : Blatt(it->second, text), m_stand};
+  if (it == m_wurzel.end()) return k;
+  std::int32_t p = it->second;
+  while (p >= 0) {
+    const TKnoten& knoten = m_knoten[static_cast<std::size_t>(p)];
+    k.Stelle = knoten.Stelle;
+    p = knoten.Kind[Richtung(knoten.Maske, text[knoten.Stelle].unicode())];
+  }
+  k.Nummer = ~p;
+  return k;
 }
 
 int TTextMenge::Finde(QStringView text) const {
@@ -30,31 +40,25 @@ int TTextMenge::Fuege(const QString& text, TKandidat kandidat, qsizetype abweich
     ++m_stand;
     return nummer;
   }
-  if (kandidat.Stand != m_stand || kandidat.Nummer < 0 || abweichung < 0) {
-    kandidat = {Blatt(wurzel->second, text), m_stand};
-    abweichung = ErsteAbweichung(text, Text(kandidat.Nummer));
+  // Every stored text's way ends at its own place, so the text found there is the only one whose
+  // way the new branch lies on: any place where the new text differs from it tells the two apart.
+  std::int32_t* wo = Weg(wurzel->second, text);
+  const int blatt = ~*wo;
+  if (kandidat.Stand != m_stand || kandidat.Nummer != blatt || abweichung < 0 || abweichung >= text.size() ||
+      Text(blatt)[abweichung] == text[abweichung]) {
+    abweichung = ErsteAbweichung(text, Text(blatt));
+    if (abweichung >= text.size()) return blatt;  // stored already
   }
-  if (abweichung >= text.size()) return kandidat.Nummer;  // stored already
-
-  // The highest bit where the text and the candidate differ at that place.
-  const char16_t c = Text(kandidat.Nummer)[abweichung].unicode();
+  const char16_t c = Text(blatt)[abweichung].unicode();
   char16_t bit = static_cast<char16_t>(c ^ text[abweichung].unicode());
-  while (bit & (bit - 1)) bit = static_cast<char16_t>(bit & (bit - 1));
+  while (bit & (bit - 1)) bit = static_cast<char16_t>(bit & (bit - 1));  // the highest
   TKnoten knoten;
   knoten.Stelle = abweichung;
   knoten.Maske = static_cast<char16_t>(~bit);
-  const int richtung = Richtung(knoten.Maske, c);  // the candidate's side; the new text goes to the other
+  const int richtung = Richtung(knoten.Maske, c);
+  knoten.Kind[richtung] = ~blatt;
   knoten.Kind[1 - richtung] = ~nummer;
-
-  // The branch goes where the tree tells texts apart at a later bit than it.
-  std::int32_t* wo = &wurzel->second;
-  while (*wo >= 0) {
-    TKnoten& k = m_knoten[static_cast<std::size_t>(*wo)];
-    if (k.Stelle > knoten.Stelle || (k.Stelle == knoten.Stelle && k.Maske > knoten.Maske)) break;
-    wo = &k.Kind[Richtung(k.Maske, text[k.Stelle].unicode())];
-  }
-  knoten.Kind[richtung] = *wo;
-  *wo = static_cast<std::int32_t>(m_knoten.size());  // before the vector grows: `wo` points into it
+  *wo = static_cast<std::int32_t>(m_knoten.size());  // before the vector grows: `wo` may point into it
   m_knoten.push_back(knoten);
   m_texte.push_back(text);
   ++m_stand;

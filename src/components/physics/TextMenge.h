@@ -1,10 +1,10 @@
 #pragma once
 // A set of distinct long texts (the layer memos of the constructions, some 12 000 characters
 // each), each known by its number in the order added. The texts of one length stand in a tree
-// that branches on the first bit where they differ (a crit-bit tree): a look-up reads only the
-// few characters those bits lie in, which lead to the one stored text it can be, and then
-// compares the text with that one. So a text is read once, however many stored texts share its
-// length and most of its characters; a look-up costs at most one character per stored text of
+// whose branches each test one bit of one character where two stored texts differ: a look-up
+// reads only the few characters its way tests, which lead to the one stored text it can be, and
+// then compares the text with that one. So a text is read once, however many stored texts share
+// its length and most of its characters; a look-up costs at most one character per stored text of
 // its length on top.
 
 #include <QString>
@@ -16,7 +16,8 @@ class TTextMenge {
 public:
   // The stored text a look-up of a text leads to, with the set's state then.
   struct TKandidat {
-    int Nummer = -1;  // -1: no stored text has the length
+    int Nummer = -1;      // -1: no stored text has the length
+    qsizetype Stelle = -1;  // the place the last branch on the way tested (-1: none)
     std::uint64_t Stand = 0;
   };
   // The one stored text `text` can be; it is that text when their characters are the same.
@@ -24,8 +25,8 @@ public:
   // The number of the stored text equal to `text`, -1 when none.
   int Finde(QStringView text) const;
   // Adds `text` unless an equal one is stored, and gives its number. `kandidat` and `abweichung`
-  // (ErsteAbweichung of the text and the candidate) spare reading the text again when the set has
-  // not changed since the candidate was found.
+  // (a place where the text and the candidate differ) spare reading the text again when the set
+  // has not changed since the candidate was found.
   int Fuege(const QString& text, TKandidat kandidat, qsizetype abweichung);
   int Fuege(const QString& text) { return Fuege(text, TKandidat{}, -1); }
 
@@ -41,7 +42,8 @@ private:
     std::int32_t Kind[2] = {0, 0};  // ≥ 0: a branch, < 0: the text ~Kind
   };
   static int Richtung(char16_t maske, char16_t c) { return (1 + (maske | c)) >> 16; }
-  int Blatt(std::int32_t wurzel, QStringView text) const;
+  // The place of the branch or text `text` leads to from `wurzel`.
+  std::int32_t* Weg(std::int32_t& wurzel, QStringView text);
 
   std::vector<QString> m_texte;
   std::vector<TKnoten> m_knoten;

@@ -41,7 +41,8 @@ TEST(TextSchluessel, EqualTextsAreOneKeyAndEveryDifferenceAnother) {
 
 // The set of distinct texts answers as a map of the texts would, also for many texts of one
 // length that differ in a character or two anywhere (the same place with other bits, the first
-// and last characters, one text each place along the text), in any order of adding and looking up.
+// and last characters, one text each place along the text), in any order of adding and looking up,
+// and whichever difference to the candidate a text is added with.
 TEST(TextSchluessel, TextSetKnowsEachTextByItsCharacters) {
   QString basis;
   for (int i = 0; basis.size() < 3000; ++i) basis += QStringLiteral("    \"D\": \"%1.0\",\n").arg(i % 97);
@@ -74,9 +75,16 @@ TEST(TextSchluessel, TextSetKnowsEachTextByItsCharacters) {
     const QString text(texte[i].constData(), texte[i].size());  // the characters in a string of their own
     const auto it = erwartet.find(text);
     ASSERT_EQ(menge.Finde(text), it == erwartet.end() ? -1 : it->second) << i;
-    // Added the way the component run adds: the candidate found, then the difference to it.
+    // Added the way the component run adds: the candidate found, then a difference to it (the
+    // first or the last).
     const TTextMenge::TKandidat kandidat = menge.Kandidat(text);
-    const qsizetype abweichung = kandidat.Nummer < 0 ? -1 : ErsteAbweichung(text, menge.Text(kandidat.Nummer));
+    qsizetype abweichung = kandidat.Nummer < 0 ? -1 : ErsteAbweichung(text, menge.Text(kandidat.Nummer));
+    if (i % 2 == 1 && abweichung >= 0 && abweichung < text.size())
+      for (qsizetype j = text.size() - 1; j >= 0; --j)
+        if (text[j] != menge.Text(kandidat.Nummer)[j]) {
+          abweichung = j;
+          break;
+        }
     if (i % 7 == 0) menge.Fuege(basis.left(1500));  // the set changed since: the hint is not used
     const int nummer = menge.Fuege(text, kandidat, abweichung);
     erwartet.emplace(text, nummer);
