@@ -9,6 +9,7 @@
 #include "app/widgets/FormPlacement.h"
 #include "cad/drawing/QufPainter.h"
 #include "fileio/ReadFile.h"
+#include "fileio/SafeFile.h"
 #include "memtable/MemTable.h"
 #include "shared/AppFolders.h"
 #include "shared/NumberFormat.h"
@@ -29,7 +30,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -1040,9 +1040,8 @@ void TfrmRoomCAD::SaveGeometryByDialog() {
 void TfrmRoomCAD::SaveGeometry(const QString& file) {
   try {
     const QString text = Model.SaveText();
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-      throw EQUFCADException(QStringLiteral("Fehler: ") + out.errorString());
+    QString reason;
+    if (!fileio::WriteFileSafely(file, text.toUtf8(), &reason)) throw EQUFCADException(QStringLiteral("Fehler: ") + reason);
   } catch (const EQUFCADException& e) {
     ShowError(e.Message());
   }

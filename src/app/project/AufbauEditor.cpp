@@ -9,7 +9,6 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -23,6 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "fileio/SafeFile.h"
 #include "app/project/AufbauDialoge.h"
 #include "app/project/AufbauSchnitt.h"
 #include "app/widgets/WindowButtons.h"
@@ -334,11 +334,8 @@ TfrmBauteilBearbeiten::TfrmBauteilBearbeiten(const TAufbauZeile& zeile, const IB
   }
   connect(this, &QDialog::finished, this, [this] {
     if (AppFolders().UserConfigPath.isEmpty()) return;
-    QSaveFile f(QDir(AppFolders().UserConfigPath).filePath(QStringLiteral("BauteilBst.dat")));
-    if (f.open(QIODevice::WriteOnly)) {
-      f.write(bstGrid_->horizontalHeader()->saveState());
-      f.commit();
-    }
+    fileio::WriteFileSafely(QDir(AppFolders().UserConfigPath).filePath(QStringLiteral("BauteilBst.dat")),
+                            bstGrid_->horizontalHeader()->saveState());
   });
   ShowTyp();
   LoadLayers();

@@ -5,12 +5,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 #include "base/Cp1252.h"
+#include "fileio/SafeFile.h"
 #include "os/OutsideProgram.h"
 #include <QFileInfo>
 #include "calc/driver/DriverText.h"
@@ -31,13 +31,17 @@ namespace {
 QString N(double v, int decimals) { return FloatToStrF(v, decimals).replace(QLatin1Char(','), QLatin1Char('.')); }
 QString Name(const QString& s) { return QString(s).replace(QLatin1Char(';'), QLatin1Char(' ')); }
 
+// The simulation must never read a half-written input file: the whole file or an error.
+void WriteBytes(const QString& folder, const QString& file, const QByteArray& bytes) {
+  QString reason;
+  if (!fileio::WriteFileSafely(QDir(folder).filePath(file), bytes, &reason))
+    throw EGUIException(QStringLiteral("Die Datei ") + Quoted(file) + QStringLiteral(" kann nicht geschrieben werden: ") + reason);
+}
+
 void WriteAnsi(const QString& folder, const QString& file, const QStringList& lines) {
-  QSaveFile f(QDir(folder).filePath(file));
-  if (!f.open(QIODevice::WriteOnly)) throw EGUIException(QStringLiteral("Die Datei ") + Quoted(file) + QStringLiteral(" kann nicht geschrieben werden."));
   QByteArray bytes;
   for (const QString& l : lines) bytes += cp1252::Encode(l) + "\r\n";
-  f.write(bytes);
-  if (!f.commit()) throw EGUIException(QStringLiteral("Die Datei ") + Quoted(file) + QStringLiteral(" kann nicht geschrieben werden."));
+  WriteBytes(folder, file, bytes);
 }
 
 int Azimut(int ausrichtung) {
@@ -424,11 +428,6 @@ TChart CurveChart(const QString& title, const QString& leftTitle, const QVector<
   return c;
 }
 
-void WriteBytes(const QString& folder, const QString& file, const QByteArray& bytes) {
-  QSaveFile f(QDir(folder).filePath(file));
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-    throw EGUIException(QStringLiteral("Die Datei ") + Quoted(file) + QStringLiteral(" kann nicht geschrieben werden."));
-}
 
 }  // namespace
 

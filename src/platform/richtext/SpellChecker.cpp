@@ -1,10 +1,11 @@
 #include "richtext/SpellChecker.h"
 
+#include "fileio/SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextCursor>
@@ -273,12 +274,12 @@ class TUserWords {
     QSet<QString> merged = ReadFile();
     for (const QString& w : std::as_const(removed_)) merged.remove(w);
     for (const QString& w : std::as_const(added_)) merged.insert(w);
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly)) return;
     QStringList words(merged.begin(), merged.end());
     words.sort();
-    for (const QString& w : words) f.write(w.toUtf8() + '\n');
-    if (!f.commit()) return;
+    QByteArray bytes;
+    for (const QString& w : words) bytes += w.toUtf8() + '\n';
+    // Kept for the next save when the list could not be written whole.
+    if (!fileio::WriteFileSafely(path_, bytes)) return;
     added_.clear();
     removed_.clear();
   }

@@ -1,6 +1,7 @@
 #include "project/state/BerichtAuswahl.h"
 
 #include "base/Cp1252.h"
+#include "fileio/SafeFile.h"
 #include "memtable/MemCsv.h"
 #include "memtable/MemField.h"
 #include "memtable/MemTable.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -251,9 +251,9 @@ void TBerichtAuswahl::SaveBerichtAuswahlFile(const QString& file) {
   out.SortOn(QStringLiteral("SortOrder"));
   const QByteArray data = TMemCsvFormat().Save(out);
   out.EmptyTable();
-  QSaveFile f(file);
-  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-    throw EGUIException(QStringLiteral("Die Berichtauswahl \"%1\" kann nicht geschrieben werden.").arg(file));
+  QString reason;
+  if (!fileio::WriteFileSafely(file, data, &reason))
+    throw EGUIException(QStringLiteral("Die Berichtauswahl \"%1\" kann nicht geschrieben werden: %2").arg(file, reason));
 }
 
 void TBerichtAuswahl::RenameBerichtItems() {

@@ -1,5 +1,6 @@
 #include "report/textblocks/BausteinFormat.h"
 
+#include "fileio/SafeFile.h"
 #include "librarydb/LibTable.h"
 #include "memtable/MemCsv.h"
 #include "memtable/MemField.h"
@@ -8,7 +9,6 @@
 #include "shared/Exceptions.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -69,9 +69,8 @@ bool StoreFormatDefault(int format, TBausteinIcon typ, const QString& filename, 
   TMemCsvFormat csv;
   csv.AnsiText = true;
   csv.SaveFiltered = true;
-  QSaveFile f(ResourceWriteFile(QStringLiteral("Form.adb"), false));
-  const QByteArray bytes = csv.Save(*t);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-    throw EGUIException(QStringLiteral("Die Datei \"Form.adb\" kann nicht geschrieben werden."));
+  QString reason;
+  if (!fileio::WriteFileSafely(ResourceWriteFile(QStringLiteral("Form.adb"), false), csv.Save(*t), &reason))
+    throw EGUIException(QStringLiteral("Die Datei \"Form.adb\" kann nicht geschrieben werden: %1").arg(reason));
   return true;
 }

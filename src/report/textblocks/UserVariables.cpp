@@ -1,9 +1,9 @@
 #include "report/textblocks/UserVariables.h"
 
 #include "base/Cp1252.h"
+#include "fileio/SafeFile.h"
 #include "shared/Exceptions.h"
 
-#include <QSaveFile>
 
 TUserVariable ParseUserVariable(const QString& line) {
   TUserVariable v;
@@ -55,8 +55,7 @@ void SaveUserVariableDefaults(const QString& file, const QList<TUserVariable>& r
     const TUserVariable v = i < rows.size() ? rows[i] : TUserVariable{};
     text += v.Name + QStringLiteral("=;") + v.Unit + QStringLiteral("\r\n");
   }
-  QSaveFile f(file);
-  const QByteArray bytes = cp1252::Encode(text);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-    throw EGUIException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(file));
+  QString reason;
+  if (!fileio::WriteFileSafely(file, cp1252::Encode(text), &reason))
+    throw EGUIException(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(file, reason));
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "TestSupport.h"
 #include "base/Cp1252.h"
@@ -197,6 +199,35 @@ TEST_F(BerichtAuswahl, DeliveredDefaultSelectionsNameValidForms) {
       }
     }
   }
+}
+
+// A selection saved onto a full disk is refused with the reason, and the file saved before stays
+// whole (the file size limit stops the write half-way, as a full disk would).
+TEST_F(BerichtAuswahl, ASaveThatCannotBeWrittenWholeKeepsTheEarlierFile) {
+  Add(0, "Inhaltsverzeichnis", 0);
+  const QString file = dir.filePath("auswahl.sel");
+  a.SaveBerichtAuswahlFile(file);
+  const QByteArray before = ReadFileBytes(file);
+  ASSERT_FALSE(before.isEmpty());
+  for (int i = 1; i <= 60; ++i) Add(0, QStringLiteral("Anhang %1 mit einer langen Bezeichnung").arg(i), i);
+
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  QString message;
+  try {
+    a.SaveBerichtAuswahlFile(file);
+  } catch (const EGUIException& e) {
+    message = e.Message();
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_TRUE(message.contains(QStringLiteral("das Dateigrößenlimit ist überschritten"))) << message.toStdString();
+  EXPECT_EQ(ReadFileBytes(file), before);
 }
 
 }  // namespace
