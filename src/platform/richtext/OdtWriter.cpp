@@ -1,11 +1,11 @@
 #include <QBuffer>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QXmlStreamWriter>
 #include <stdexcept>
 
+#include "fileio/SafeFile.h"
 #include "richtext/MiniZip.h"
 #include "richtext/Odt.h"
 
@@ -572,10 +572,9 @@ QByteArray WriteOdt(const TRichDocument& doc, bool asTemplate) {
 }
 
 void SaveOdtFile(const TRichDocument& doc, const QString& path, bool asTemplate) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error(("Die Datei kann nicht geschrieben werden: " + path).toStdString());
-  file.write(WriteOdt(doc, asTemplate));
-  if (!file.commit()) throw std::runtime_error(("Die Datei kann nicht geschrieben werden: " + path).toStdString());
+  QString reason;
+  if (!fileio::WriteFileSafely(path, WriteOdt(doc, asTemplate), &reason))
+    throw std::runtime_error(("Die Datei kann nicht geschrieben werden: " + path + " (" + reason + ")").toStdString());
 }
 
 }  // namespace richtext

@@ -1,7 +1,6 @@
 #include "richtext/RtfWriter.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/Cp1252.h"
+#include "fileio/SafeFile.h"
 #include "richtext/Fonts.h"
 
 namespace richtext {
@@ -358,10 +358,9 @@ class TRtfWriter {
 QByteArray WriteRtf(const TRichDocument& doc) { return TRtfWriter(doc).Write(); }
 
 void SaveRtfFile(const TRichDocument& doc, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error(("Die Datei kann nicht geschrieben werden: " + path).toStdString());
-  file.write(WriteRtf(doc));
-  if (!file.commit()) throw std::runtime_error(("Die Datei kann nicht geschrieben werden: " + path).toStdString());
+  QString reason;
+  if (!fileio::WriteFileSafely(path, WriteRtf(doc), &reason))
+    throw std::runtime_error(("Die Datei kann nicht geschrieben werden: " + path + " (" + reason + ")").toStdString());
 }
 
 }  // namespace richtext

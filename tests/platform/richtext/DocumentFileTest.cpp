@@ -9,7 +9,9 @@
 #include <functional>
 #include <thread>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,4 +94,45 @@ TEST(DocumentFile, TemplatesGiveTheFileAsItIsNow) {
   }
   EXPECT_THROW(inserted(dir.filePath(QStringLiteral("fehlt.adb"))), std::runtime_error);
   EXPECT_THROW(inserted(dir.path()), std::runtime_error);
+}
+
+// A report saved onto a full disk is refused, in both formats, and the file saved before stays
+// whole (the file size limit stops the write half-way, as a full disk would).
+TEST(DocumentFile, ASaveThatCannotBeWrittenWholeKeepsTheEarlierFile) {
+  QTemporaryDir dir;
+  for (const bool odt : {false, true}) {
+    const QString path = dir.filePath(odt ? QStringLiteral("bericht.odt") : QStringLiteral("bericht.rtf"));
+    const auto save = [&](const QString& text) {
+      TRichDocument d;
+      QTextCursor(d.Body()).insertText(text);
+      if (odt) SaveOdtFile(d, path);
+      else SaveRtfFile(d, path);
+    };
+    save(QStringLiteral("Fassung 1"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QString longText;
+    for (int i = 0; i < 4000; ++i) longText += QStringLiteral("Absatz %1 des geänderten Berichts\n").arg(i * 7919 % 100003);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = before.size() + 2000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool refused = false;
+    try {
+      save(longText);
+    } catch (const std::runtime_error&) {
+      refused = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_TRUE(refused) << (odt ? "odt" : "rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << (odt ? "odt" : "rtf");
+  }
 }
