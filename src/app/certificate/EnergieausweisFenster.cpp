@@ -206,9 +206,9 @@ void TfrmEAW::SavePdfClick() {
   if (pages_.empty()) return;
   const QString filter = QStringLiteral("PDF-Datei (*.pdf)");
   // A name typed without an extension gets ".pdf", so that the file opens as a PDF.
-  const QString name = WithFilterSuffix(
-      AskPdfFileName ? AskPdfFileName() : QFileDialog::getSaveFileName(this, QStringLiteral("Energieausweis speichern"), w_.DialogFolder(), filter),
-      filter);
+  const QString typed = AskPdfFileName ? AskPdfFileName()
+                                       : QFileDialog::getSaveFileName(this, QStringLiteral("Energieausweis speichern"), w_.DialogFolder(), filter);
+  const QString name = SaveNameWithSuffix(this, typed, filter);
   if (name.isEmpty()) return;
   QString error;
   if (!SavePdf(name, &error)) ShowError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(name, error));

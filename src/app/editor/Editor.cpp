@@ -746,6 +746,18 @@ QString WithFilterSuffix(const QString& path, const QString& filter) {
   return m.hasMatch() ? path + QLatin1Char('.') + m.captured(1) : path;
 }
 
+QString SaveNameWithSuffix(QWidget* parent, const QString& typed, const QString& filter) {
+  const QString name = WithFilterSuffix(typed, filter);
+  // The file dialog asked about replacing only the name as typed: a file under the completed name
+  // is replaced only when the user says so.
+  if (name != typed && QFileInfo::exists(name) &&
+      QMessageBox::question(parent, QStringLiteral("Bestätigung"),
+                            QStringLiteral("Die Datei \"%1\" ist bereits vorhanden. Soll sie ersetzt werden?").arg(QFileInfo(name).fileName()),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return {};
+  return name;
+}
+
 QString TfrmEditor::JobTitle() const {
   const QString title = printTitle_.trimmed().isEmpty() ? FFilename : printTitle_;
   return QString::fromLatin1(kProgramTitle) + QStringLiteral(": ") + QFileInfo(title).fileName();
@@ -757,7 +769,7 @@ QString TfrmEditor::AskSaveName(QWidget* parent, const QString& start) {
   QString filter;
   const QString p = QFileDialog::getSaveFileName(parent, QStringLiteral("Speichern als..."), start,
                                                  QStringLiteral("RTF-Dateien (*.rtf);;OpenDocument-Text (*.odt)"), &filter);
-  return WithFilterSuffix(p, filter.isEmpty() ? QStringLiteral("RTF-Dateien (*.rtf)") : filter);
+  return SaveNameWithSuffix(parent, p, filter.isEmpty() ? QStringLiteral("RTF-Dateien (*.rtf)") : filter);
 }
 
 void TfrmEditor::PrintTo(QPrinter& printer) {

@@ -372,6 +372,9 @@ class TfrmEditor : public QMainWindow {
 
 // The path with the extension of a save filter ("RTF-Dateien (*.rtf)") when it has none.
 QString WithFilterSuffix(const QString& path, const QString& filter);
+// The name to save under: `typed` with the filter's extension where it has none; empty when that
+// completed name is an existing file the user does not want replaced.
+QString SaveNameWithSuffix(QWidget* parent, const QString& typed, const QString& filter);
 
 // Removes the characters the table-name dialog swallows ("=", "[", "]").
 QString FilterTableName(const QString& typed);

@@ -104,6 +104,25 @@ TEST_F(Energieausweis, CertificateOfTheCalculatedHouse) {
   eaw->SavePdfClick();
   ASSERT_TRUE(QFileInfo(pdf).size() > 0);
   EXPECT_FALSE(QFileInfo::exists(typed));
+  // Typed again, the completed name is a certificate already written: it is replaced only on "Ja".
+  const auto answer = [this](QMessageBox::StandardButton button) {
+    boxes.clear();
+    AnswerModals([this, button](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(button)) {
+        boxes << box->text();
+        box->button(button)->click();
+      }
+    }, 20);
+  };
+  ASSERT_TRUE(QFile::resize(pdf, 7));
+  answer(QMessageBox::No);
+  eaw->SavePdfClick();
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Die Datei \"Energieausweis.pdf\" ist bereits vorhanden. Soll sie ersetzt werden?")});
+  EXPECT_EQ(QFileInfo(pdf).size(), 7);
+  answer(QMessageBox::Yes);
+  eaw->SavePdfClick();
+  EXPECT_EQ(boxes.size(), 1);
+  ASSERT_GT(QFileInfo(pdf).size(), 7);
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
