@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
-#include <sys/resource.h>
 
 #include "../frame/FrameFixture.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "app/familylib/LibraryExchangeCommands.h"
 #include "components/library/DataPacket.h"
@@ -84,14 +84,8 @@ TEST_F(LibraryExport, FailedWriteIsReportedAndKeepsTheEarlierExport) {
     ASSERT_GT(whole.size(), 4000) << command.toStdString();
     EXPECT_FALSE(boxes.join("|").contains(QStringLiteral("nicht geschrieben"))) << boxes.join("|").toStdString();
 
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4000;
-    setrlimit(RLIMIT_FSIZE, &small);
     boxes.clear();
-    exportMaterials->trigger();
-    setrlimit(RLIMIT_FSIZE, &old);
+    WithFileSizeLimit(4000, [&] { exportMaterials->trigger(); });
     EXPECT_TRUE(boxes.join("|").contains(QStringLiteral("Die Datei ") + file + QStringLiteral(" konnte nicht geschrieben werden")))
         << command.toStdString() << ": " << boxes.join("|").toStdString();
     EXPECT_TRUE(ReadFileBytes(file) == whole) << command.toStdString() << ": the earlier export changed";

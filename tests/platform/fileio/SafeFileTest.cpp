@@ -4,13 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "fileio/ReadFile.h"
 #include "fileio/SafeFile.h"
@@ -24,16 +23,9 @@ TEST(SafeFile, AShortWriteLeavesThePreviousFile) {
   EXPECT_EQ(ReadFileBytes(file), QByteArray("alt"));
 
   // The file size limit stops the temporary file half-way, as a full disk would.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 1000;
-  setrlimit(RLIMIT_FSIZE, &small);
   QString reason;
-  const bool written = fileio::WriteFileSafely(file, QByteArray(100000, 'x'), &reason);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  WithFileSizeLimit(1000, [&] { written = fileio::WriteFileSafely(file, QByteArray(100000, 'x'), &reason); });
 
   EXPECT_FALSE(written);
   EXPECT_EQ(reason, QStringLiteral("unvollständig geschrieben (das Dateigrößenlimit ist überschritten)"));

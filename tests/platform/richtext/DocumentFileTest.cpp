@@ -9,12 +9,11 @@
 #include <functional>
 #include <thread>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileSizeLimit.h"
 #include "richtext/Odt.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -116,20 +115,14 @@ TEST(DocumentFile, ASaveThatCannotBeWrittenWholeKeepsTheEarlierFile) {
 
     QString longText;
     for (int i = 0; i < 4000; ++i) longText += QStringLiteral("Absatz %1 des geänderten Berichts\n").arg(i * 7919 % 100003);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = before.size() + 2000;
-    setrlimit(RLIMIT_FSIZE, &small);
     bool refused = false;
-    try {
-      save(longText);
-    } catch (const std::runtime_error&) {
-      refused = true;
-    }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    WithFileSizeLimit(before.size() + 2000, [&] {
+      try {
+        save(longText);
+      } catch (const std::runtime_error&) {
+        refused = true;
+      }
+    });
 
     EXPECT_TRUE(refused) << (odt ? "odt" : "rtf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -6,9 +6,8 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "base/Cp1252.h"
 #include "memtable/MemField.h"
@@ -211,20 +210,14 @@ TEST_F(BerichtAuswahl, ASaveThatCannotBeWrittenWholeKeepsTheEarlierFile) {
   ASSERT_FALSE(before.isEmpty());
   for (int i = 1; i <= 60; ++i) Add(0, QStringLiteral("Anhang %1 mit einer langen Bezeichnung").arg(i), i);
 
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 1000;
-  setrlimit(RLIMIT_FSIZE, &small);
   QString message;
-  try {
-    a.SaveBerichtAuswahlFile(file);
-  } catch (const EGUIException& e) {
-    message = e.Message();
-  }
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previous);
+  WithFileSizeLimit(1000, [&] {
+    try {
+      a.SaveBerichtAuswahlFile(file);
+    } catch (const EGUIException& e) {
+      message = e.Message();
+    }
+  });
 
   EXPECT_TRUE(message.contains(QStringLiteral("das Dateigrößenlimit ist überschritten"))) << message.toStdString();
   EXPECT_EQ(ReadFileBytes(file), before);
