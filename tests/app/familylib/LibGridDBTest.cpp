@@ -32,17 +32,11 @@
 #include <QGroupBox>
 #include <QFileInfo>
 #include "TestSupport.h"
+#include "SilentLibraryDialogs.h"
 
 #include <memory>
 
 namespace {
-
-class TSilentDialogs : public ILibraryDialogs {
- public:
-  void Error(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
-  void Information(const QString&) override {}
-};
 
 struct TLibrary {
   QTemporaryDir Dir;

@@ -18,15 +18,9 @@
 #include "components/library/LibraryDialogs.h"
 #include "components/library/LibraryLayouts.h"
 #include "os/ProcessSetup.h"
+#include "SilentLibraryDialogs.h"
 
 namespace {
-
-class TSilentDialogs : public ILibraryDialogs {
-public:
-  void Error(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
-  void Information(const QString&) override {}
-};
 
 class LibraryExport : public MainWindowTest {
 protected:

@@ -40,15 +40,9 @@
 #include "project/tables/ProjektTabellenKinds.h"
 #include "project/tables/PrjTables2.h"
 #include "project/variants/VariantenVerwaltung.h"
+#include "SilentLibraryDialogs.h"
 
 namespace {
-
-class TSilentDialogs : public ILibraryDialogs {
- public:
-  void Error(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
-  void Information(const QString&) override {}
-};
 
 // The delivered libraries (charts, value catalogue, element types) as the program's data module.
 struct TLibrary {

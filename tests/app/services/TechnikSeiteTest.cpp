@@ -50,15 +50,9 @@
 #include "services/EingabePanel.h"
 #include "librarydb/LibTable.h"
 #include "services/ErzeugerBibliothek.h"
+#include "SilentLibraryDialogs.h"
 
 namespace {
-
-class TSilentDialogs : public ILibraryDialogs {
- public:
-  void Error(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
-  void Information(const QString&) override {}
-};
 
 struct TLibrary {
   QTemporaryDir Dir;

@@ -8,6 +8,7 @@
 #include "components/library/NutzungStunden.h"
 #include "components/physics/LayerData.h"
 #include "librarydb/LibTable.h"
+#include "SilentLibraryDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@
 #include <memory>
 
 namespace {
-
-class TSilentDialogs : public ILibraryDialogs {
- public:
-  void Error(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
-  void Information(const QString&) override {}
-};
 
 struct TLibrary {
   QTemporaryDir Dir;
